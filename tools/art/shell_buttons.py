@@ -1,0 +1,142 @@
+"""Draws every shell control: round buttons, pill buttons, scene arrows, sound toggles.
+
+Run: python3 tools/art/shell_buttons.py  (writes into assets/shell/)
+"""
+import shell_glyphs as G
+from shell_kit import (CREAM, GOLD, GOLD_D, GOLD_EDGE, GOLD_L, GOLD_XL, GREEN_D, INK, MUTED,
+                       NIGHT0, NIGHT1, NIGHT2, NIGHT3, OFF_RED, OFF_RED_D, PLUM0, PLUM1, PLUM2,
+                       PLUM3, SANS, circle, linear, radial, rect, svg, text, write)
+
+# Standard small round button: (file, word, glyph drawer).
+ROUND_BUTTONS = [
+    ("btn_more.svg", "More", G.grid),
+    ("btn_rate.svg", "Rate", G.star),
+    ("btn_privacy.svg", "Privacy", G.shield),
+    ("btn_skip.svg", "Skip", G.chevrons),
+    ("btn_home.svg", "Menu", G.house),
+    ("btn_sound.svg", "Sound", G.speaker),
+    ("btn_hint.svg", "Hint", G.bulb),
+    ("btn_close.svg", "Close", G.cross),
+]
+
+# Pill buttons: (file, width, height, word, glyph, font size, variant).
+PILL_BUTTONS = [
+    ("btn_play.svg", 240, 96, "Play", G.play, 42, "gold"),
+    ("btn_next.svg", 200, 72, "Continue", G.arrow, 23, "gold"),
+    ("btn_new_game.svg", 260, 88, "New game", G.sparkle, 27, "gold"),
+    ("btn_resume.svg", 260, 88, "Continue", G.play, 30, "plum"),
+    ("btn_start.svg", 240, 88, "Start", G.play, 32, "gold"),
+    ("btn_again.svg", 240, 88, "Play again", G.refresh, 25, "gold"),
+    ("btn_next_game.svg", 240, 88, "Next room", G.door, 25, "gold"),
+    ("btn_yes.svg", 180, 72, "Yes, leave", G.door, 21, "plum"),
+    ("btn_no.svg", 180, 72, "No, stay", G.play, 21, "gold"),
+    ("btn_exit.svg", 180, 72, "Exit", G.cross, 28, "plum"),
+]
+
+
+def round_button(word, glyph):
+    defs = radial("face", [(0, NIGHT3, 1), (0.7, NIGHT2, 1), (1, NIGHT1, 1)], cx=0.4, cy=0.35,
+                  r=0.7)
+    defs += linear("ring", [(0, GOLD_XL), (0.45, GOLD), (1, GOLD_D)])
+    body = [
+        circle(36, 32, 30.5, "url(#ring)", stroke=GOLD_EDGE, sw=2.5),
+        circle(36, 32, 24, "url(#face)", stroke=GOLD_EDGE, sw=2),
+        glyph(36, 32, 30, GOLD_L, GOLD_EDGE) if glyph is not G.bulb else
+        glyph(36, 31, 32, GOLD_XL, GOLD_EDGE),
+        rect(1.5, 64, 69, 19.5, NIGHT0, rx=9.75, stroke=GOLD_D, sw=1.5),
+        text(36, 79.5, word, 18, CREAM, stretch="condensed"),
+    ]
+    return svg(72, 84, body, defs=defs)
+
+
+def pill_button(w, h, word, glyph, size, variant):
+    lip = 6
+    r = (h - lip) / 2.0
+    if variant == "gold":
+        defs = linear("face", [(0, GOLD_XL), (0.35, GOLD_L), (1, GOLD)])
+        word_fill, disc, disc_glyph = INK, NIGHT1, GOLD_L
+        lip_fill = GOLD_D
+    else:
+        defs = linear("face", [(0, PLUM3), (0.4, PLUM2), (1, PLUM1)])
+        word_fill, disc, disc_glyph = CREAM, GOLD_L, NIGHT1
+        lip_fill = PLUM0
+    icon_r = r * 0.72
+    icon_cx = 4 + r
+    body = [
+        rect(1.5, 1.5 + lip, w - 3, h - 3 - lip, lip_fill, rx=r, stroke=GOLD_EDGE, sw=2.5),
+        rect(1.5, 1.5, w - 3, h - 3 - lip, "url(#face)", rx=r, stroke=GOLD_EDGE, sw=2.5),
+        rect(r * 0.7, 5, w - r * 1.4, (h - lip) * 0.2, "#ffffff", rx=(h - lip) * 0.1,
+             fill_opacity=0.28),
+        circle(icon_cx, 1.5 + (h - 3 - lip) / 2.0, icon_r, disc, stroke=GOLD_EDGE, sw=2),
+    ]
+    gy = 1.5 + (h - 3 - lip) / 2.0
+    if glyph is G.door:
+        body.append(G.door(icon_cx, gy, icon_r * 1.35, disc_glyph, GOLD_EDGE, with_arrow=False))
+    elif glyph is G.play:
+        body.append(G.play(icon_cx + icon_r * 0.1, gy, icon_r * 1.0, disc_glyph, GOLD_EDGE))
+    else:
+        body.append(glyph(icon_cx, gy, icon_r * 1.25, disc_glyph, GOLD_EDGE))
+    tx = (icon_cx + icon_r + w - 8) / 2.0
+    narrow = "condensed" if w <= 180 else None
+    body.append(text(tx, gy + size * 0.36, word, size, word_fill, stretch=narrow))
+    return svg(w, h, body, defs=defs)
+
+
+def side_arrow(direction):
+    body = [
+        rect(4, 4, 72, 112, NIGHT0, rx=24, fill_opacity=0.5, stroke=GOLD_L, sw=2.5,
+             stroke_opacity=0.75),
+        G.chevrons(40, 60, 66, GOLD_L, GOLD_EDGE, count=1, direction=direction),
+    ]
+    return svg(80, 120, body)
+
+
+def back_tab():
+    body = [
+        rect(3, 3, 134, 66, NIGHT0, rx=22, fill_opacity=0.55, stroke=GOLD_L, sw=2.5,
+             stroke_opacity=0.75),
+        G.chevrons(34, 36, 36, GOLD_L, GOLD_EDGE, count=1, direction="down"),
+        text(92, 44, "Back", 24, CREAM),
+    ]
+    return svg(140, 72, body)
+
+
+def sound_toggle(word, on, glyph):
+    if on:
+        defs = linear("face", [(0, PLUM3), (0.45, PLUM2), (1, PLUM1)])
+        icon_fill, pill_fill, pill_edge, state = GOLD_L, "#276b3c", GREEN_D, "On"
+    else:
+        defs = linear("face", [(0, "#4a4258"), (0.5, "#3a3346"), (1, "#2b2535")])
+        icon_fill, pill_fill, pill_edge, state = MUTED, OFF_RED, OFF_RED_D, "Off"
+    body = [
+        rect(3, 9, 144, 138, PLUM0, rx=24, stroke=GOLD_EDGE, sw=2.5),
+        rect(3, 3, 144, 138, "url(#face)", rx=24, stroke=GOLD_EDGE, sw=2.5),
+        rect(9, 9, 132, 126, "none", rx=19, stroke=GOLD if on else "#8a8296", sw=2),
+        glyph(75, 50, 56, icon_fill, GOLD_EDGE),
+        text(75, 101, word, 22, CREAM),
+        rect(38, 110, 74, 26, pill_fill, rx=13, stroke=pill_edge, sw=2),
+        text(75, 129.5, state, 19, CREAM),
+    ]
+    return svg(150, 150, body, defs=defs)
+
+
+def main():
+    for name, word, glyph in ROUND_BUTTONS:
+        write(name, round_button(word, glyph))
+    for name, w, h, word, glyph, size, variant in PILL_BUTTONS:
+        write(name, pill_button(w, h, word, glyph, size, variant))
+    write("arrow_left.svg", side_arrow("left"))
+    write("arrow_right.svg", side_arrow("right"))
+    write("arrow_down.svg", back_tab())
+    write("snd_music_on.svg", sound_toggle("Music", True, lambda x, y, s, f, e: G.note(x, y, s, f, e)))
+    write("snd_music_off.svg", sound_toggle("Music", False,
+                                            lambda x, y, s, f, e: G.note(x, y, s, f, e, crossed=True)))
+    write("snd_fx_on.svg", sound_toggle("Effects", True,
+                                        lambda x, y, s, f, e: G.speaker(x, y, s, f, e, waves=2)))
+    write("snd_fx_off.svg", sound_toggle("Effects", False,
+                                         lambda x, y, s, f, e: G.speaker(x, y, s, f, e, waves=0,
+                                                                         muted=True)))
+
+
+if __name__ == "__main__":
+    main()

@@ -117,8 +117,9 @@ def circle(cx, cy, r, fill, stroke=None, sw=None, **kw):
                                    stroke_width=sw, **kw)
 
 
-def ellipse(cx, cy, rx, ry, fill, **kw):
-    return "<ellipse %s/>" % attrs(cx=cx, cy=cy, rx=rx, ry=ry, fill=fill, **kw)
+def ellipse(cx, cy, rx, ry, fill, stroke=None, sw=None, **kw):
+    return "<ellipse %s/>" % attrs(cx=cx, cy=cy, rx=rx, ry=ry, fill=fill, stroke=stroke,
+                                    stroke_width=sw, **kw)
 
 
 def path(d, fill, stroke=None, sw=None, **kw):
@@ -297,3 +298,34 @@ def title_rule(cx, y, half):
 
 def rng_for(name):
     return random.Random(sum(ord(c) * (i + 1) for i, c in enumerate(name)))
+
+
+def logotype(x, y, s, size, gid="logoG", anchor="middle"):
+    """Gold serif lettering with a dark outline: the app's name and screen headings.
+
+    Returns (defs, items). A soft dark copy sits under the letters so they stay
+    readable on any backdrop.
+    """
+    defs = linear(gid, [(0, GOLD_XL), (0.5, GOLD_L), (0.52, GOLD), (1, GOLD_D)])
+    sw = max(3.0, size * 0.07)
+    items = [
+        text(x + size * 0.03, y + size * 0.05, s, size, "#05060e", family=SERIF, anchor=anchor,
+             stroke="#05060e", sw=sw * 1.6),
+        text(x, y, s, size, "url(#%s)" % gid, family=SERIF, anchor=anchor, stroke=GOLD_EDGE,
+             sw=sw),
+    ]
+    return defs, items
+
+
+def luminance(hex_colour):
+    h = hex_colour.lstrip("#")
+    out = []
+    for i in (0, 2, 4):
+        c = int(h[i:i + 2], 16) / 255.0
+        out.append(c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4)
+    return 0.2126 * out[0] + 0.7152 * out[1] + 0.0722 * out[2]
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)

@@ -1,0 +1,341 @@
+#include "platform/clip.h"
+
+#include <algorithm>
+
+#include "platform/runtime.h"
+
+namespace et {
+
+// ---------------------------------------------------------------- Listeners
+
+bool Listeners::add(EventType type, HandlerKey key, Listener fn, std::weak_ptr<void> alive) {
+    if (has(type, key)) return false;
+    entries_.push_back({type, std::move(key), std::move(fn), std::move(alive)});
+    return true;
+}
+
+bool Listeners::remove(EventType type, const HandlerKey& key) {
+    const auto before = entries_.size();
+    std::erase_if(entries_, [&](const Entry& e) { return e.type == type && e.key == key; });
+    return entries_.size() != before;
+}
+
+bool Listeners::has(EventType type, const HandlerKey& key) const {
+    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
+        return e.type == type && e.key == key && !e.alive.expired();
+    });
+}
+
+bool Listeners::any(EventType type) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& e) { return e.type == type && !e.alive.expired(); });
+}
+
+void Listeners::dispatch(const Event& ev) {
+    std::erase_if(entries_, [](const Entry& e) { return e.alive.expired(); });
+    // Handlers may subscribe, unsubscribe or remove clips while we run: work
+    // on a copy and re-check that each entry is still subscribed.
+    const std::vector<Entry> snapshot = entries_;
+    for (const Entry& e : snapshot) {
+        if (e.type != ev.type || e.alive.expired() || !has(e.type, e.key)) continue;
+        e.fn(ev);
+    }
+}
+
+// ---------------------------------------------------------------- Clip
+
+Clip::Clip(Timeline timeline) : timeline_(std::move(timeline)) {
+    if (timeline_.frames < 1) timeline_.frames = 1;
+}
+
+Clip::~Clip() = default;
+
+Clip* Clip::child(std::string_view n) const {
+    for (const auto& c : children_)
+        if (c->name_ == n) return c.get();
+    return nullptr;
+}
+
+Clip& Clip::addChild(std::unique_ptr<Clip> c) { return addChildAt(std::move(c), children_.size()); }
+
+Clip& Clip::addChildAt(std::unique_ptr<Clip> c, std::size_t index) {
+    if (c->parent_) c->parent_->removeChild(c.get());  // cannot happen with unique ownership, kept for safety
+    Clip& ref = *c;
+    ref.parent_ = this;
+    index = std::min(index, children_.size());
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(c));
+    changed();
+    if (runtime_) {
+        ref.attach(runtime_);
+        ref.enterFirstFrame();
+    }
+    return ref;
+}
+
+void Clip::removeChild(Clip* c) {
+    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& p) { return p.get() == c; });
+    if (it == children_.end()) return;
+    std::unique_ptr<Clip> owned = std::move(*it);
+    children_.erase(it);
+    changed();
+    Runtime* rt = runtime_;
+    owned->detach();
+    owned->parent_ = nullptr;
+    if (rt)
+        rt->retire(std::move(owned));
+    // Off stage there is nothing running that could still point at it.
+}
+
+void Clip::removeAllChildren() {
+    while (!children_.empty()) removeChild(children_.back().get());
+}
+
+std::optional<std::size_t> Clip::childIndex(const Clip* c) const {
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (children_[i].get() == c) return i;
+    return std::nullopt;
+}
+
+void Clip::setChildIndex(Clip* c, std::size_t index) {
+    auto from = childIndex(c);
+    if (!from) return;
+    std::unique_ptr<Clip> owned = std::move(children_[*from]);
+    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(*from));
+    index = std::min(index, children_.size());
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+    changed();
+}
+
+void Clip::putOnTop(Clip* c) { setChildIndex(c, children_.size()); }
+
+bool Clip::shownOnStage() const {
+    if (!runtime_) return false;
+    for (const Clip* c = this; c; c = c->parent_)
+        if (!c->visible_) return false;
+    return true;
+}
+
+void Clip::attach(Runtime* rt) {
+    runtime_ = rt;
+    alive_ = std::make_shared<int>(0);
+    onAttached();
+    for (auto& c : children_) c->attach(rt);
+}
+
+void Clip::detach() {
+    for (auto& c : children_) c->detach();
+    // Expiring the token drops this clip's timers, tweens and the listeners it
+    // subscribed elsewhere; its own listeners go with it.
+    alive_.reset();
+    listeners_.clear();
+    runtime_ = nullptr;
+    playing_ = false;
+}
+
+void Clip::enterFirstFrame() {
+    playing_ = timeline_.frames > 1;
+    goTo(1);
+}
+
+bool Clip::covers(const Placement& p, int frame) const {
+    const int last = p.last <= 0 ? timeline_.frames : p.last;
+    return frame >= p.first && frame <= last;
+}
+
+bool Clip::syncPlacements(int frame, unsigned serial) {
+    // 1. Remove timeline children that the new frame does not cover.
+    for (std::size_t i = children_.size(); i-- > 0;) {
+        Clip* c = children_[i].get();
+        if (c->placement_ && !covers(*c->placement_, frame)) removeChild(c);
+    }
+    // 2. Create newly covered children, in placement (display) order. A
+    // child's frame-1 script runs as it is created, before ours.
+    for (std::size_t pi = 0; pi < timeline_.placements.size(); ++pi) {
+        const Placement& p = timeline_.placements[pi];
+        if (!covers(p, frame)) continue;
+        const bool present = std::any_of(children_.begin(), children_.end(),
+                                         [&](const auto& c) { return c->placement_ == &p; });
+        if (present || !p.make) continue;
+        std::unique_ptr<Clip> c = p.make();
+        if (!c) continue;
+        c->name_ = p.name;
+        c->placement_ = &p;
+        c->x_ = p.x;
+        c->y_ = p.y;
+        c->sx_ = c->sy_ = p.scale;
+        c->visible_ = p.visible;
+        // Display position: after the last child made by an earlier placement.
+        std::size_t index = 0;
+        for (std::size_t i = 0; i < children_.size(); ++i) {
+            const Placement* q = children_[i]->placement_;
+            if (q && q < &p) index = i + 1;
+        }
+        addChildAt(std::move(c), index);
+        // A child's script may have taken us off the stage or to another
+        // frame; that frame change has done the rest.
+        if (!runtime_ || serial != goto_serial_) return false;
+    }
+    return true;
+}
+
+void Clip::goTo(int frame) {
+    frame = std::clamp(frame, 1, timeline_.frames);
+    const std::string old_art = art();
+    const bool first_entry = frame_ == 0;
+    frame_ = frame;
+    if (!art_override_ && (first_entry || art() != old_art)) changed();
+    const unsigned serial = ++goto_serial_;
+    std::weak_ptr<void> alive = alive_;
+    if (!syncPlacements(frame, serial) || alive.expired() || serial != goto_serial_) return;
+    // 3. Our own script for the frame.
+    auto it = scripts_.find(frame);
+    if (it != scripts_.end()) {
+        std::function<void()> fn = it->second;  // the script may replace itself
+        fn();
+    }
+}
+
+int Clip::resolveFrame(std::string_view label) const {
+    if (auto f = frameOfLabel(label)) return *f;
+    if (runtime_) runtime_->log.line("clip " + name_ + ": no frame labelled \"" + std::string(label) + "\"");
+    return 0;
+}
+
+std::optional<int> Clip::frameOfLabel(std::string_view label) const {
+    for (const auto& [f, l] : timeline_.labels)
+        if (l == label) return f;
+    return std::nullopt;
+}
+
+std::string Clip::currentLabel() const {
+    std::string label;
+    for (const auto& [f, l] : timeline_.labels) {
+        if (f > frame_) break;
+        label = l;
+    }
+    return label;
+}
+
+void Clip::gotoAndStop(int frame) {
+    playing_ = false;
+    if (runtime_) goTo(frame);
+    else frame_ = std::clamp(frame, 1, timeline_.frames);
+}
+
+void Clip::gotoAndStop(std::string_view label) {
+    if (int f = resolveFrame(label)) gotoAndStop(f);
+}
+
+void Clip::gotoAndPlay(int frame) {
+    playing_ = true;
+    if (runtime_) goTo(frame);
+    else frame_ = std::clamp(frame, 1, timeline_.frames);
+}
+
+void Clip::gotoAndPlay(std::string_view label) {
+    if (int f = resolveFrame(label)) gotoAndPlay(f);
+}
+
+void Clip::play() { playing_ = true; }
+
+void Clip::nextFrame() {
+    if (!runtime_) return;
+    goTo(frame_ >= timeline_.frames ? 1 : frame_ + 1);
+}
+
+void Clip::setFrameScript(int frame, std::function<void()> fn) { scripts_[frame] = std::move(fn); }
+
+// ---------------------------------------------------------------- display
+
+void Clip::changed() const {
+    if (runtime_) runtime_->markDirty();
+}
+
+void Clip::setVisible(bool v) {
+    if (v != visible_) { visible_ = v; changed(); }
+}
+void Clip::setX(double v) {
+    if (v != x_) { x_ = v; changed(); }
+}
+void Clip::setY(double v) {
+    if (v != y_) { y_ = v; changed(); }
+}
+void Clip::setPosition(double x, double y) {
+    setX(x);
+    setY(y);
+}
+void Clip::setScaleXY(double sx, double sy) {
+    if (sx != sx_ || sy != sy_) { sx_ = sx; sy_ = sy; changed(); }
+}
+void Clip::setRotation(double deg) {
+    if (deg != rot_) { rot_ = deg; changed(); }
+}
+void Clip::setAlpha(double a) {
+    a = std::clamp(a, 0.0, 1.0);
+    if (a != alpha_) { alpha_ = a; changed(); }
+}
+void Clip::setGlow(std::optional<Glow> g) {
+    glow_ = g;
+    changed();
+}
+void Clip::setMask(std::optional<Rect> m) {
+    mask_ = m;
+    changed();
+}
+
+std::string Clip::art() const {
+    if (art_override_) return *art_override_;
+    auto it = timeline_.art.upper_bound(frame_ < 1 ? 1 : frame_);
+    if (it == timeline_.art.begin()) return {};
+    return std::prev(it)->second;
+}
+
+void Clip::setArt(std::optional<std::string> art_id) {
+    art_override_ = std::move(art_id);
+    changed();
+}
+
+void Clip::setText(std::string t) {
+    if (t != text_) { text_ = std::move(t); changed(); }
+}
+void Clip::setTextStyle(TextStyle s) {
+    text_style_ = s;
+    changed();
+}
+void Clip::setTextBox(Rect r) {
+    text_box_ = r;
+    changed();
+}
+
+// ---------------------------------------------------------------- input and time
+
+void Clip::on(EventType type, const Clip& owner, std::string method, Listener fn) {
+    listeners_.add(type, HandlerKey{&owner, std::move(method)}, std::move(fn), owner.aliveToken());
+}
+
+void Clip::off(EventType type, const Clip& owner, const std::string& method) {
+    listeners_.remove(type, HandlerKey{&owner, method});
+}
+
+bool Clip::hasListener(EventType type, const Clip& owner, const std::string& method) const {
+    return listeners_.has(type, HandlerKey{&owner, method});
+}
+
+TimerHandle Clip::after(TimeMs delay_ms, std::function<void()> fn) {
+    if (!runtime_) return {};
+    return runtime_->scheduler.once(delay_ms, std::move(fn), alive_);
+}
+
+TimerHandle Clip::every(TimeMs interval_ms, std::function<void()> fn) {
+    if (!runtime_) return {};
+    return runtime_->scheduler.every(interval_ms, std::move(fn), alive_);
+}
+
+void Clip::cancel(TimerHandle h) {
+    if (runtime_) runtime_->scheduler.cancel(h);
+}
+
+std::optional<nlohmann::json> Clip::field(std::string_view) const { return std::nullopt; }
+bool Clip::setField(std::string_view, const nlohmann::json&) { return false; }
+
+}  // namespace et

@@ -1,0 +1,64 @@
+#pragma once
+// Named fields: one declaration gives a field its default, its reset, and
+// its lookup by name for scripts, tests and the saved record.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace et {
+
+class FieldSet {
+public:
+    struct Field {
+        std::string name;
+        std::function<nlohmann::json()> get;
+        std::function<bool(const nlohmann::json&)> set;
+        std::function<void()> reset;
+    };
+
+    template <class T>
+    void add(std::string name, T& ref, T def) {
+        fields_.push_back(Field{
+            std::move(name), [&ref] { return nlohmann::json(ref); },
+            [&ref](const nlohmann::json& j) {
+                try {
+                    ref = j.get<T>();
+                    return true;
+                } catch (const nlohmann::json::exception&) {
+                    return false;  // wrong type in the record: keep the value
+                }
+            },
+            [&ref, def] { ref = def; }});
+    }
+
+    std::optional<nlohmann::json> get(std::string_view name) const {
+        for (const Field& f : fields_)
+            if (f.name == name) return f.get();
+        return std::nullopt;
+    }
+    bool set(std::string_view name, const nlohmann::json& value) {
+        for (const Field& f : fields_)
+            if (f.name == name) return f.set(value);
+        return false;
+    }
+    void resetAll() {
+        for (const Field& f : fields_) f.reset();
+    }
+    const std::vector<Field>& fields() const { return fields_; }
+
+private:
+    std::vector<Field> fields_;
+};
+
+// Declares fields from a list macro: FIELDS(X) expands X(type, name, default)
+// once per field. ET_DECLARE_FIELD makes the member, ET_REGISTER_FIELD adds
+// it to a FieldSet, so the list is written once.
+#define ET_DECLARE_FIELD(type, name, def) type name = def;
+#define ET_DECLARE_STATIC_FIELD(type, name, def) static inline type name = def;
+#define ET_REGISTER_FIELD(type, name, def) set.add<type>(#name, name, def);
+
+}  // namespace et

@@ -1,0 +1,46 @@
+#pragma once
+// A tiny result type for I/O: either a value or an error message. GCC 12 has
+// no std::expected, and I/O failures must be passed up explicitly, not thrown.
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace et {
+
+struct Error {
+    std::string message;
+};
+
+template <class T>
+class [[nodiscard]] Result {
+public:
+    Result(T value) : v_(std::move(value)) {}
+    Result(Error e) : v_(std::move(e)) {}
+
+    bool ok() const { return v_.index() == 0; }
+    explicit operator bool() const { return ok(); }
+    T& value() { return std::get<0>(v_); }
+    const T& value() const { return std::get<0>(v_); }
+    const std::string& error() const { return std::get<1>(v_).message; }
+
+private:
+    std::variant<T, Error> v_;
+};
+
+// Result of an operation with no value.
+class [[nodiscard]] Status {
+public:
+    Status() = default;
+    Status(Error e) : err_(std::move(e.message)) {}
+    static Status success() { return {}; }
+
+    bool ok() const { return !err_.has_value(); }
+    explicit operator bool() const { return ok(); }
+    const std::string& error() const { return *err_; }
+
+private:
+    std::optional<std::string> err_;
+};
+
+}  // namespace et

@@ -1,0 +1,82 @@
+#pragma once
+// Everything a clip can reach: the clock, the stage, tweens, the log and the
+// device's services. One per app run; clips get it when they join the stage.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app_events.h"
+#include "platform/log.h"
+#include "platform/scheduler.h"
+#include "platform/stage.h"
+#include "platform/tweens.h"
+
+namespace et {
+
+class ArtShapes;
+class SoundService;
+class Stores;
+class LinkService;
+class NetworkService;
+class AdService;
+class RatingService;
+class FieldSet;
+
+struct Services {
+    SoundService* sound = nullptr;
+    Stores* stores = nullptr;
+    LinkService* links = nullptr;
+    NetworkService* network = nullptr;
+    AdService* ads = nullptr;
+    RatingService* rating = nullptr;
+    ArtShapes* shapes = nullptr;
+};
+
+class Runtime {
+public:
+    Runtime(Log& log, Services services, std::uint64_t run_base = 1);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    Log& log;
+    Services services;
+    Scheduler scheduler;
+    Tweens tweens;
+    Stage stage;
+    AppEvents app;
+
+    TimeMs now_ms() const { return scheduler.now_ms(); }
+
+    // Something visible changed since the last draw.
+    void markDirty() { dirty_ = true; }
+    bool takeDirty() {
+        const bool d = dirty_;
+        dirty_ = false;
+        return d;
+    }
+    bool dirty() const { return dirty_; }
+
+    // Removed clips are kept until the event that removed them is over.
+    void retire(std::unique_ptr<Clip> c) { retired_.push_back(std::move(c)); }
+    void disposeRetired();
+
+    // The app asks the platform to end it (the loop ends after the current event).
+    void requestExit() { exit_requested_ = true; }
+    bool exitRequested() const { return exit_requested_; }
+
+    // State classes by name ("MyVar3"), for scripts and tests.
+    void registerState(std::string name, FieldSet* fields) { states_[std::move(name)] = fields; }
+    FieldSet* state(const std::string& name) const;
+    const std::map<std::string, FieldSet*>& states() const { return states_; }
+
+private:
+    bool dirty_ = true;
+    bool exit_requested_ = false;
+    std::vector<std::unique_ptr<Clip>> retired_;
+    std::map<std::string, FieldSet*> states_;
+};
+
+}  // namespace et

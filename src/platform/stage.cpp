@@ -1,0 +1,207 @@
+#include "platform/stage.h"
+
+#include <algorithm>
+
+#include "platform/art_shapes.h"
+#include "platform/runtime.h"
+
+namespace et {
+
+Stage::~Stage() { clear(); }
+
+Clip& Stage::setRoot(std::unique_ptr<Clip> root) {
+    clear();
+    root_ = std::move(root);
+    root_->attach(&rt_);
+    rt_.markDirty();
+    root_->enterFirstFrame();
+    return *root_;
+}
+
+void Stage::clear() {
+    if (!root_) return;
+    root_->detach();
+    root_.reset();
+    listeners_.clear();
+    press_target_ = nullptr;
+    down_ = false;
+}
+
+Affine Stage::toStage(const Clip& c) {
+    Affine m = Affine::of(c.x(), c.y(), c.scaleX(), c.scaleY(), c.rotation());
+    for (const Clip* p = c.parent(); p; p = p->parent())
+        m = m.then(Affine::of(p->x(), p->y(), p->scaleX(), p->scaleY(), p->rotation()));
+    return m;
+}
+
+std::optional<Rect> Stage::ownBounds(const Clip& c) const {
+    std::optional<Rect> r;
+    const std::string art = c.art();
+    if (!art.empty() && rt_.services.shapes) {
+        Rect b = rt_.services.shapes->bounds(art);
+        if (!b.empty()) r = b;
+    }
+    if (!c.text().empty() && !c.textBox().empty()) {
+        const Rect& t = c.textBox();
+        if (!r) {
+            r = t;
+        } else {
+            const double x0 = std::min(r->x, t.x), y0 = std::min(r->y, t.y);
+            const double x1 = std::max(r->x + r->w, t.x + t.w), y1 = std::max(r->y + r->h, t.y + t.h);
+            r = Rect{x0, y0, x1 - x0, y1 - y0};
+        }
+    }
+    return r;
+}
+
+bool Stage::ownPaintContains(const Clip& c, Point lp) const {
+    if (!c.text().empty() && c.textBox().contains(lp.x, lp.y)) return true;
+    const std::string art = c.art();
+    return !art.empty() && rt_.services.shapes && rt_.services.shapes->contains(art, lp.x, lp.y);
+}
+
+Clip* Stage::find(const Clip& c, const Affine& parent, Point p, Clip* eligible, bool children_allowed,
+                  bool any_input) const {
+    if (!c.visible()) return nullptr;
+    const Affine m = Affine::of(c.x(), c.y(), c.scaleX(), c.scaleY(), c.rotation()).then(parent);
+    if (!m.invertible()) return nullptr;
+    const Point lp = m.inverse().apply(p);
+    if (c.mask() && !c.mask()->contains(lp.x, lp.y)) return nullptr;
+    Clip* self = const_cast<Clip*>(&c);
+    if (any_input) {
+        eligible = self;
+    } else if (children_allowed && c.inputEnabled()) {
+        eligible = self;
+    }
+    const bool kids_allowed = children_allowed && c.childrenInputEnabled();
+    const auto& kids = c.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        if (Clip* hit = find(**it, m, p, eligible, kids_allowed, any_input)) return hit;
+    }
+    // Painted here but nobody may take the input: the point passes through.
+    if (eligible && ownPaintContains(c, lp)) return eligible;
+    return nullptr;
+}
+
+Clip* Stage::hitTest(Point p) const {
+    if (!root_) return nullptr;
+    return find(*root_, Affine{}, p, nullptr, true, false);
+}
+
+Clip* Stage::paintedAt(Point p) const {
+    if (!root_) return nullptr;
+    return find(*root_, Affine{}, p, nullptr, true, true);
+}
+
+void Stage::dispatchBubbling(EventType type, Clip* target, Point p) {
+    // Collect the chain first with liveness tokens: handlers may remove clips.
+    std::vector<std::pair<Clip*, std::weak_ptr<void>>> chain;
+    for (Clip* c = target; c; c = c->parent()) chain.emplace_back(c, c->aliveToken());
+    for (auto& [c, alive] : chain) {
+        if (alive.expired()) break;
+        Event ev{type, target, c, p.x, p.y};
+        c->dispatch(ev);
+    }
+    rt_.disposeRetired();
+}
+
+void Stage::pointerDown(Point p) {
+    pointer_ = p;
+    down_ = true;
+    press_target_ = hitTest(p);
+    press_alive_ = press_target_ ? press_target_->aliveToken() : std::weak_ptr<void>{};
+    if (press_target_) dispatchBubbling(EventType::Press, press_target_, p);
+}
+
+void Stage::pointerMove(Point p) {
+    pointer_ = p;
+    listeners_.dispatch(Event{EventType::Move, nullptr, nullptr, p.x, p.y});
+    rt_.disposeRetired();
+}
+
+void Stage::pointerUp(Point p) {
+    pointer_ = p;
+    down_ = false;
+    Clip* released_on = hitTest(p);
+    Clip* pressed_on = press_alive_.expired() ? nullptr : press_target_;
+    press_target_ = nullptr;
+    // A tap goes to the innermost clip that holds both the press and the release.
+    Clip* tap_target = nullptr;
+    if (pressed_on && released_on) {
+        for (Clip* a = pressed_on; a && !tap_target; a = a->parent())
+            for (Clip* b = released_on; b; b = b->parent())
+                if (a == b) { tap_target = a; break; }
+    }
+    const std::weak_ptr<void> tap_alive = tap_target ? tap_target->aliveToken() : std::weak_ptr<void>{};
+    listeners_.dispatch(Event{EventType::Release, released_on, nullptr, p.x, p.y});
+    if (tap_target && !tap_alive.expired()) dispatchBubbling(EventType::Tap, tap_target, p);
+    rt_.disposeRetired();
+}
+
+void Stage::on(EventType type, const Clip& owner, std::string method, Listener fn) {
+    listeners_.add(type, HandlerKey{&owner, std::move(method)}, std::move(fn), owner.aliveToken());
+}
+
+void Stage::off(EventType type, const Clip& owner, const std::string& method) {
+    listeners_.remove(type, HandlerKey{&owner, method});
+}
+
+namespace {
+void collect(Clip& c, std::vector<std::pair<Clip*, std::weak_ptr<void>>>& out) {
+    out.emplace_back(&c, c.aliveToken());
+    for (const auto& k : c.children()) collect(*k, out);
+}
+
+bool anyNeedsTick(const Clip& c) {
+    if ((c.isPlaying() && c.totalFrames() > 1) || c.hasListeners(EventType::EnterFrame)) return true;
+    for (const auto& k : c.children())
+        if (anyNeedsTick(*k)) return true;
+    return false;
+}
+}  // namespace
+
+bool Stage::wantsTicks() const {
+    return rt_.tweens.active() || (root_ && anyNeedsTick(*root_));
+}
+
+void Stage::tick() {
+    if (!root_) return;
+    // Clips created during this tick start on their frame 1 and advance from the next one.
+    std::vector<std::pair<Clip*, std::weak_ptr<void>>> clips;
+    collect(*root_, clips);
+    for (auto& [c, alive] : clips)
+        if (!alive.expired() && c->isPlaying() && c->totalFrames() > 1) c->nextFrame();
+    for (auto& [c, alive] : clips) {
+        if (alive.expired() || !c->hasListeners(EventType::EnterFrame)) continue;
+        c->dispatch(Event{EventType::EnterFrame, c, c, pointer_.x, pointer_.y});
+    }
+    rt_.tweens.update();
+    rt_.disposeRetired();
+}
+
+std::optional<Rect> Stage::stageBounds(const Clip& c) const {
+    if (!c.visible()) return std::nullopt;
+    std::optional<Rect> out;
+    auto grow = [&out](const Rect& r) {
+        if (!out) { out = r; return; }
+        const double x0 = std::min(out->x, r.x), y0 = std::min(out->y, r.y);
+        const double x1 = std::max(out->x + out->w, r.x + r.w), y1 = std::max(out->y + out->h, r.y + r.h);
+        out = Rect{x0, y0, x1 - x0, y1 - y0};
+    };
+    if (auto own = ownBounds(c)) {
+        const Affine m = toStage(c);
+        const Point corners[4] = {m.apply({own->x, own->y}), m.apply({own->x + own->w, own->y}),
+                                  m.apply({own->x, own->y + own->h}), m.apply({own->x + own->w, own->y + own->h})};
+        double x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+        for (const Point& q : corners) {
+            x0 = std::min(x0, q.x); x1 = std::max(x1, q.x);
+            y0 = std::min(y0, q.y); y1 = std::max(y1, q.y);
+        }
+        grow(Rect{x0, y0, x1 - x0, y1 - y0});
+    }
+    for (const auto& k : c.children())
+        if (auto r = stageBounds(*k)) grow(*r);
+    return out;
+}
+
+}  // namespace et

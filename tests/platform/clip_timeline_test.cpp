@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "runtime_fixture.h"
+
+namespace et::test {
+namespace {
+
+struct GotoRow {
+    const char* what;
+    int to;
+    std::vector<std::string> journal;  // what runs after the goto, in order
+};
+
+// Parent with five frames: "a" covers 1-2, "b" covers 2-5 and has two frames
+// of its own with a child "c" on both.
+std::unique_ptr<RecordingClip> makeParent(std::vector<std::string>& j) {
+    Timeline child_tl{.frames = 2};
+    child_tl.placements.push_back(place(j, "c", 1, 2));
+    Timeline tl{.frames = 5, .labels = {{3, "three"}}};
+    tl.placements.push_back(place(j, "a", 1, 2));
+    tl.placements.push_back(place(j, "b", 2, 5, child_tl));
+    auto p = std::make_unique<RecordingClip>(j, tl);
+    p->setName("p");
+    return p;
+}
+
+TEST(ClipTimeline, GotoRunsChildrenFirstThenOwnScript) {
+    const GotoRow rows[] = {
+        {"stay on 1", 1, {"p:1"}},
+        {"b created with its child before p's script", 2, {"c:1", "b:1", "p:2"}},
+        {"a removed, b created", 3, {"c:1", "b:1", "p:3"}},
+    };
+    for (const GotoRow& row : rows) {
+        RuntimeFixture f;
+        std::vector<std::string> j;
+        Clip& p = f.root(makeParent(j));
+        p.stop();
+        j.clear();
+        p.gotoAndStop(row.to);
+        EXPECT_EQ(j, row.journal) << row.what;
+    }
+}
+
+TEST(ClipTimeline, FirstEntryCreatesChildrenBeforeParentScript) {
+    RuntimeFixture f;
+    std::vector<std::string> j;
+    f.root(makeParent(j));
+    EXPECT_EQ(j, (std::vector<std::string>{"a:1", "p:1"}));
+}
+
+TEST(ClipTimeline, ChildrenThatStayKeepTheirState) {
+    RuntimeFixture f;
+    std::vector<std::string> j;
+    Clip& p = f.root(makeParent(j));
+    p.gotoAndStop(2);
+    Clip* b = p.child("b");
+    ASSERT_NE(b, nullptr);
+    b->setX(42);
+    b->gotoAndStop(2);
+    p.gotoAndStop("three");
+    ASSERT_EQ(p.child("b"), b);
+    EXPECT_EQ(b->x(), 42);
+    EXPECT_EQ(b->currentFrame(), 2);
+    EXPECT_EQ(p.child("a"), nullptr);
+    EXPECT_EQ(p.currentLabel(), "three");
+    p.gotoAndStop(5);
+    EXPECT_EQ(p.currentLabel(), "three") << "label of the last labelled frame before";
+}
+
+TEST(ClipTimeline, RemovedChildTakesItsTimersAndSubscriptionsAlong) {
+    RuntimeFixture f;
+    std::vector<std::string> j;
+    Clip& p = f.root(makeParent(j));
+    p.stop();
+    Clip* a = p.child("a");
+    int timer_runs = 0, handler_runs = 0;
+    a->every(100, [&] { ++timer_runs; });
+    // a subscribes its method to an event of the root, which stays.
+    p.on(EventType::EnterFrame, *a, "onFrame", [&](const Event&) { ++handler_runs; });
+    f.wait(100);
+    EXPECT_EQ(timer_runs, 1);
+    EXPECT_EQ(handler_runs, 3);
+    p.gotoAndStop(3);  // a is not placed on 3
+    f.wait(1000);
+    EXPECT_EQ(timer_runs, 1);
+    EXPECT_EQ(handler_runs, 3);
+    EXPECT_FALSE(p.hasListener(EventType::EnterFrame, *a, "onFrame"));
+}
+
+TEST(ClipTimeline, PlayingWrapsAroundAndAdvancesOncePerTick) {
+    RuntimeFixture f;
+    std::vector<std::string> j;
+    Clip& p = f.root(makeParent(j));
+    j.clear();
+    f.wait(1000 / 30 * 4 + 1);  // four ticks: 2, 3, 4, 5
+    EXPECT_EQ(p.currentFrame(), 5);
+    f.wait(34);
+    EXPECT_EQ(p.currentFrame(), 1) << "wraps to frame 1 after the last";
+    EXPECT_EQ(j.back(), "p:1");
+    EXPECT_NE(p.child("a"), nullptr) << "a is placed again on frame 1";
+}
+
+TEST(ClipTimeline, ScriptMayStopOrGoElsewhere) {
+    RuntimeFixture f;
+    std::vector<std::string> j;
+    auto parent = makeParent(j);
+    RecordingClip* raw = parent.get();
+    raw->setFrameScript(3, [raw] { raw->gotoAndStop(5); });
+    Clip& p = f.root(std::move(parent));
+    f.wait(1000);
+    EXPECT_EQ(p.currentFrame(), 5);
+    EXPECT_FALSE(p.isPlaying());
+}
+
+TEST(ClipTimeline, ChildScriptChangingParentFrameStopsTheOldFrameChange) {
+    // A child whose first frame sends its parent elsewhere, as a splash does.
+    RuntimeFixture f;
+    std::vector<std::string> j;
+    Timeline tl{.frames = 3, .labels = {{2, "ends"}}};
+    Placement jumper{.name = "jumper",
+                     .make = [] {
+                         auto c = std::make_unique<Clip>();
+                         Clip* raw = c.get();
+                         raw->setFrameScript(1, [raw] { raw->parent()->gotoAndStop("ends"); });
+                         return c;
+                     },
+                     .first = 1,
+                     .last = 1};
+    tl.placements.push_back(jumper);
+    tl.placements.push_back(place(j, "late", 1, 3));
+    auto root = std::make_unique<RecordingClip>(j, tl);
+    root->setName("r");
+    Clip& r = f.root(std::move(root));
+    EXPECT_EQ(r.currentFrame(), 2);
+    EXPECT_EQ(r.child("jumper"), nullptr);
+    EXPECT_EQ(j, (std::vector<std::string>{"late:1", "r:2"})) << "frame 1's script never ran";
+}
+
+TEST(ClipTimeline, UnknownLabelIsLoggedAndIgnored) {
+    RuntimeFixture f;
+    std::vector<std::string> j;
+    Clip& p = f.root(makeParent(j));
+    p.gotoAndStop(2);
+    p.gotoAndStop("nowhere");
+    EXPECT_EQ(p.currentFrame(), 2);
+    ASSERT_FALSE(f.log.captured().empty());
+    EXPECT_NE(f.log.captured().back().find("nowhere"), std::string::npos);
+}
+
+TEST(ClipTimeline, FrameArtFollowsKeyFrames) {
+    RuntimeFixture f;
+    Timeline tl{.frames = 4, .art = {{1, "one"}, {3, "three"}}};
+    Clip& c = f.root(std::make_unique<Clip>(tl));
+    const std::pair<int, const char*> rows[] = {{1, "one"}, {2, "one"}, {3, "three"}, {4, "three"}};
+    for (auto [frame, art] : rows) {
+        c.gotoAndStop(frame);
+        EXPECT_EQ(c.art(), art) << "frame " << frame;
+    }
+    c.setArt("custom");
+    EXPECT_EQ(c.art(), "custom");
+}
+
+}  // namespace
+}  // namespace et::test

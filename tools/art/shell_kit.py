@@ -329,3 +329,18 @@ def luminance(hex_colour):
 def contrast(a, b):
     la, lb = sorted((luminance(a), luminance(b)), reverse=True)
     return (la + 0.05) / (lb + 0.05)
+
+
+def backdrop(name, glow_y=300):
+    """The shell's soft night backdrop: plum-to-night gradient, a faint diamond
+    lattice, a warm glow and a few glints. Returns (defs, items)."""
+    defs = linear("bd", [(0, NIGHT0), (0.55, NIGHT1), (1, PLUM1)])
+    defs += radial("bdGlow", [(0, GOLD_L, 0.16), (0.6, PLUM3, 0.08), (1, PLUM3, 0)])
+    items = [rect(0, 0, 960, 640, "url(#bd)"),
+             ellipse(480, glow_y, 520, 300, "url(#bdGlow)")]
+    for i in range(-8, 17):
+        x = i * 80
+        items.append(line(x, 0, x + 640, 640, PLUM3, 1.5, stroke_opacity=0.09))
+        items.append(line(x + 640, 0, x, 640, PLUM3, 1.5, stroke_opacity=0.09))
+    items += sparkles(rng_for(name), 30, (10, 10, 950, 560), avoid=(480, glow_y, 360, 200))
+    return defs, items

@@ -187,7 +187,7 @@ def room_f5():
     pipes = (pipe(run_from_left(190, 6, 600, LOFT_Y0 - 12), r=6) +
              flanges([(360, 190, False)], r=6))
     # the skylight throws a patch of daylight onto the boards
-    glow = [poly([(300, 470), (520, 470), (600, 600), (300, 600)], PAL["lamp"], op="0.13")]
+    glow = [poly([(330, 462), (500, 462), (580, 600), (290, 600)], PAL["lamp"], op="0.11")]
     return shell([], pipes, glow=glow, back_y0=LOFT_Y0, ceil=ceil)
 
 

@@ -10,7 +10,10 @@ Layout rules every picture keeps: the band y < 95 stays calm (the item bar and
 round buttons lie there), y >= 570 is plain background (advert banner), and the
 left and right edges at mid height stay clear for the scene arrows.
 
-Run:  python3 tools/art/slot3_screens.py   (from the repository root)
+Run:  python3 tools/art/slot3_screens.py   (from anywhere; writes into the repo)
+Contact sheet: render each SVG with rsvg-convert, then
+  montage -font DejaVu-Sans -label '%t' *.png -tile 3x2 -geometry 480x320+8+8 \
+          png:- | convert - +dither -colors 255 PNG8:docs/art/slot3_contact.png
 """
 import math
 import os

@@ -24,13 +24,13 @@ PILL_BUTTONS = [
     ("btn_play.svg", 240, 96, "Play", G.play, 42, "gold"),
     ("btn_next.svg", 200, 72, "Continue", G.arrow, 23, "gold"),
     ("btn_new_game.svg", 260, 88, "New game", G.sparkle, 27, "gold"),
-    ("btn_resume.svg", 260, 88, "Continue", G.play, 30, "plum"),
+    ("btn_resume.svg", 260, 88, "Continue", G.play, 30, "night"),
     ("btn_start.svg", 240, 88, "Start", G.play, 32, "gold"),
     ("btn_again.svg", 240, 88, "Play again", G.refresh, 25, "gold"),
     ("btn_next_game.svg", 240, 88, "Next room", G.door, 25, "gold"),
-    ("btn_yes.svg", 180, 72, "Yes, leave", G.door, 21, "plum"),
+    ("btn_yes.svg", 180, 72, "Yes, leave", G.door, 21, "night"),
     ("btn_no.svg", 180, 72, "No, stay", G.play, 21, "gold"),
-    ("btn_exit.svg", 180, 72, "Exit", G.cross, 28, "plum"),
+    ("btn_exit.svg", 180, 72, "Exit", G.cross, 28, "night"),
 ]
 
 
@@ -57,9 +57,9 @@ def pill_button(w, h, word, glyph, size, variant):
         word_fill, disc, disc_glyph = INK, NIGHT1, GOLD_L
         lip_fill = GOLD_D
     else:
-        defs = linear("face", [(0, PLUM3), (0.4, PLUM2), (1, PLUM1)])
+        defs = linear("face", [(0, "#5566aa"), (0.4, NIGHT3), (1, NIGHT2)])
         word_fill, disc, disc_glyph = CREAM, GOLD_L, NIGHT1
-        lip_fill = PLUM0
+        lip_fill = NIGHT0
     icon_r = r * 0.72
     icon_cx = 4 + r
     body = [
@@ -71,7 +71,7 @@ def pill_button(w, h, word, glyph, size, variant):
     ]
     gy = 1.5 + (h - 3 - lip) / 2.0
     if glyph is G.door:
-        body.append(G.door(icon_cx, gy, icon_r * 1.35, disc_glyph, GOLD_EDGE, with_arrow=False))
+        body.append(G.door(icon_cx, gy + 1, icon_r * 1.15, disc_glyph, GOLD_EDGE, with_arrow=False))
     elif glyph is G.play:
         body.append(G.play(icon_cx + icon_r * 0.1, gy, icon_r * 1.0, disc_glyph, GOLD_EDGE))
     else:

@@ -1,0 +1,59 @@
+"""Draws the full-stage dialogs: sound panel, leave-game dialog, no-network pop-up.
+
+Each is a dark see-through veil over the stage with a centred panel; the places
+where code lays toggles and buttons on top are left empty.
+Run: python3 tools/art/shell_dialogs.py
+"""
+import shell_glyphs as G
+from shell_kit import (CREAM, GOLD_EDGE, GOLD_L, MUTED, SERIF, SANS, circle, logotype, panel,
+                       svg, text, title_rule, veil, write)
+
+
+def sound_panel():
+    # Toggles go at (290, 230) and (520, 230), 150 square; close button at (444, 420).
+    x, y, w, h = 220, 128, 520, 392
+    defs, body = panel(x, y, w, h)
+    ldefs, title = logotype(480, 194, "Sound", 44, gid="sndT")
+    defs += ldefs
+    items = [veil()] + body + title + [title_rule(480, 212, 150)]
+    return svg(960, 640, items, defs=defs)
+
+
+def home_dialog():
+    # Two 180x72 buttons are laid on top between y 380 and 460.
+    x, y, w, h = 220, 150, 520, 340
+    defs, body = panel(x, y, w, h)
+    items = [veil()] + body
+    items.append(circle(480, 214, 34, "#2b1a3e", stroke=GOLD_EDGE, sw=2.5))
+    items.append(G.door(480, 214, 44, GOLD_L, GOLD_EDGE, with_arrow=False))
+    ldefs, title = logotype(480, 296, "Leave this room?", 40, gid="homeT")
+    defs += ldefs
+    items += title
+    items.append(text(480, 346, "Your progress is saved.", 26, CREAM, family=SANS,
+                      weight="normal"))
+    return svg(960, 640, items, defs=defs)
+
+
+def offline_popup():
+    # The Exit button (180x72) is laid on top between y 380 and 460.
+    x, y, w, h = 200, 130, 560, 360
+    defs, body = panel(x, y, w, h)
+    items = [veil()] + body
+    items.append(circle(480, 198, 38, "#2b1a3e", stroke=GOLD_EDGE, sw=2.5))
+    items.append(G.wifi_off(480, 200, 50, GOLD_L, GOLD_EDGE))
+    ldefs, title = logotype(480, 280, "No connection", 40, gid="offT")
+    defs += ldefs
+    items += title
+    items.append(text(480, 322, "This game needs the internet.", 24, CREAM, weight="normal"))
+    items.append(text(480, 354, "Please connect and start again.", 24, CREAM, weight="normal"))
+    return svg(960, 640, items, defs=defs)
+
+
+def main():
+    write("sound_panel.svg", sound_panel())
+    write("home_dialog.svg", home_dialog())
+    write("popup_offline.svg", offline_popup())
+
+
+if __name__ == "__main__":
+    main()

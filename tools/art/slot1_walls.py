@@ -170,28 +170,34 @@ def niche():
     return out
 
 
+DOOR_LEAVES = ((372, 478), (482, 588))   # the exit's double door, leaf x spans
+DOOR_TOP = 152
+
+
 def door():
-    """The exit: a panelled door in a heavy architrave with a brass-beaded head.
-    The leaf is left plain (no handle, no lock) so the door's own clip can sit on it."""
+    """The exit: a pair of panelled doors in a heavy architrave with a brass-beaded head.
+    The leaves are left plain (no handle, no lock) so the door's own clip can sit on them."""
     out = [
-        rect(576, 118, 16, 332, "#000000", extra=' fill-opacity="0.2"'),
-        rect(384, 134, 192, 316, C["wood_dk"], stroke=C["wood_edge"], sw=3),
-        rect(390, 140, 180, 310, "none", stroke=C["wood_lt"], sw=2, extra=' stroke-opacity="0.6"'),
-        rect(372, 116, 216, 22, C["wood_lt"], stroke=C["wood_edge"], sw=2.5, rx=2),
-        rect(372, 132, 216, 4, C["brass"]),
-        rect(380, 108, 200, 10, C["wood_dk"], stroke=C["wood_edge"], sw=2),
-        rect(402, 152, 156, 298, C["wood"], stroke=C["wood_edge"], sw=2.5),
-        rect(402, 152, 6, 298, "#000000", extra=' fill-opacity="0.25"'),
+        rect(608, 112, 16, 338, "#000000", extra=' fill-opacity="0.2"'),
+        rect(352, 132, 256, 318, C["wood_dk"], stroke=C["wood_edge"], sw=3),
+        rect(359, 139, 242, 311, "none", stroke=C["wood_lt"], sw=2, extra=' stroke-opacity="0.6"'),
+        rect(338, 112, 284, 24, C["wood_lt"], stroke=C["wood_edge"], sw=2.5, rx=2),
+        rect(338, 130, 284, 4, C["brass"]),
+        rect(348, 102, 264, 10, C["wood_dk"], stroke=C["wood_edge"], sw=2),
     ]
-    out += raised_panels([(418, 168, 474, 226), (486, 168, 542, 226),
-                          (418, 242, 474, 350), (486, 242, 542, 350),
-                          (418, 366, 474, 434), (486, 366, 542, 434)])
+    boxes = []
+    for x0, x1 in DOOR_LEAVES:
+        out.append(rect(x0, DOOR_TOP, x1 - x0, FLOOR_Y - DOOR_TOP, C["wood"], stroke=C["wood_edge"], sw=2.5))
+        a, b = x0 + 14, x1 - 14
+        boxes += [(a, 168, b, 226), (a, 242, b, 350), (a, 366, b, 434)]
+    out += raised_panels(boxes)
+    out.append(rect(372, DOOR_TOP, 6, FLOOR_Y - DOOR_TOP, "#000000", extra=' fill-opacity="0.25"'))
     return out
 
 
 def threshold():
     y1 = 458
-    return [poly([(398, FLOOR_Y), (562, FLOOR_Y), (floor_x(562, y1), y1), (floor_x(398, y1), y1)],
+    return [poly([(368, FLOOR_Y), (592, FLOOR_Y), (floor_x(592, y1), y1), (floor_x(368, y1), y1)],
                  C["brass"], stroke=C["brass_dk"], sw=1.5)]
 
 
@@ -199,7 +205,7 @@ WALLS = {
     "main": ("The study: fireplace wall", fireplace(), hearth(), [(364, 596)], ""),
     "f1": ("The study: window wall", window(), curtains() + window_light_on_floor(), [], window_defs()),
     "f2": ("The study: bookshelf niche wall", niche(), [], [(362, 598)], ""),
-    "f3": ("The study: exit door wall", door(), threshold(), [(384, 576)], ""),
+    "f3": ("The study: exit door wall", door(), threshold(), [(352, 608)], ""),
 }
 
 

@@ -1,0 +1,7 @@
+#include "platform/sound.h"
+
+namespace et {
+
+SoundService::~SoundService() = default;
+
+}  // namespace et

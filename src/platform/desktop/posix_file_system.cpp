@@ -1,0 +1,112 @@
+#include "platform/desktop/posix_file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+namespace et {
+namespace {
+
+Error errnoError(std::string_view what, const std::filesystem::path& path, int err = errno) {
+    return Error{std::string(what) + " " + path.string() + ": " + std::strerror(err)};
+}
+
+Error errnoError(std::string_view what, int err = errno) {
+    return Error{std::string(what) + ": " + std::strerror(err)};
+}
+
+}  // namespace
+
+Status PosixFileSystem::makeDirectories(const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) return Error{"cannot create " + dir.string() + ": " + ec.message()};
+    return {};
+}
+
+Result<std::optional<std::string>> PosixFileSystem::readFile(const std::filesystem::path& file,
+                                                             std::size_t max_bytes) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return std::optional<std::string>{};
+        return errnoError("cannot open", file);
+    }
+    std::string bytes;
+    char buffer[16384];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            int err = errno;
+            ::close(fd);
+            return errnoError("cannot read", file, err);
+        }
+        if (n == 0) break;
+        if (bytes.size() + static_cast<std::size_t>(n) > max_bytes) {
+            ::close(fd);
+            return Error{file.string() + " is larger than " + std::to_string(max_bytes) + " bytes"};
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return std::optional<std::string>{std::move(bytes)};
+}
+
+bool PosixFileSystem::exists(const std::filesystem::path& file) {
+    struct stat st;
+    return ::lstat(file.c_str(), &st) == 0;
+}
+
+Result<FileHandle> PosixFileSystem::createFile(const std::filesystem::path& file) {
+    // O_NOFOLLOW: a symlink planted under the temporary name must not redirect the write.
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return errnoError("cannot create", file);
+    return FileHandle{fd};
+}
+
+Status PosixFileSystem::write(FileHandle file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(file.id, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errnoError("write failed");
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return {};
+}
+
+Status PosixFileSystem::sync(FileHandle file) {
+    if (::fsync(file.id) != 0) return errnoError("fsync failed");
+    return {};
+}
+
+Status PosixFileSystem::close(FileHandle file) {
+    // No retry on EINTR: on Linux the descriptor is already released then.
+    if (::close(file.id) != 0 && errno != EINTR) return errnoError("close failed");
+    return {};
+}
+
+Status PosixFileSystem::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) return errnoError("cannot rename", from);
+    return {};
+}
+
+Status PosixFileSystem::syncDirectory(const std::filesystem::path& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errnoError("cannot open folder", dir);
+    int rc = ::fsync(fd);
+    int err = errno;
+    ::close(fd);
+    if (rc != 0) return errnoError("fsync failed on", dir, err);
+    return {};
+}
+
+Status PosixFileSystem::remove(const std::filesystem::path& file) {
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) return errnoError("cannot remove", file);
+    return {};
+}
+
+}  // namespace et

@@ -1,0 +1,22 @@
+#pragma once
+// FileSystem on the POSIX calls: open/write/fsync/rename/unlink.
+#include "platform/file_system.h"
+
+namespace et {
+
+class PosixFileSystem final : public FileSystem {
+public:
+    Status makeDirectories(const std::filesystem::path& dir) override;
+    Result<std::optional<std::string>> readFile(const std::filesystem::path& file,
+                                                std::size_t max_bytes) override;
+    bool exists(const std::filesystem::path& file) override;
+    Result<FileHandle> createFile(const std::filesystem::path& file) override;
+    Status write(FileHandle file, std::string_view bytes) override;
+    Status sync(FileHandle file) override;
+    Status close(FileHandle file) override;
+    Status rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    Status syncDirectory(const std::filesystem::path& dir) override;
+    Status remove(const std::filesystem::path& file) override;
+};
+
+}  // namespace et

@@ -1,0 +1,45 @@
+#pragma once
+// The few file operations the local stores need, one call per step, so that a
+// test backend can fail or stop ("crash") at any single step of a write.
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/result.h"
+
+namespace et {
+
+// An open file, valid until close().
+struct FileHandle {
+    int id = -1;
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    virtual Status makeDirectories(const std::filesystem::path& dir) = 0;
+    // The whole file, or an empty optional when there is no such file. A file
+    // larger than max_bytes is an error rather than a huge allocation.
+    virtual Result<std::optional<std::string>> readFile(const std::filesystem::path& file,
+                                                        std::size_t max_bytes) = 0;
+    virtual bool exists(const std::filesystem::path& file) = 0;
+
+    // Creates the file, or empties it if it is there, for writing.
+    virtual Result<FileHandle> createFile(const std::filesystem::path& file) = 0;
+    // Writes all of `bytes` (short writes are continued, not reported).
+    virtual Status write(FileHandle file, std::string_view bytes) = 0;
+    virtual Status sync(FileHandle file) = 0;
+    virtual Status close(FileHandle file) = 0;
+    // Replaces `to` atomically if it exists.
+    virtual Status rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    // Makes the folder's entries (creations, renames, removals) durable.
+    virtual Status syncDirectory(const std::filesystem::path& dir) = 0;
+    // Succeeds when the file is gone afterwards, also when it was never there.
+    virtual Status remove(const std::filesystem::path& file) = 0;
+};
+
+}  // namespace et

@@ -1,0 +1,90 @@
+#pragma once
+// Local key-value stores: one JSON object per named store, kept in memory and
+// written to <dir>/<name>.json on flush. A write goes to a temporary file in
+// the same folder, is fsynced, renamed over the old file and the folder is
+// fsynced, so a crash leaves either the old or the new record on disk.
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/file_system.h"
+#include "platform/log.h"
+#include "platform/result.h"
+
+namespace et {
+
+class Store {
+public:
+    const std::string& name() const { return name_; }
+
+    std::optional<nlohmann::json> get(std::string_view key) const;
+    // In memory until flush(). Writing the value a key already holds changes nothing.
+    void set(const std::string& key, nlohmann::json value);
+    void erase(std::string_view key);
+    std::size_t size() const { return record_.size(); }
+    // Empties the store and takes its file off the disk at once.
+    void clear();
+    // Writes the record to disk; writes nothing when nothing changed since
+    // the last successful flush. A failure keeps the old file and is logged;
+    // the changes stay pending, so the next flush tries again.
+    Status flush();
+    // The whole record, always a JSON object.
+    const nlohmann::json& data() const { return record_; }
+    // False for a store with an invalid name: it lives in memory only.
+    bool onDisk() const { return fs_ != nullptr; }
+
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+private:
+    friend class Stores;
+    // fs == nullptr: a memory-only store that never touches the disk.
+    Store(std::string name, std::filesystem::path dir, FileSystem* fs, Log& log);
+    void load();
+    void moveAside(const std::string& why);
+    std::filesystem::path file() const;
+    std::filesystem::path temporaryFile() const;
+    Status writeRecord(const std::string& bytes);
+
+    std::string name_;
+    std::filesystem::path dir_;
+    FileSystem* fs_;
+    Log& log_;
+    nlohmann::json record_ = nlohmann::json::object();
+    bool dirty_ = false;
+};
+
+class Stores {
+public:
+    // Creates `dir` if it is missing.
+    Stores(std::filesystem::path dir, Log& log, FileSystem& fs);
+
+    // The same object for the same name; the record is read from disk on the
+    // first open. A name outside [A-Za-z0-9_-]{1,64} is logged and gets a
+    // memory-only store, so no name can reach outside the folder.
+    Store& open(const std::string& name);
+    // Flushes every open store; the first failure is returned, all are tried.
+    Status flushAll();
+
+    const std::filesystem::path& dir() const { return dir_; }
+
+    static bool isValidStoreName(std::string_view name);
+    // $XDG_DATA_HOME/escape-trio, else ~/.local/share/escape-trio.
+    static std::filesystem::path defaultDataDir();
+    // The rule behind defaultDataDir(), given the two variables (empty when unset).
+    static std::filesystem::path dataDirFrom(std::string_view xdg_data_home, std::string_view home);
+
+private:
+    std::filesystem::path dir_;
+    Log& log_;
+    FileSystem& fs_;
+    std::map<std::string, std::unique_ptr<Store>, std::less<>> stores_;
+};
+
+}  // namespace et

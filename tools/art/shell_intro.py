@@ -245,8 +245,8 @@ def intro_3():
     body.append(path("M233,%s q-10,-16 0,-30 q10,14 0,30 z" % fmt(top - 92), GOLD_L,
                      stroke=GOLD_EDGE, sw=2))
     body.append(ellipse(233, top - 22, 26, 6, GOLD_D, stroke=GOLD_EDGE, sw=2))
-    body.append(circle(330, top - 36, 18, GOLD, stroke=GOLD_EDGE, sw=3))
-    body.append(circle(330, top - 36, 11, "none", stroke=GOLD_EDGE, sw=2))
+    body.append(circle(568, top - 36, 18, GOLD, stroke=GOLD_EDGE, sw=3))
+    body.append(circle(568, top - 36, 11, "none", stroke=GOLD_EDGE, sw=2))
     body += gear(640, top - 42, 24, "#8a8a96", "#2a2a30")
     body.append(rect(430, top - 60, 80, 38, "#7a2a3a", rx=4, stroke="#2a0a14", sw=2.5))
     body.append(rect(426, top - 68, 88, 14, "#9a3a4a", rx=3, stroke="#2a0a14", sw=2.5))

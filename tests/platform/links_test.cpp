@@ -1,0 +1,185 @@
+#include "platform/links.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/desktop/xdg_links.h"
+#include "platform/temp_dir.h"
+#include "platform/testing/recording_links.h"
+
+namespace et {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct LinkCase {
+    std::string url;
+    bool openable;
+};
+
+const std::vector<LinkCase> kLinkCases = {
+    {"https://example.com", true},
+    {"http://example.com/", true},
+    {"HTTPS://Example.COM/Path?q=1#top", true},
+    {"hTtP://example.com", true},
+    {"https://sub.example.co.uk:8443/a/b;c?d=e&f=g'h'(i)*!+,$", true},
+    {"https://[2001:db8::1]:443/x", true},
+    {"https://example.com/%E2%9C%93", true},
+    {"https://example.com?x", true},
+    {"https://" + std::string(2048 - 8, 'a'), true},
+    // Not web addresses.
+    {"file:///etc/passwd", false},
+    {"javascript:alert(1)", false},
+    {"mailto:someone@example.com", false},
+    {"ftp://example.com/", false},
+    {"data:text/html,hi", false},
+    {"httpx://example.com", false},
+    {"https:example.com", false},
+    {"//example.com/path", false},
+    {"/relative/path", false},
+    {"example.com", false},
+    {"", false},
+    // No host.
+    {"https://", false},
+    {"https:///path", false},
+    {"https://:443/", false},
+    {"https://?q", false},
+    {"https://[]/", false},
+    {"https://example.com:/", false},
+    {"https://example.com:99999/", false},
+    {"https://example.com:80a/", false},
+    // Characters no address holds.
+    {"https://example.com/a b", false},
+    {" https://example.com", false},
+    {"https://example.com/\n", false},
+    {"https://example.com/\t", false},
+    {std::string("https://example.com/\0x", 21), false},
+    {"https://example.com/\x7f", false},
+    {"https://ex\xc3\xa4mple.com/", false},
+    {"https://example.com/\"", false},
+    {"https://example.com/`id`", false},
+    {"https://example.com\\@evil.example", false},
+    {"https://example.com/<script>", false},
+    {"https://example.com/%zz", false},
+    {"https://example.com/%4", false},
+    // Misleading user names.
+    {"https://bank.example@evil.example/", false},
+    // Too long.
+    {"https://" + std::string(2048 - 7, 'a'), false},
+};
+
+std::string describe(const std::string& url) {
+    return ::testing::PrintToString(url.size() > 60 ? url.substr(0, 60) + "..." : url);
+}
+
+TEST(LinkCheckTest, AcceptsOnlyWebAddressesWithAHost) {
+    for (const auto& c : kLinkCases) {
+        Status s = checkOpenableLink(c.url);
+        EXPECT_EQ(s.ok(), c.openable) << describe(c.url) << ": expected "
+                                      << (c.openable ? "openable" : "refused") << ", got "
+                                      << (s.ok() ? "openable" : "refused: " + s.error());
+    }
+}
+
+TEST(LinkCheckTest, RefusalMessageIsSafeToLog) {
+    Status s = checkOpenableLink("javascript:x\n[fake log line]\x1b[31m");
+    ASSERT_FALSE(s.ok());
+    for (char c : s.error()) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << "raw byte " << int(c) << " in the message";
+}
+
+TEST(RecordingLinksTest, RecordsWhatItOpensAndRefusesAsTheDesktopDoes) {
+    Log log;
+    log.setCapture(true);
+    RecordingLinks links(&log);
+    std::vector<std::string> expected_opened, expected_refused;
+    for (const auto& c : kLinkCases) {
+        EXPECT_EQ(links.open(c.url).ok(), c.openable) << describe(c.url);
+        (c.openable ? expected_opened : expected_refused).push_back(c.url);
+    }
+    EXPECT_EQ(links.opened(), expected_opened);
+    EXPECT_EQ(links.refused(), expected_refused);
+    EXPECT_EQ(log.captured().size(), expected_refused.size()) << "each refusal is logged once";
+}
+
+// ---- The desktop backend, with a fake opener ----
+
+// Polls for a condition a child process brings about; only tests wait.
+template <class Condition>
+bool eventually(Condition done) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+class XdgLinksTest : public ::testing::Test {
+protected:
+    XdgLinksTest() {
+        log.setCapture(true);
+        // Records its argument count and first argument, then holds on until
+        // the test opens the gate (or gives up), so the test can see that
+        // open() returned while the opener was still running.
+        opener = dir() / "fake-opener";
+        testing::writeWholeFile(opener,
+                                "#!/bin/sh\n"
+                                "d='" + dir().string() + "'\n"
+                                "printf '%s\\n%s' \"$#\" \"$1\" > \"$d/args.part\"\n"
+                                "mv \"$d/args.part\" \"$d/args\"\n"
+                                "i=0\n"
+                                "while [ ! -e \"$d/gate\" ] && [ $i -lt 1000 ]; do sleep 0.01; i=$((i+1)); done\n"
+                                "if [ -e \"$d/gate\" ]; then echo released; else echo gave-up; fi > \"$d/end.part\"\n"
+                                "mv \"$d/end.part\" \"$d/end\"\n");
+        ::chmod(opener.c_str(), 0755);
+    }
+    const fs::path& dir() const { return tmp.path(); }
+
+    testing::TempDir tmp;
+    fs::path opener;
+    Log log;
+};
+
+TEST_F(XdgLinksTest, PassesTheAddressIntactAsTheOneArgumentWithoutWaiting) {
+    XdgLinks links(log, opener.string());
+    const std::string url = "https://ex.example/a;b&c=$(id)'x'*!(y)#z,$HOME";
+    ASSERT_TRUE(links.open(url).ok()) << log.captured().back();
+    ASSERT_TRUE(eventually([&] { return fs::exists(dir() / "args"); })) << "the opener never ran";
+    EXPECT_EQ(testing::readWholeFile(dir() / "args"), "1\n" + url);
+    EXPECT_EQ(links.reapFinished(), 1u) << "the opener should still be waiting for the gate";
+
+    testing::writeWholeFile(dir() / "gate", "");
+    ASSERT_TRUE(eventually([&] { return links.reapFinished() == 0; })) << "the opener was never reaped";
+    EXPECT_EQ(testing::readWholeFile(dir() / "end"), "released\n")
+        << "open() waited for the opener to finish";
+}
+
+TEST_F(XdgLinksTest, RefusedAddressStartsNothing) {
+    XdgLinks links(log, opener.string());
+    for (const auto& c : kLinkCases) {
+        if (c.openable) continue;
+        EXPECT_FALSE(links.open(c.url).ok()) << describe(c.url);
+        EXPECT_EQ(links.reapFinished(), 0u) << describe(c.url) << " started the opener";
+    }
+    EXPECT_FALSE(fs::exists(dir() / "args"));
+    EXPECT_FALSE(log.captured().empty());
+}
+
+TEST_F(XdgLinksTest, OpenerThatCannotStartIsLoggedAndReported) {
+    for (const std::string& missing :
+         std::vector<std::string>{(dir() / "no-such-opener").string(), "et-no-such-opener-xyz"}) {
+        log.setCapture(true);
+        XdgLinks links(log, missing);
+        Status s = links.open("https://example.com/");
+        EXPECT_FALSE(s.ok()) << missing;
+        ASSERT_FALSE(log.captured().empty());
+        EXPECT_NE(log.captured().back().find("cannot start"), std::string::npos) << log.captured().back();
+        EXPECT_EQ(links.reapFinished(), 0u);
+    }
+}
+
+}  // namespace
+}  // namespace et

@@ -1,0 +1,176 @@
+#include "platform/desktop/sdl_mixer_sound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace et {
+namespace {
+
+constexpr int kChunkFrames = 1024;  // ~23 ms of latency at 44100 Hz
+constexpr std::size_t kBytesPerFrame = kSoundChannels * sizeof(std::int16_t);
+
+// Sets the audio driver hint for one SDL_InitSubSystem call and puts the
+// previous value back, so the choice does not leak into the rest of the process.
+class ScopedDriverHint {
+public:
+    explicit ScopedDriverHint(const char* driver) : active_(driver != nullptr) {
+        if (!active_) return;
+        if (const char* old = SDL_GetHint(SDL_HINT_AUDIODRIVER)) previous_ = old, had_previous_ = true;
+        // Override: an SDL_AUDIODRIVER in the environment must not win here.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+    }
+    ~ScopedDriverHint() {
+        if (!active_) return;
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        if (had_previous_) SDL_SetHint(SDL_HINT_AUDIODRIVER, previous_.c_str());
+    }
+    ScopedDriverHint(const ScopedDriverHint&) = delete;
+    ScopedDriverHint& operator=(const ScopedDriverHint&) = delete;
+
+private:
+    bool active_;
+    bool had_previous_ = false;
+    std::string previous_;
+};
+
+}  // namespace
+
+SdlMixerSound::SdlMixerSound(Log& log, SoundBank bank, SdlMixerSoundOptions options)
+    : log_(log), bank_(std::move(bank)) {
+    std::string why_not;
+    if (!options.force_dummy_driver && openAudio(nullptr, why_not)) {
+        // A real device.
+    } else if (openAudio("dummy", why_not)) {
+        if (!options.force_dummy_driver)
+            log_.line("sound: no sound device (" + why_not + "); going on silently with the dummy audio driver");
+    } else {
+        log_.line("sound: no audio at all (" + why_not + "); sounds are skipped");
+    }
+
+    for (const PcmSound& pcm : bank_.sounds()) sounds_.push_back(Loaded{&pcm, nullptr, {}});
+    if (audio_open_) {
+        const int channels = Mix_AllocateChannels(std::max(1, options.mixer_channels));
+        channel_owner_.assign(static_cast<std::size_t>(channels), 0);
+        loadChunks();
+    }
+}
+
+SdlMixerSound::~SdlMixerSound() {
+    if (!audio_open_) return;
+    Mix_HaltChannel(-1);
+    for (Loaded& s : sounds_) {
+        for (auto& [frame, chunk] : s.from_frame) Mix_FreeChunk(chunk);
+        if (s.whole) Mix_FreeChunk(s.whole);
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlMixerSound::openAudio(const char* driver, std::string& why_not) {
+    {
+        ScopedDriverHint hint(driver);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            why_not = SDL_GetError();
+            return false;
+        }
+    }
+    // No format changes allowed: SDL converts if the device differs, so the
+    // synthesised buffers can be played as they are.
+    if (Mix_OpenAudioDevice(kSoundSampleRate, AUDIO_S16SYS, kSoundChannels, kChunkFrames, nullptr, 0) != 0) {
+        why_not = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    const char* name = SDL_GetCurrentAudioDriver();
+    driver_ = name ? name : "";
+    audio_open_ = true;
+    return true;
+}
+
+void SdlMixerSound::loadChunks() {
+    for (Loaded& s : sounds_) {
+        s.whole = chunkFrom(s, 0);
+        if (!s.whole) log_.line("sound: cannot load \"" + s.pcm->name + "\": " + Mix_GetError());
+    }
+}
+
+Mix_Chunk* SdlMixerSound::chunkFrom(Loaded& sound, std::size_t first_frame) {
+    if (first_frame == 0 && sound.whole) return sound.whole;
+    if (const auto it = sound.from_frame.find(first_frame); it != sound.from_frame.end()) return it->second;
+    // SDL_mixer only reads a quick-loaded buffer; the bank outlives the chunk.
+    auto* bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(sound.pcm->samples.data()));
+    const std::size_t length = (sound.pcm->frames() - first_frame) * kBytesPerFrame;
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes + first_frame * kBytesPerFrame, static_cast<Uint32>(length));
+    if (chunk && first_frame != 0) sound.from_frame.emplace(first_frame, chunk);
+    return chunk;
+}
+
+SdlMixerSound::Loaded* SdlMixerSound::find(std::string_view soundClass) {
+    for (Loaded& s : sounds_)
+        if (s.pcm->name == soundClass) return &s;
+    return nullptr;
+}
+
+bool SdlMixerSound::has(std::string_view soundClass) const { return bank_.find(soundClass) != nullptr; }
+
+SoundChannel SdlMixerSound::play(std::string_view soundClass, int loops, int start_ms) {
+    Loaded* sound = find(soundClass);
+    if (!sound) {
+        log_.line("sound: no sound class \"" + std::string(soundClass) + "\"");
+        return {};
+    }
+    const std::size_t first_frame =
+        start_ms <= 0 ? 0 : static_cast<std::size_t>(std::int64_t(start_ms) * kSoundSampleRate / 1000);
+    if (first_frame >= sound->pcm->frames()) {
+        log_.line("sound: \"" + sound->pcm->name + "\" cannot start at " + std::to_string(start_ms) +
+                  " ms, it is only " + std::to_string(std::lround(sound->pcm->duration_ms())) + " ms long");
+        return {};
+    }
+    const SoundChannel channel{next_id_++};
+    if (!audio_open_) return channel;  // no audio at all: the play happens in silence
+
+    Mix_Chunk* chunk = chunkFrom(*sound, first_frame);
+    if (!chunk) {
+        log_.line("sound: cannot play \"" + sound->pcm->name + "\": " + Mix_GetError());
+        return {};
+    }
+    // SDL counts repeats after the first play; -1 repeats until halted.
+    const int repeats = loops >= kLoopForever ? -1 : std::max(loops, 1) - 1;
+    const int mixer_channel = Mix_PlayChannel(-1, chunk, repeats);
+    if (mixer_channel < 0) {
+        log_.line("sound: cannot play \"" + sound->pcm->name + "\": " + Mix_GetError());
+        return {};
+    }
+    if (static_cast<std::size_t>(mixer_channel) >= channel_owner_.size())
+        channel_owner_.resize(static_cast<std::size_t>(mixer_channel) + 1, 0);
+    channel_owner_[static_cast<std::size_t>(mixer_channel)] = channel.id;
+    return channel;
+}
+
+int SdlMixerSound::mixerChannelOf(SoundChannel channel) const {
+    if (!channel) return -1;
+    const auto it = std::find(channel_owner_.begin(), channel_owner_.end(), channel.id);
+    return it == channel_owner_.end() ? -1 : static_cast<int>(it - channel_owner_.begin());
+}
+
+void SdlMixerSound::stop(SoundChannel channel) {
+    const int mixer_channel = mixerChannelOf(channel);
+    if (mixer_channel < 0) return;
+    Mix_HaltChannel(mixer_channel);
+    channel_owner_[static_cast<std::size_t>(mixer_channel)] = 0;
+}
+
+void SdlMixerSound::stopAll() {
+    if (audio_open_) Mix_HaltChannel(-1);
+    std::fill(channel_owner_.begin(), channel_owner_.end(), 0);
+}
+
+bool SdlMixerSound::isPlaying(SoundChannel channel) const {
+    const int mixer_channel = mixerChannelOf(channel);
+    return mixer_channel >= 0 && Mix_Playing(mixer_channel) != 0;
+}
+
+}  // namespace et

@@ -1,0 +1,72 @@
+#pragma once
+// The desktop sound service on SDL2_mixer, playing the synthesised library.
+//
+// It opens only SDL's audio subsystem. When no sound device can be opened
+// (a server, CI, a machine without sound) it falls back to SDL's "dummy"
+// driver, which plays in real time into nothing, says so once in the log and
+// carries on; it never fails. The mixer is process-wide: keep one instance.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/sound.h"
+#include "platform/sound_synth.h"
+
+struct Mix_Chunk;
+
+namespace et {
+
+struct SdlMixerSoundOptions {
+    // Use the dummy driver from the start: headless runs must need no device.
+    bool force_dummy_driver = false;
+    // How many sounds can play at once.
+    int mixer_channels = 16;
+};
+
+class SdlMixerSound : public SoundService {
+public:
+    SdlMixerSound(Log& log, SoundBank bank, SdlMixerSoundOptions options = {});
+    ~SdlMixerSound() override;
+    SdlMixerSound(const SdlMixerSound&) = delete;
+    SdlMixerSound& operator=(const SdlMixerSound&) = delete;
+
+    bool has(std::string_view soundClass) const override;
+    SoundChannel play(std::string_view soundClass, int loops = 1, int start_ms = 0) override;
+    void stop(SoundChannel channel) override;
+    void stopAll() override;
+    bool isPlaying(SoundChannel channel) const override;
+
+    // The SDL audio driver in use ("dummy" when silent); empty when not even
+    // the dummy driver could be opened, in which case every play is skipped.
+    const std::string& driver() const { return driver_; }
+
+private:
+    struct Loaded {
+        const PcmSound* pcm = nullptr;
+        Mix_Chunk* whole = nullptr;
+        // Chunks that start part-way in, made on first use and kept: they
+        // point into the same samples and cost a few bytes each.
+        std::map<std::size_t, Mix_Chunk*> from_frame;
+    };
+
+    bool openAudio(const char* driver, std::string& why_not);
+    void loadChunks();
+    Mix_Chunk* chunkFrom(Loaded& sound, std::size_t first_frame);
+    Loaded* find(std::string_view soundClass);
+    int mixerChannelOf(SoundChannel channel) const;
+
+    Log& log_;
+    SoundBank bank_;
+    bool audio_open_ = false;
+    std::string driver_;
+    std::vector<Loaded> sounds_;
+    // The id of the play each mixer channel was last given; a stale handle
+    // no longer matches once its channel has been reused.
+    std::vector<std::uint64_t> channel_owner_;
+    std::uint64_t next_id_ = 1;
+};
+
+}  // namespace et

@@ -1,0 +1,166 @@
+// The SDL2_mixer sound service, run on SDL's dummy audio driver so it needs
+// no sound device. The dummy driver plays in real time, so one-shots really end.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <set>
+
+#include "platform/desktop/sdl_mixer_sound.h"
+
+namespace et {
+namespace {
+
+const SoundBank& library() {
+    static const SoundBank bank = synthesiseSounds();
+    return bank;
+}
+
+struct SdlMixerSoundTest : ::testing::Test {
+    SdlMixerSoundTest() { log.setCapture(true); }
+
+    std::unique_ptr<SdlMixerSound> open(SdlMixerSoundOptions options = {.force_dummy_driver = true}) {
+        return std::make_unique<SdlMixerSound>(log, library(), options);
+    }
+
+    // The audio thread moves on in real time; wait for it, but not forever.
+    static bool waitUntil(const std::function<bool()>& done, Uint32 limit_ms = 5000) {
+        const Uint64 start = SDL_GetTicks64();
+        while (!done()) {
+            if (SDL_GetTicks64() - start > limit_ms) return false;
+            SDL_Delay(5);
+        }
+        return true;
+    }
+
+    int logLinesContaining(std::string_view text) const {
+        int n = 0;
+        for (const std::string& line : log.captured()) n += line.find(text) != std::string::npos;
+        return n;
+    }
+
+    Log log;
+};
+
+TEST_F(SdlMixerSoundTest, ForcedDummyDriverPlaysEveryLibraryClassQuietly) {
+    auto sound = open();
+    EXPECT_EQ(sound->driver(), "dummy");
+    for (std::string_view name : kSoundClassNames) {
+        EXPECT_TRUE(sound->has(name)) << name;
+        const SoundChannel ch = sound->play(name, kLoopForever);
+        ASSERT_TRUE(ch) << name;
+        EXPECT_TRUE(sound->isPlaying(ch)) << name;
+    }
+    EXPECT_TRUE(log.captured().empty()) << "a requested dummy driver is no fault: " << log.captured()[0];
+}
+
+TEST_F(SdlMixerSoundTest, AnUnknownClassIsLoggedAndGetsAnEmptyChannel) {
+    auto sound = open();
+    for (std::string_view name : {"BUTTON", "bgsound", "", "Buton"}) {
+        EXPECT_FALSE(sound->has(name)) << name;
+        const SoundChannel ch = sound->play(name);
+        EXPECT_FALSE(ch) << name;
+        EXPECT_FALSE(sound->isPlaying(ch));
+        EXPECT_EQ(logLinesContaining("\"" + std::string(name) + "\""), 1) << name;
+    }
+}
+
+TEST_F(SdlMixerSoundTest, AOneShotEndsByItselfWhileTheMusicLoopsOn) {
+    auto sound = open();
+    const SoundChannel music = sound->play("bgSound", kLoopForever);
+    const SoundChannel click = sound->play("Button");
+    const SoundChannel beeps = sound->play("numtext", 3);
+    ASSERT_TRUE(music && click && beeps);
+    EXPECT_TRUE(waitUntil([&] { return !sound->isPlaying(click) && !sound->isPlaying(beeps); }))
+        << "a one-shot should end on its own";
+    EXPECT_TRUE(sound->isPlaying(music));
+
+    sound->stop(music);
+    EXPECT_FALSE(sound->isPlaying(music));
+}
+
+TEST_F(SdlMixerSoundTest, StopAllSilencesEverythingAndPlayingGoesOnAfterwards) {
+    auto sound = open();
+    std::vector<SoundChannel> channels;
+    for (std::string_view name : {"bgSound", "object", "Button", "button"}) channels.push_back(sound->play(name, kLoopForever));
+    sound->stopAll();
+    for (const SoundChannel& ch : channels) EXPECT_FALSE(sound->isPlaying(ch)) << ch.id;
+
+    const SoundChannel again = sound->play("bgSound", kLoopForever);
+    EXPECT_TRUE(sound->isPlaying(again));
+}
+
+// After a stop the mixer hands the same mixer channel to the next sound; the
+// old handle must not reach it.
+TEST_F(SdlMixerSoundTest, AStaleChannelNamesNothing) {
+    auto sound = open();
+    const SoundChannel first = sound->play("bgSound", kLoopForever);
+    sound->stop(first);
+    const SoundChannel second = sound->play("object", kLoopForever);
+    ASSERT_NE(first, second);
+
+    sound->stop(first);
+    EXPECT_FALSE(sound->isPlaying(first));
+    EXPECT_TRUE(sound->isPlaying(second));
+    sound->stopAll();
+    const SoundChannel third = sound->play("object", kLoopForever);
+    sound->stop(second);
+    EXPECT_TRUE(sound->isPlaying(third));
+}
+
+TEST_F(SdlMixerSoundTest, ChannelIdsAreNeverReused) {
+    auto sound = open();
+    std::set<std::uint64_t> ids;
+    for (int i = 0; i < 60; ++i) {
+        const SoundChannel ch = sound->play(i % 2 ? "numtext" : "bgSound", kLoopForever);
+        ASSERT_TRUE(ch);
+        EXPECT_TRUE(ids.insert(ch.id).second) << "id " << ch.id << " handed out twice";
+        if (i % 4 == 3) sound->stopAll();
+    }
+}
+
+TEST_F(SdlMixerSoundTest, AStartPastTheEndIsRefusedAndAStartInsidePlays) {
+    auto sound = open();
+    const SoundChannel late = sound->play("Button", 1, 5000);
+    EXPECT_FALSE(late);
+    EXPECT_EQ(logLinesContaining("5000 ms"), 1);
+    const SoundChannel inside = sound->play("bgSound", kLoopForever, 20000);
+    EXPECT_TRUE(sound->isPlaying(inside));
+}
+
+TEST_F(SdlMixerSoundTest, WhenEveryMixerChannelIsBusyAPlayIsLoggedAndRefused) {
+    auto sound = open({.force_dummy_driver = true, .mixer_channels = 3});
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(sound->play("bgSound", kLoopForever));
+    const SoundChannel fourth = sound->play("Button");
+    EXPECT_FALSE(fourth);
+    EXPECT_EQ(logLinesContaining("cannot play \"Button\""), 1);
+    sound->stopAll();
+    EXPECT_TRUE(sound->play("Button", kLoopForever));
+}
+
+// A driver that cannot be opened stands for a machine without sound.
+TEST_F(SdlMixerSoundTest, WithoutADeviceItFallsBackToTheDummyDriverAndSaysSoOnce) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
+    auto sound = open({});
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+
+    EXPECT_EQ(sound->driver(), "dummy");
+    const SoundChannel music = sound->play("bgSound", kLoopForever);
+    EXPECT_TRUE(sound->isPlaying(music));
+    for (int i = 0; i < 5; ++i) sound->play("Button");
+    sound->stopAll();
+    EXPECT_EQ(logLinesContaining("dummy audio driver"), 1);
+    EXPECT_EQ(log.captured().size(), 1u);
+}
+
+TEST_F(SdlMixerSoundTest, ClosingReleasesTheAudioSoThatItCanBeOpenedAgain) {
+    open().reset();
+    auto sound = open();
+    EXPECT_TRUE(sound->isPlaying(sound->play("object", kLoopForever)));
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), SDL_INIT_AUDIO);
+    sound.reset();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the audio subsystem should be shut when the service goes";
+}
+
+}  // namespace
+}  // namespace et

@@ -1,0 +1,172 @@
+#include "platform/network.h"
+
+#include <gtest/gtest.h>
+#include <net/if.h>
+
+#include <deque>
+#include <set>
+
+#include "platform/desktop/ifaddrs_network.h"
+#include "platform/testing/scripted_network.h"
+
+namespace et {
+
+void PrintTo(const NetInterface& i, std::ostream* os) { *os << i.name << (i.active ? "(up)" : "(down)"); }
+
+namespace {
+
+using List = std::vector<NetInterface>;
+
+// ---- Scripted backend ----
+
+TEST(ScriptedNetworkTest, StartsOnlineAndRaisesTheEventOnEachChange) {
+    ScriptedNetwork net;
+    int events = 0;
+    net.onChange([&] { ++events; });
+    EXPECT_EQ(net.interfaces(), (List{{"test0", true}}));
+    EXPECT_TRUE(net.anyActive());
+
+    struct Step {
+        std::vector<NetInterface> set;
+        int events_after;
+        bool active_after;
+    };
+    const Step steps[] = {
+        {{{"test0", false}}, 1, false},
+        {{{"test0", false}}, 1, false},  // no change, no event
+        {{{"test0", true}}, 2, true},
+        {{{"test0", true}}, 2, true},
+        {{}, 3, false},  // a platform without a listing
+        {{{"wlan0", false}, {"eth0", true}}, 4, true},
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        net.setInterfaces(steps[i].set);
+        EXPECT_EQ(events, steps[i].events_after) << "after step " << i;
+        EXPECT_EQ(net.anyActive(), steps[i].active_after) << "after step " << i;
+    }
+    net.setOnline(false);
+    EXPECT_EQ(net.interfaces(), (List{{"test0", false}}));
+    EXPECT_EQ(events, 5);
+}
+
+TEST(ScriptedNetworkTest, ListenerMayReplaceItselfWhileItRuns) {
+    ScriptedNetwork net;
+    std::vector<std::string> calls;
+    net.onChange([&] {
+        calls.push_back("first");
+        net.onChange([&] { calls.push_back("second"); });
+        calls.push_back("first still running");
+    });
+    net.setOnline(false);
+    net.setOnline(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "first still running", "second"}));
+}
+
+// ---- Desktop backend: merging getifaddrs rows ----
+
+struct Row {
+    const char* name;
+    unsigned flags;
+};
+
+constexpr unsigned kUp = IFF_UP | IFF_RUNNING;
+
+// A getifaddrs-shaped linked list built from rows.
+class FakeIfaddrs {
+public:
+    explicit FakeIfaddrs(const std::vector<Row>& rows) : nodes_(rows.size()) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            nodes_[i].ifa_name = const_cast<char*>(rows[i].name);
+            nodes_[i].ifa_flags = rows[i].flags;
+            nodes_[i].ifa_next = i + 1 < rows.size() ? &nodes_[i + 1] : nullptr;
+        }
+    }
+    const ifaddrs* head() const { return nodes_.empty() ? nullptr : &nodes_[0]; }
+
+private:
+    std::vector<ifaddrs> nodes_;
+};
+
+TEST(IfaddrsNetworkTest, MergesRowsPerInterfaceAndLeavesOutLoopback) {
+    struct Case {
+        const char* label;
+        std::vector<Row> rows;
+        List expected;
+    };
+    const Case cases[] = {
+        {"empty list", {}, {}},
+        {"only loopback", {{"lo", IFF_LOOPBACK | kUp}, {"lo", IFF_LOOPBACK | kUp}}, {}},
+        {"one row per address family",
+         {{"lo", IFF_LOOPBACK | kUp}, {"eth0", kUp}, {"wlan0", IFF_UP}, {"lo", IFF_LOOPBACK | kUp},
+          {"eth0", kUp}, {"wlan0", IFF_UP}, {"eth0", kUp}},
+         {{"eth0", true}, {"wlan0", false}}},
+        {"up but not running", {{"wlan0", IFF_UP}}, {{"wlan0", false}}},
+        {"running but not up", {{"wlan0", IFF_RUNNING}}, {{"wlan0", false}}},
+        {"down", {{"eth0", 0}}, {{"eth0", false}}},
+        {"order of first appearance", {{"b", kUp}, {"a", 0}, {"b", kUp}, {"c", kUp}},
+         {{"b", true}, {"a", false}, {"c", true}}},
+        {"alias label", {{"eth0", kUp}, {"eth0:1", kUp}}, {{"eth0", true}}},
+        {"any row active", {{"eth0", IFF_UP}, {"eth0", kUp}}, {{"eth0", true}}},
+        {"row without a name", {{nullptr, kUp}, {"eth0", kUp}}, {{"eth0", true}}},
+    };
+    for (const Case& c : cases) {
+        FakeIfaddrs list(c.rows);
+        EXPECT_EQ(interfacesFromIfaddrs(list.head()), c.expected) << c.label;
+    }
+}
+
+TEST(IfaddrsNetworkTest, SystemListingHasOneEntryPerInterfaceAndNoLoopback) {
+    Result<List> listed = systemInterfaces();
+    ASSERT_TRUE(listed.ok()) << listed.error();
+    std::set<std::string> names;
+    for (const auto& i : listed.value()) {
+        EXPECT_TRUE(names.insert(i.name).second) << i.name << " listed twice";
+        EXPECT_NE(i.name, "lo");
+    }
+}
+
+// ---- Desktop backend: polling ----
+
+TEST(IfaddrsNetworkTest, PollRaisesTheEventOnlyWhenTheListingChanges) {
+    struct Step {
+        const char* label;
+        Result<List> listing;
+        bool event;
+        List after;
+    };
+    std::deque<Step> steps;
+    auto step = [&](const char* label, Result<List> listing, bool event, List after) {
+        steps.push_back({label, std::move(listing), event, std::move(after)});
+    };
+    step("unchanged", List{{"eth0", true}}, false, {{"eth0", true}});
+    step("went down", List{{"eth0", false}}, true, {{"eth0", false}});
+    step("new interface", List{{"eth0", false}, {"wlan0", true}}, true, {{"eth0", false}, {"wlan0", true}});
+    step("same again", List{{"eth0", false}, {"wlan0", true}}, false, {{"eth0", false}, {"wlan0", true}});
+    step("renamed", List{{"eth1", false}, {"wlan0", true}}, true, {{"eth1", false}, {"wlan0", true}});
+    step("listing fails", Error{"getifaddrs failed: boom"}, true, {});
+    step("still failing", Error{"getifaddrs failed: boom"}, false, {});
+    step("works again", List{{"wlan0", true}}, true, {{"wlan0", true}});
+
+    Log log;
+    log.setCapture(true);
+    Result<List> next = List{{"eth0", true}};
+    IfaddrsNetwork net(log, [&] { return next; });
+    int events = 0;
+    net.onChange([&] { ++events; });
+    EXPECT_EQ(net.interfaces(), (List{{"eth0", true}})) << "the listing is read at construction";
+
+    for (const Step& s : steps) {
+        next = s.listing;
+        const int before = events;
+        net.poll();
+        EXPECT_EQ(events - before, s.event ? 1 : 0) << s.label;
+        EXPECT_EQ(net.interfaces(), s.after) << s.label;
+    }
+    int failure_lines = 0;
+    for (const auto& line : log.captured())
+        if (line.find("boom") != std::string::npos) ++failure_lines;
+    EXPECT_EQ(failure_lines, 1) << "a listing that keeps failing is logged once";
+}
+
+}  // namespace
+}  // namespace et

@@ -204,6 +204,11 @@ struct CrashCase {
     bool had_old_record;
 };
 
+void PrintTo(const CrashCase& c, std::ostream* os) {
+    *os << (c.kind == Interruption::processCrash ? "process crash" : "power cut")
+        << (c.had_old_record ? " over an old record" : " on the first save");
+}
+
 class StoreCrashTest : public ::testing::TestWithParam<CrashCase> {};
 
 TEST_P(StoreCrashTest, InterruptedAtAnyStepLeavesTheOldOrTheNewRecord) {

@@ -1,0 +1,232 @@
+#include "render/art_library.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include <librsvg/rsvg.h>
+
+#include "render/asset_paths.h"
+#include "render/painter.h"
+
+namespace et {
+
+namespace {
+
+constexpr std::size_t kMaxSvgBytes = 16u << 20;
+constexpr std::size_t kKeptDocuments = 6;
+// Alpha above ~10% counts as painted for hit-testing.
+constexpr std::uint32_t kHitAlpha = 25;
+
+std::string rasterKey(const std::string& id, int qx, int qy) {
+    return id + '@' + std::to_string(qx) + 'x' + std::to_string(qy);
+}
+
+}  // namespace
+
+ArtLibrary::ArtLibrary(Log& log) : ArtLibrary(log, findAssetsRoot()) {}
+
+ArtLibrary::ArtLibrary(Log& log, std::filesystem::path root, std::size_t cache_bytes)
+    : log_(log), root_(std::move(root)), budget_(cache_bytes) {}
+
+ArtLibrary::~ArtLibrary() = default;
+
+const ArtLibrary::Info& ArtLibrary::info(const std::string& art_id) {
+    if (auto it = info_.find(art_id); it != info_.end()) return it->second;
+    Info& inf = info_[art_id];
+    RsvgHandle* doc = document(art_id);
+    if (!doc) return inf;
+    gboolean has_viewbox = FALSE;
+    RsvgRectangle vb{};
+    rsvg_handle_get_intrinsic_dimensions(doc, nullptr, nullptr, nullptr, nullptr, &has_viewbox, &vb);
+    double w = 0, h = 0;
+    if (has_viewbox) {
+        inf.bounds = Rect{vb.x, vb.y, vb.width, vb.height};
+    } else if (rsvg_handle_get_intrinsic_size_in_pixels(doc, &w, &h)) {
+        inf.bounds = Rect{0, 0, w, h};
+    }
+    if (inf.bounds.empty()) {
+        complain(art_id, "no viewBox or size");
+        return inf;
+    }
+    inf.ok = true;
+    return inf;
+}
+
+RsvgHandle* ArtLibrary::document(const std::string& art_id) {
+    for (auto it = documents_.begin(); it != documents_.end(); ++it) {
+        if (it->first != art_id) continue;
+        documents_.splice(documents_.begin(), documents_, it);
+        return documents_.front().second.get();
+    }
+    auto fail = [&](const std::string& why) -> RsvgHandle* {
+        complain(art_id, why);
+        return nullptr;
+    };
+    const auto file = artFile(root_, art_id);
+    if (!file) return fail("not a valid art id");
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) return fail("cannot read " + file->string());
+    std::string bytes;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (bytes.size() > kMaxSvgBytes) return fail("larger than " + std::to_string(kMaxSvgBytes) + " bytes");
+    // From memory and without a base address: the art may refer to nothing outside itself.
+    GError* err = nullptr;
+    RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &err);
+    if (!h) {
+        const std::string why = err ? err->message : "unknown error";
+        if (err) g_error_free(err);
+        return fail("cannot parse " + file->string() + ": " + why);
+    }
+    ++parses_;
+    documents_.emplace_front(art_id, GObjectPtr<RsvgHandle>(h));
+    if (documents_.size() > kKeptDocuments) documents_.pop_back();
+    return h;
+}
+
+void ArtLibrary::complain(const std::string& art_id, const std::string& why) {
+    if (complained_.insert(art_id).second) log_.line("art " + art_id + ": " + why + ", drawn as nothing");
+}
+
+bool ArtLibrary::available(const std::string& art_id) { return info(art_id).ok; }
+
+Rect ArtLibrary::bounds(const std::string& art_id) {
+    const Info& inf = info(art_id);
+    return inf.ok ? inf.bounds : Rect{};
+}
+
+Raster ArtLibrary::render(const std::string& art_id, const Info& inf, int qx, int qy) {
+    RsvgHandle* doc = document(art_id);
+    if (!doc) return {};
+    const double sx = qx * kScaleStep, sy = qy * kScaleStep;
+    const int w = std::max(1, static_cast<int>(std::ceil(inf.bounds.w * sx - 1e-6)));
+    const int h = std::max(1, static_cast<int>(std::ceil(inf.bounds.h * sy - 1e-6)));
+    CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+        complain(art_id, "cannot make a " + std::to_string(w) + "x" + std::to_string(h) + " raster");
+        return {};
+    }
+    {
+        CairoContext cr(surface.get());
+        cairo_scale(cr, sx, sy);
+        cairo_translate(cr, -inf.bounds.x, -inf.bounds.y);
+        const RsvgRectangle viewport{inf.bounds.x, inf.bounds.y, inf.bounds.w, inf.bounds.h};
+        GError* err = nullptr;
+        if (!rsvg_handle_render_document(doc, cr, &viewport, &err)) {
+            complain(art_id, std::string("cannot render: ") + (err ? err->message : "unknown error"));
+            if (err) g_error_free(err);
+        }
+    }
+    cairo_surface_flush(surface.get());
+    ++renders_;
+    return Raster{std::move(surface), inf.bounds, sx, sy};
+}
+
+Raster ArtLibrary::raster(const std::string& art_id, double scale_x, double scale_y) {
+    if (!(scale_x > 0) || !(scale_y > 0) || !std::isfinite(scale_x) || !std::isfinite(scale_y)) return {};
+    const Info& inf = info(art_id);
+    if (!inf.ok) return {};
+    // A huge zoom gets a raster of bounded size, drawn enlarged.
+    const double pixels = inf.bounds.w * scale_x * inf.bounds.h * scale_y;
+    if (pixels > static_cast<double>(kMaxRasterPixels)) {
+        const double f = std::sqrt(static_cast<double>(kMaxRasterPixels) / pixels);
+        scale_x *= f;
+        scale_y *= f;
+    }
+    const int qx = std::max(1, static_cast<int>(std::lround(scale_x / kScaleStep)));
+    const int qy = std::max(1, static_cast<int>(std::lround(scale_y / kScaleStep)));
+    const std::string key = rasterKey(art_id, qx, qy);
+    if (Entry* e = find(key)) return e->raster;
+    Raster r = render(art_id, inf, qx, qy);
+    if (!r) return r;
+    const auto* s = r.surface.get();
+    Entry e{.key = key, .raster = r};
+    e.bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(const_cast<cairo_surface_t*>(s))) *
+              static_cast<std::size_t>(cairo_image_surface_get_height(const_cast<cairo_surface_t*>(s)));
+    insert(std::move(e));
+    return r;
+}
+
+const ArtLibrary::Entry* ArtLibrary::hitMask(const std::string& art_id, const Info& inf) {
+    const std::string key = art_id + "#hit";
+    if (Entry* e = find(key)) return e;
+    const int one = static_cast<int>(std::lround(1.0 / kScaleStep));
+    // Use the 1x picture if it is cached anyway; otherwise make one just for
+    // this and let it go, so a window at another scale keeps no 1x copies.
+    Raster r;
+    if (Entry* e = find(rasterKey(art_id, one, one))) r = e->raster;
+    else r = render(art_id, inf, one, one);
+    if (!r) return nullptr;
+    cairo_surface_t* s = r.surface.get();
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int row_bytes = (w + 7) / 8;
+    Entry e{.key = key, .mask_w = w, .mask_h = h};
+    e.bits.assign(static_cast<std::size_t>(row_bytes) * static_cast<std::size_t>(h), 0);
+    bool all = true;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            if ((row[x] >> 24) > kHitAlpha) e.bits[static_cast<std::size_t>(y * row_bytes + x / 8)] |= 1u << (x % 8);
+            else all = false;
+        }
+    }
+    if (all) {
+        e.opaque = true;
+        e.bits.clear();
+        e.bits.shrink_to_fit();
+    }
+    e.bytes = e.bits.size() + sizeof(Entry);
+    return &insert(std::move(e));
+}
+
+bool ArtLibrary::contains(const std::string& art_id, double x, double y) {
+    const Info& inf = info(art_id);
+    if (!inf.ok || !inf.bounds.contains(x, y)) return false;
+    const Entry* m = hitMask(art_id, inf);
+    if (!m) return false;
+    if (m->opaque) return true;
+    const int px = static_cast<int>(std::floor(x - inf.bounds.x));
+    const int py = static_cast<int>(std::floor(y - inf.bounds.y));
+    if (px < 0 || py < 0 || px >= m->mask_w || py >= m->mask_h) return false;
+    const int row_bytes = (m->mask_w + 7) / 8;
+    return (m->bits[static_cast<std::size_t>(py * row_bytes + px / 8)] >> (px % 8)) & 1u;
+}
+
+ArtLibrary::Entry* ArtLibrary::find(const std::string& key) {
+    auto it = index_.find(key);
+    if (it == index_.end()) return nullptr;
+    lru_.splice(lru_.begin(), lru_, it->second);
+    it->second->frame = frame_;
+    return &*it->second;
+}
+
+ArtLibrary::Entry& ArtLibrary::insert(Entry e) {
+    e.frame = frame_;
+    bytes_ += e.bytes;
+    lru_.push_front(std::move(e));
+    index_[lru_.front().key] = lru_.begin();
+    // Least recently used go first; what this frame uses stays.
+    while (bytes_ > budget_ && !lru_.empty() && lru_.back().frame != frame_) {
+        bytes_ -= lru_.back().bytes;
+        index_.erase(lru_.back().key);
+        lru_.pop_back();
+    }
+    return lru_.front();
+}
+
+ArtLibraryStats ArtLibrary::stats() const {
+    return ArtLibraryStats{.renders = renders_, .parses = parses_, .cached_bytes = bytes_,
+                           .cached_entries = lru_.size()};
+}
+
+void ArtLibrary::dropCache() {
+    lru_.clear();
+    index_.clear();
+    bytes_ = 0;
+    documents_.clear();
+}
+
+}  // namespace et

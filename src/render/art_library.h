@@ -1,0 +1,120 @@
+#pragma once
+// The art: SVG files under the assets folder, looked up by id
+// ("shell/title_bg" -> assets/shell/title_bg.svg), rasterised once per device
+// scale and kept in a cache bounded in bytes. It also answers the runtime's
+// shape questions (bounds, hit shape, pixel overlap) from the same pictures.
+#include <cstdint>
+#include <filesystem>
+#include <list>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/art_shapes.h"
+#include "platform/log.h"
+#include "render/cairo_ptr.h"
+
+typedef struct _RsvgHandle RsvgHandle;
+
+namespace et {
+
+class Painter;
+
+// A picture rasterised at one scale.
+struct Raster {
+    CairoSurface surface;  // ARGB32, premultiplied; pixel (0,0) is the bounds' top-left corner
+    Rect bounds;           // the art's viewBox, in its own coordinates
+    double scale_x = 1, scale_y = 1;  // pixels per art unit
+    explicit operator bool() const { return bool(surface); }
+};
+
+struct ArtLibraryStats {
+    std::size_t renders = 0;        // SVG rasterisations so far
+    std::size_t parses = 0;         // SVG documents parsed so far
+    std::size_t cached_bytes = 0;   // rasters and hit masks held now
+    std::size_t cached_entries = 0;
+};
+
+class ArtLibrary final : public ArtShapes {
+public:
+    // A full-screen picture at 960 x 640 is 2.4 MB; this keeps a screen's
+    // worth at a large window plus the screens next to it.
+    static constexpr std::size_t kDefaultCacheBytes = 24u << 20;
+    // Scales are rounded to this step, so nearby scales share a raster.
+    static constexpr double kScaleStep = 1.0 / 64;
+    // Above this a raster is made at a lower scale and drawn enlarged.
+    static constexpr std::size_t kMaxRasterPixels = 4u << 20;
+
+    // Art under the folder findAssetsRoot() picks.
+    explicit ArtLibrary(Log& log);
+    ArtLibrary(Log& log, std::filesystem::path root, std::size_t cache_bytes = kDefaultCacheBytes);
+    ~ArtLibrary() override;
+    ArtLibrary(const ArtLibrary&) = delete;
+    ArtLibrary& operator=(const ArtLibrary&) = delete;
+
+    const std::filesystem::path& root() const { return root_; }
+
+    // Whether the id names a readable SVG (a failure is logged once per id).
+    bool available(const std::string& art_id);
+    // The picture at (about) this many device pixels per art unit; empty when
+    // the art is missing or broken. Scales are quantised to kScaleStep.
+    Raster raster(const std::string& art_id, double scale_x, double scale_y);
+
+    // Rasters used from now on stay cached until the next frame begins, even
+    // over the byte bound, so one screen never evicts its own pictures.
+    void beginFrame() { ++frame_; }
+    ArtLibraryStats stats() const;
+    // Forgets every raster and hit mask (bounds and parsed-file facts stay).
+    void dropCache();
+
+    // ---- ArtShapes
+    Rect bounds(const std::string& art_id) override;
+    bool contains(const std::string& art_id, double x, double y) override;
+    bool overlap(const Clip& a, const Clip& b) override;
+
+private:
+    struct Info {
+        bool ok = false;
+        Rect bounds;
+    };
+    struct Entry {
+        std::string key;
+        Raster raster;                 // a picture, or
+        std::vector<std::uint8_t> bits;  // a hit mask: one bit per 1x pixel, rows padded to bytes
+        bool opaque = false;           // a hit mask with every bit set (kept without bits)
+        int mask_w = 0, mask_h = 0;
+        std::size_t bytes = 0;
+        std::uint64_t frame = 0;
+    };
+    using Lru = std::list<Entry>;
+
+    const Info& info(const std::string& art_id);
+    RsvgHandle* document(const std::string& art_id);  // parsed, from a small cache
+    Raster render(const std::string& art_id, const Info& inf, int qx, int qy);
+    Entry* find(const std::string& key);
+    Entry& insert(Entry e);
+    const Entry* hitMask(const std::string& art_id, const Info& inf);
+    // Logs a problem with an id the first time only: a broken picture shown
+    // every frame must not flood the log.
+    void complain(const std::string& art_id, const std::string& why);
+
+    Log& log_;
+    std::filesystem::path root_;
+    std::size_t budget_;
+    std::map<std::string, Info> info_;
+    std::set<std::string> complained_;
+    // Parsed documents are big next to their facts: keep only the last few,
+    // which covers re-rasterising a screen's pictures after a resize.
+    std::list<std::pair<std::string, GObjectPtr<RsvgHandle>>> documents_;
+    Lru lru_;  // most recently used first
+    std::unordered_map<std::string, Lru::iterator> index_;
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 1;
+    std::size_t renders_ = 0, parses_ = 0;
+    std::unique_ptr<Painter> silhouettes_;  // draws clips' shapes for overlap(), made on first use
+};
+
+}  // namespace et

@@ -1,0 +1,261 @@
+#include "render/painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace et {
+
+namespace {
+
+cairo_matrix_t toCairo(const Affine& m) {
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.e, m.f);
+    return cm;
+}
+
+Affine localAffine(const Clip& c) { return Affine::of(c.x(), c.y(), c.scaleX(), c.scaleY(), c.rotation()); }
+
+Rect unite(const Rect& a, const Rect& b) {
+    const double x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const double x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// A clip's own size relative to the stage, rounded up to a quarter octave:
+// a clip being scaled by a tween then reuses a handful of rasters instead of
+// making one per frame. Close to 1 counts as 1, so resting art is exact.
+double rasterLevel(double relative) {
+    if (!(relative > 0)) return 1;
+    if (std::abs(relative - 1) < 0.01) return 1;
+    return std::exp2(std::ceil(std::log2(relative) * 4 - 1e-6) / 4);
+}
+
+void setRgb(cairo_t* cr, std::uint32_t rgb, double alpha) {
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0,
+                          alpha);
+}
+
+}  // namespace
+
+Rect transformedBox(const Affine& m, const Rect& r) {
+    const Point q[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x, r.y + r.h}),
+                        m.apply({r.x + r.w, r.y + r.h})};
+    double x0 = q[0].x, x1 = x0, y0 = q[0].y, y1 = y0;
+    for (const Point& p : q) {
+        x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
+    }
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+std::optional<Rect> deviceBounds(ArtLibrary& art, const Clip& c, const Affine& parent_to_device) {
+    if (!c.visible()) return std::nullopt;
+    const Affine m = localAffine(c).then(parent_to_device);
+    std::optional<Rect> out;
+    auto grow = [&out](const Rect& r) { out = out ? unite(*out, r) : r; };
+    const std::string id = c.art();
+    if (!id.empty()) {
+        const Rect b = art.bounds(id);
+        if (!b.empty()) grow(transformedBox(m, b));
+    }
+    if (!c.text().empty() && !c.textBox().empty()) grow(transformedBox(m, c.textBox()));
+    for (const auto& k : c.children())
+        if (auto r = deviceBounds(art, *k, m)) grow(*r);
+    if (out && c.mask()) {
+        // The mask cuts everything the clip holds.
+        const Rect mb = transformedBox(m, *c.mask());
+        const double x0 = std::max(out->x, mb.x), y0 = std::max(out->y, mb.y);
+        const double x1 = std::min(out->x + out->w, mb.x + mb.w), y1 = std::min(out->y + out->h, mb.y + mb.h);
+        if (x1 <= x0 || y1 <= y0) return std::nullopt;
+        out = Rect{x0, y0, x1 - x0, y1 - y0};
+    }
+    return out;
+}
+
+void Painter::paintStage(cairo_t* cr, const Stage& stage, int width, int height) {
+    art_.beginFrame();
+    text_.beginFrame();
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    if (const Clip* root = stage.root()) {
+        const Affine dev = stageToDevice(width, height);
+        draw(cr, *root, dev, Pass{.device_sx = dev.a, .device_sy = dev.d});
+    }
+    cairo_restore(cr);
+}
+
+void Painter::paintClip(cairo_t* cr, const Clip& clip, const Affine& parent_to_device) {
+    cairo_save(cr);
+    // Art is rasterised relative to the scale of the parent's coordinates on the target.
+    const double sx = std::hypot(parent_to_device.a, parent_to_device.b);
+    const double sy = std::hypot(parent_to_device.c, parent_to_device.d);
+    draw(cr, clip, parent_to_device, Pass{.device_sx = sx, .device_sy = sy});
+    cairo_restore(cr);
+}
+
+void Painter::paintSilhouette(cairo_t* cr, const Clip& clip, const Affine& stage_to_device) {
+    std::vector<const Clip*> ancestors;
+    for (const Clip* p = clip.parent(); p; p = p->parent()) ancestors.push_back(p);
+    cairo_save(cr);
+    Affine m = stage_to_device;
+    for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) {
+        m = localAffine(**it).then(m);
+        if (const auto& mask = (*it)->mask()) {
+            const cairo_matrix_t cm = toCairo(m);
+            cairo_set_matrix(cr, &cm);
+            cairo_rectangle(cr, mask->x, mask->y, mask->w, mask->h);
+            cairo_clip(cr);
+        }
+    }
+    const double sx = std::hypot(stage_to_device.a, stage_to_device.b);
+    const double sy = std::hypot(stage_to_device.c, stage_to_device.d);
+    draw(cr, clip, m, Pass{.silhouette = true, .device_sx = sx, .device_sy = sy});
+    cairo_restore(cr);
+}
+
+void Painter::draw(cairo_t* cr, const Clip& c, const Affine& parent, const Pass& pass) {
+    if (!c.visible()) return;
+    const double alpha = pass.silhouette ? 1.0 : c.alpha();
+    if (alpha <= 0) return;
+    const Affine m = localAffine(c).then(parent);
+    if (!m.invertible()) return;  // scaled to nothing
+    const cairo_matrix_t cm = toCairo(m);
+
+    cairo_save(cr);
+    cairo_set_matrix(cr, &cm);
+    if (const auto& mask = c.mask()) {
+        cairo_rectangle(cr, mask->x, mask->y, mask->w, mask->h);
+        cairo_clip(cr);
+    }
+    const bool has_art = !c.art().empty(), has_text = !c.text().empty();
+    const bool glow = !pass.silhouette && c.glow().has_value();
+    // A see-through clip with several layers is flattened first, so its
+    // children do not show through each other.
+    const bool group = glow || (alpha < 1 && (!c.children().empty() || (has_art && has_text)));
+    if (group) {
+        const auto bounds = deviceBounds(art_, c, parent);
+        if (!bounds) {
+            cairo_restore(cr);
+            return;
+        }
+        // Keep the group as small as what it holds (plus the glow around it).
+        const double margin = glow ? c.glow()->size * std::max(pass.device_sx, pass.device_sy) + 2 : 1;
+        cairo_identity_matrix(cr);
+        cairo_rectangle(cr, std::floor(bounds->x - margin), std::floor(bounds->y - margin),
+                        std::ceil(bounds->w + 2 * margin) + 1, std::ceil(bounds->h + 2 * margin) + 1);
+        cairo_clip(cr);
+        double x0, y0, x1, y1;
+        cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+        if (x1 <= x0 || y1 <= y0) {
+            cairo_restore(cr);
+            return;
+        }
+        cairo_push_group(cr);
+        cairo_set_matrix(cr, &cm);
+    }
+    drawOwn(cr, c, m, pass, group ? 1.0 : alpha);
+    for (const auto& k : c.children()) draw(cr, *k, m, pass);
+    if (group) {
+        cairo_pattern_t* pattern = cairo_pop_group(cr);
+        drawGlowAndGroup(cr, pattern, c, pass);
+        cairo_pattern_destroy(pattern);
+    }
+    cairo_restore(cr);
+}
+
+void Painter::drawOwn(cairo_t* cr, const Clip& c, const Affine& m, const Pass& pass, double alpha) {
+    const std::string id = c.art();
+    if (!id.empty()) drawArt(cr, id, m, pass, alpha);
+    if (!c.text().empty()) drawText(cr, c, pass, alpha);
+}
+
+void Painter::drawArt(cairo_t* cr, const std::string& art_id, const Affine& m, const Pass& pass, double alpha) {
+    // Rasterise at the clip's size on the target, so the art is crisp.
+    const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    const double want_x = pass.device_sx * rasterLevel(sx / pass.device_sx);
+    const double want_y = pass.device_sy * rasterLevel(sy / pass.device_sy);
+    const Raster r = art_.raster(art_id, want_x, want_y);
+    if (!r) return;
+    cairo_save(cr);
+    cairo_translate(cr, r.bounds.x, r.bounds.y);
+    cairo_scale(cr, 1 / r.scale_x, 1 / r.scale_y);
+    cairo_matrix_t dm;
+    cairo_get_matrix(cr, &dm);
+    const bool one_to_one = std::abs(dm.xx - 1) < 1e-6 && std::abs(dm.yy - 1) < 1e-6 && std::abs(dm.xy) < 1e-9 &&
+                            std::abs(dm.yx) < 1e-9;
+    if (one_to_one) {
+        // Snap to whole pixels: a plain copy, sharp and the fastest path.
+        dm.x0 = std::round(dm.x0);
+        dm.y0 = std::round(dm.y0);
+        cairo_set_matrix(cr, &dm);
+    }
+    cairo_set_source_surface(cr, r.surface.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), one_to_one ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+    if (pass.silhouette) {
+        // Only the coverage matters: paint it opaque through the art's alpha.
+        cairo_pattern_t* shape = cairo_pattern_reference(cairo_get_source(cr));
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_mask(cr, shape);
+        cairo_pattern_destroy(shape);
+    } else if (alpha < 1) {
+        cairo_paint_with_alpha(cr, alpha);
+    } else {
+        cairo_paint(cr);
+    }
+    cairo_restore(cr);
+}
+
+void Painter::drawText(cairo_t* cr, const Clip& c, const Pass& pass, double alpha) {
+    const TextStyle& st = c.textStyle();
+    PangoLayout* layout = text_.layout(c.text(), st);
+    const Rect& box = c.textBox();
+    double x = box.x;
+    if (st.width <= 0) {
+        // Unwrapped text is aligned within the box.
+        PangoRectangle ink, logical;
+        pango_layout_get_extents(layout, &ink, &logical);
+        const double w = logical.width / static_cast<double>(PANGO_SCALE);
+        if (st.align == TextStyle::Align::Centre) x += (box.w - w) / 2;
+        else if (st.align == TextStyle::Align::Right) x += box.w - w;
+    }
+    cairo_save(cr);
+    if (pass.silhouette) cairo_set_source_rgb(cr, 0, 0, 0);
+    else setRgb(cr, st.rgb, alpha);
+    cairo_move_to(cr, x, box.y);
+    pango_cairo_show_layout(cr, layout);
+    cairo_restore(cr);
+}
+
+void Painter::drawGlowAndGroup(cairo_t* cr, cairo_pattern_t* group, const Clip& c, const Pass& pass) {
+    const double alpha = pass.silhouette ? 1.0 : c.alpha();
+    cairo_identity_matrix(cr);  // the group's pattern is in device space
+    if (c.glow() && !pass.silhouette) {
+        // No blur: rings of tinted, offset copies of the clip's coverage,
+        // fainter further out, read as a soft halo.
+        const Glow& g = *c.glow();
+        const double r = g.size * (pass.device_sx + pass.device_sy) / 2;
+        struct Ring {
+            double radius, alpha;
+        };
+        const Ring rings[] = {{1.0, 0.22}, {0.66, 0.30}, {0.33, 0.45}};
+        for (const Ring& ring : rings) {
+            setRgb(cr, g.rgb, ring.alpha * alpha);
+            for (int k = 0; k < 8; ++k) {
+                const double a = k * std::numbers::pi / 4;
+                cairo_save(cr);
+                cairo_translate(cr, std::cos(a) * r * ring.radius, std::sin(a) * r * ring.radius);
+                cairo_mask(cr, group);
+                cairo_restore(cr);
+            }
+        }
+    }
+    cairo_set_source(cr, group);
+    if (alpha < 1) cairo_paint_with_alpha(cr, alpha);
+    else cairo_paint(cr);
+}
+
+}  // namespace et

@@ -1,0 +1,56 @@
+#pragma once
+// Draws the clip tree into a cairo context: each shown clip in display order
+// with its transform, mask rectangle, alpha, glow, art and text.
+#include <optional>
+
+#include <cairo.h>
+
+#include "platform/affine.h"
+#include "platform/stage.h"
+#include "render/art_library.h"
+#include "render/text_layouts.h"
+
+namespace et {
+
+// How a clip's art, text and shown children cover the target, as device-space bounds.
+std::optional<Rect> deviceBounds(ArtLibrary& art, const Clip& c, const Affine& parent_to_device);
+// The axis-aligned box around a transformed rectangle.
+Rect transformedBox(const Affine& m, const Rect& r);
+
+class Painter {
+public:
+    explicit Painter(ArtLibrary& art) : art_(art) {}
+
+    // The whole stage stretched to a width x height target (exact fit, so
+    // the two axes may scale differently). Clears the target's current clip
+    // region to black first.
+    void paintStage(cairo_t* cr, const Stage& stage, int width, int height);
+    // One clip and what it holds, in colour; `parent_to_device` maps its
+    // parent's coordinates to the target's pixels.
+    void paintClip(cairo_t* cr, const Clip& clip, const Affine& parent_to_device);
+    // The clip's shape only (opaque, no alpha or glow), cut by its own and
+    // its ancestors' masks, with `stage_to_device` mapping stage to target.
+    // Used for pixel-exact overlap tests.
+    void paintSilhouette(cairo_t* cr, const Clip& clip, const Affine& stage_to_device);
+
+    // The device-pixels-per-stage-unit of the target being drawn.
+    static Affine stageToDevice(int width, int height) {
+        return Affine{width / Stage::kWidth, 0, 0, height / Stage::kHeight, 0, 0};
+    }
+
+private:
+    struct Pass {
+        bool silhouette = false;
+        double device_sx = 1, device_sy = 1;  // stage-to-device scale
+    };
+    void draw(cairo_t* cr, const Clip& c, const Affine& parent, const Pass& pass);
+    void drawOwn(cairo_t* cr, const Clip& c, const Affine& m, const Pass& pass, double alpha);
+    void drawArt(cairo_t* cr, const std::string& art_id, const Affine& m, const Pass& pass, double alpha);
+    void drawText(cairo_t* cr, const Clip& c, const Pass& pass, double alpha);
+    void drawGlowAndGroup(cairo_t* cr, cairo_pattern_t* group, const Clip& c, const Pass& pass);
+
+    ArtLibrary& art_;
+    TextLayouts text_;
+};
+
+}  // namespace et

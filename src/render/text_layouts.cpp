@@ -1,0 +1,62 @@
+#include "render/text_layouts.h"
+
+#include <iterator>
+
+namespace et {
+
+namespace {
+constexpr std::size_t kKeptLayouts = 256;
+}
+
+TextLayouts::TextLayouts() {
+    context_ = GObjectPtr<PangoContext>(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+    // Lay out in stage units with no hinting of metrics or positions, so that
+    // line breaks and widths are the same at every window size.
+    cairo_font_options_t* opts = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(context_.get(), opts);
+    cairo_font_options_destroy(opts);
+    pango_context_set_round_glyph_positions(context_.get(), FALSE);
+}
+
+PangoLayout* TextLayouts::layout(const std::string& text, const TextStyle& style) {
+    const Key key{text, style.size, style.bold, style.serif, static_cast<int>(style.align), style.width};
+    auto it = layouts_.find(key);
+    if (it != layouts_.end()) {
+        it->second.frame = frame_;
+        return it->second.layout.get();
+    }
+    GObjectPtr<PangoLayout> l(pango_layout_new(context_.get()));
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, style.serif ? "DejaVu Serif" : "DejaVu Sans");
+    pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(font, style.size * PANGO_SCALE);
+    pango_layout_set_font_description(l.get(), font);
+    pango_font_description_free(font);
+    if (style.width > 0) {
+        pango_layout_set_width(l.get(), static_cast<int>(style.width * PANGO_SCALE));
+        pango_layout_set_wrap(l.get(), PANGO_WRAP_WORD_CHAR);
+    }
+    const PangoAlignment align = style.align == TextStyle::Align::Centre  ? PANGO_ALIGN_CENTER
+                                 : style.align == TextStyle::Align::Right ? PANGO_ALIGN_RIGHT
+                                                                          : PANGO_ALIGN_LEFT;
+    pango_layout_set_alignment(l.get(), align);
+    // Invalid UTF-8 from content would make Pango complain each frame; show it as far as it is valid.
+    const char* end = nullptr;
+    g_utf8_validate(text.data(), static_cast<gssize>(text.size()), &end);
+    pango_layout_set_text(l.get(), text.data(), static_cast<int>(end - text.data()));
+    PangoLayout* raw = l.get();
+    layouts_.emplace(key, Entry{std::move(l), frame_});
+    return raw;
+}
+
+void TextLayouts::beginFrame() {
+    if (layouts_.size() > kKeptLayouts) {
+        for (auto it = layouts_.begin(); it != layouts_.end();)
+            it = it->second.frame == frame_ ? std::next(it) : layouts_.erase(it);
+    }
+    ++frame_;
+}
+
+}  // namespace et

@@ -1,0 +1,41 @@
+#pragma once
+// Pango layouts of the clips' texts, kept between frames: shaping a string is
+// the costly part of drawing it, and most texts do not change.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include <pango/pangocairo.h>
+
+#include "platform/clip.h"
+#include "render/cairo_ptr.h"
+
+namespace et {
+
+class TextLayouts {
+public:
+    TextLayouts();
+    TextLayouts(const TextLayouts&) = delete;
+    TextLayouts& operator=(const TextLayouts&) = delete;
+
+    // A layout in stage units (1 unit = 1 pixel at 960 x 640): DejaVu Sans or
+    // Serif, wrapped at style.width when that is set. Valid until the next
+    // beginFrame().
+    PangoLayout* layout(const std::string& text, const TextStyle& style);
+    // Layouts unused in the last frame are dropped once there are many.
+    void beginFrame();
+    std::size_t size() const { return layouts_.size(); }
+
+private:
+    using Key = std::tuple<std::string, double, bool, bool, int, double>;
+    struct Entry {
+        GObjectPtr<PangoLayout> layout;
+        std::uint64_t frame = 0;
+    };
+    GObjectPtr<PangoContext> context_;
+    std::map<Key, Entry> layouts_;
+    std::uint64_t frame_ = 1;
+};
+
+}  // namespace et

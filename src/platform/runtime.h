@@ -21,6 +21,7 @@ class Stores;
 class LinkService;
 class NetworkService;
 class AdService;
+class VideoAdService;
 class RatingService;
 class FieldSet;
 
@@ -30,6 +31,7 @@ struct Services {
     LinkService* links = nullptr;
     NetworkService* network = nullptr;
     AdService* ads = nullptr;
+    VideoAdService* video = nullptr;
     RatingService* rating = nullptr;
     ArtShapes* shapes = nullptr;
 };

@@ -93,6 +93,12 @@ Clip* Stage::paintedAt(Point p) const {
     return find(*root_, Affine{}, p, nullptr, true, true);
 }
 
+bool Stage::subtreePaints(const Clip& c, Point p) const {
+    Affine parent;
+    if (c.parent()) parent = toStage(*c.parent());
+    return find(c, parent, p, nullptr, true, true) != nullptr;
+}
+
 void Stage::dispatchBubbling(EventType type, Clip* target, Point p) {
     // Collect the chain first with liveness tokens: handlers may remove clips.
     std::vector<std::pair<Clip*, std::weak_ptr<void>>> chain;

@@ -33,6 +33,8 @@ public:
     Clip* hitTest(Point p) const;
     // The clip whose painted art or text is topmost at the point, whatever its input switches.
     Clip* paintedAt(Point p) const;
+    // Whether the clip or a shown descendant paints the stage point.
+    bool subtreePaints(const Clip& c, Point p) const;
 
     // Pointer input in stage coordinates.
     void pointerDown(Point p);

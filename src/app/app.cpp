@@ -1,0 +1,170 @@
+#include "app/app.h"
+
+#include <chrono>
+#include <random>
+
+#include "games/slot1/myvar3.h"
+#include "games/slot1/vorlen3.h"
+#include "games/slot2/myvar1.h"
+#include "games/slot2/vorlen1.h"
+#include "games/slot3/myvar2.h"
+#include "games/slot3/vorlen2.h"
+#include "platform/adverts.h"
+#include "platform/desktop/ifaddrs_network.h"
+#include "platform/desktop/posix_file_system.h"
+#include "platform/desktop/sdl_mixer_sound.h"
+#include "platform/desktop/xdg_links.h"
+#include "platform/runtime.h"
+#include "platform/store.h"
+#include "platform/testing/recording_links.h"
+#include "platform/testing/recording_sound.h"
+#include "platform/testing/scripted_network.h"
+#include "render/art_library.h"
+#include "render/screenshot.h"
+#include "shell/ads.h"
+#include "shell/my_var.h"
+
+namespace et {
+
+namespace {
+
+std::vector<GameFactory> slotGames() {
+    return {
+        nullptr,
+        [] { return std::make_unique<VORLEN3>(); },
+        [] { return std::make_unique<VORLEN1>(); },
+        [] { return std::make_unique<VORLEN2>(); },
+    };
+}
+
+// Each run's timer handles start from a different base, so a handle saved by
+// an earlier run never names a timer of this one.
+std::uint64_t runBase() {
+    std::random_device rd;
+    return (std::uint64_t(rd()) & 0xfffff) | 1;
+}
+
+void resetStateClasses() {
+    for (FieldSet* s : {&MyVar::fields(), &MyVar3::fields(), &MyVar1::fields(), &MyVar2::fields()}) s->resetAll();
+    MyVar3::so = MyVar1::so = MyVar2::so = nullptr;
+}
+
+}  // namespace
+
+struct App::Run {
+    PosixFileSystem fs;
+    Stores stores;
+    std::unique_ptr<SoundService> sound;
+    std::unique_ptr<LinkService> links;
+    std::unique_ptr<NetworkService> network;
+    UnsupportedAds ads;
+    ArtLibrary art;
+    Runtime rt;
+
+    Run(const AppConfig& c, Log& log, std::unique_ptr<SoundService> snd)
+        : stores(c.data_dir, log, fs),
+          sound(std::move(snd)),
+          links(c.headless ? std::unique_ptr<LinkService>(std::make_unique<RecordingLinks>(&log))
+                           : std::make_unique<XdgLinks>(log)),
+          network(c.headless ? std::unique_ptr<NetworkService>(std::make_unique<ScriptedNetwork>())
+                             : std::make_unique<IfaddrsNetwork>(log)),
+          ads(log),
+          art(log),
+          rt(log,
+             Services{.sound = sound.get(), .stores = &stores, .links = links.get(), .network = network.get(),
+                      .ads = &ads, .video = &ads, .rating = &ads, .shapes = &art},
+             runBase()) {}
+};
+
+App::App(AppConfig config, Log& log) : config_(std::move(config)), log_(log) {}
+
+App::~App() {
+    if (run_ && !closed_) close();
+}
+
+namespace {
+// The mixer is process-wide: one desktop sound service lives as long as the process.
+std::unique_ptr<SoundService> makeSound(bool headless, Log& log) {
+    if (headless) return std::make_unique<RecordingSound>(log);
+    return std::make_unique<SdlMixerSound>(log, synthesiseSounds());
+}
+}  // namespace
+
+void App::start() {
+    resetStateClasses();
+    std::unique_ptr<SoundService> sound;
+    if (run_) sound = std::move(run_->sound);  // kept across a restart
+    run_.reset();
+    if (!sound) sound = makeSound(config_.headless, log_);
+    run_ = std::make_unique<Run>(config_, log_, std::move(sound));
+    closed_ = false;
+    Runtime& rt = run_->rt;
+    rt.registerState("MyVar", &MyVar::fields());
+    rt.registerState("MyVar3", &MyVar3::fields());
+    rt.registerState("MyVar1", &MyVar1::fields());
+    rt.registerState("MyVar2", &MyVar2::fields());
+    if (!config_.headless) {
+        // The device's interfaces are read about once a second.
+        rt.scheduler.every(1000, [this] { run_->network->poll(); });
+    }
+    rt.stage.setRoot(std::make_unique<Ads>(slotGames()));
+    rt.disposeRetired();
+}
+
+void App::close() {
+    if (!run_ || closed_) return;
+    run_->rt.app.raise(AppEvent::Deactivate);
+    run_->rt.disposeRetired();
+    if (Status s = run_->stores.flushAll(); !s) log_.line("stores not flushed: " + s.error());
+    run_->rt.stage.clear();
+    if (run_->sound) run_->sound->stopAll();
+    closed_ = true;
+}
+
+Ads* App::shell() const { return run_ ? dynamic_cast<Ads*>(run_->rt.stage.root()) : nullptr; }
+ArtLibrary& App::art() { return run_->art; }
+Runtime& App::runtime() { return run_->rt; }
+
+Clip* App::gameDocument() {
+    Ads* s = shell();
+    return s ? s->currentSWF : nullptr;
+}
+
+bool App::ended() const { return closed_ || !run_ || run_->rt.exitRequested(); }
+
+Status App::raise(std::string_view event) {
+    Runtime& rt = run_->rt;
+    if (event == "deactivate") rt.app.raise(AppEvent::Deactivate);
+    else if (event == "activate") rt.app.raise(AppEvent::Activate);
+    else if (event == "back") rt.app.raise(AppEvent::BackKey);
+    else if (event == "invoke") rt.app.raise(AppEvent::Invoke);
+    else if (event == "close") close();
+    else if (event == "network-off" || event == "network-on") {
+        auto* net = dynamic_cast<ScriptedNetwork*>(run_->network.get());
+        if (!net) return Error{"the network is not scripted in this run"};
+        net->setOnline(event == "network-on");
+    } else {
+        return Error{"unknown event: " + std::string(event)};
+    }
+    rt.disposeRetired();
+    return {};
+}
+
+Status App::restart() {
+    close();
+    start();
+    return {};
+}
+
+Status App::screenshot(const std::filesystem::path& png) {
+    if (!run_ || closed_) return Error{"the app has ended"};
+    if (png.has_parent_path()) {
+        std::error_code ec;
+        std::filesystem::create_directories(png.parent_path(), ec);
+    }
+    return writeScreenshot(run_->rt.stage, run_->art, png.string());
+}
+
+Status App::tapItem(int) { return Error{"item: the game has no inventory bar yet"}; }
+
+}  // namespace et

@@ -1,0 +1,58 @@
+#pragma once
+// One run of the app: the runtime, the device's services and the shell.
+// Headless runs use the test backends (recorded sound and links, scripted
+// network); windowed runs the desktop ones.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/script_host.h"
+#include "platform/log.h"
+
+namespace et {
+
+class Ads;
+class ArtLibrary;
+
+struct AppConfig {
+    std::filesystem::path data_dir;
+    bool headless = false;
+};
+
+class App : public ScriptHost {
+public:
+    App(AppConfig config, Log& log);
+    ~App() override;
+
+    // Builds the services and puts the shell on stage at time 0.
+    void start();
+    // The platform ends the app: a deactivation, then everything is stored and torn down.
+    void close();
+    Ads* shell() const;
+    ArtLibrary& art();
+
+    // ScriptHost
+    Runtime& runtime() override;
+    Clip* gameDocument() override;
+    Status raise(std::string_view event) override;
+    Status restart() override;
+    Status screenshot(const std::filesystem::path& png) override;
+    std::filesystem::path dataDir() const override { return config_.data_dir; }
+    Status tapItem(int n) override;
+    bool ended() const override;
+
+    // The interactive loop in a window; returns the exit status.
+    // The interactive loop in a window; a script, when given, runs first
+    // (its time is then the wall clock). Returns the exit status.
+    int runWindowed(const std::string& script, const std::string& script_name, const std::string& screenshots);
+
+private:
+    struct Run;
+    AppConfig config_;
+    Log& log_;
+    std::unique_ptr<Run> run_;
+    bool closed_ = false;
+};
+
+
+}  // namespace et

@@ -1,0 +1,30 @@
+#pragma once
+// What the script runner needs of the app it drives.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/result.h"
+#include "platform/runtime.h"
+
+namespace et {
+
+class ScriptHost {
+public:
+    virtual ~ScriptHost() = default;
+    virtual Runtime& runtime() = 0;
+    // The hosted game document (`@game`), or null when none is hosted.
+    virtual Clip* gameDocument() = 0;
+    // deactivate | activate | back | invoke | close | network-off | network-on
+    virtual Status raise(std::string_view event) = 0;
+    // Ends the app as the platform would and starts it again on the same data folder.
+    virtual Status restart() = 0;
+    virtual Status screenshot(const std::filesystem::path& png) = 0;
+    virtual std::filesystem::path dataDir() const = 0;
+    // Pages the inventory bar until item n is visible and taps it.
+    virtual Status tapItem(int n) = 0;
+    // The app has ended (for instance through its own exit button).
+    virtual bool ended() const = 0;
+};
+
+}  // namespace et

@@ -1,0 +1,368 @@
+#include "app/script_runner.h"
+
+#include <cmath>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "app/clip_paths.h"
+#include "app/script_taps.h"
+#include "platform/fields.h"
+
+namespace et {
+
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> w;
+    for (std::string s; in >> s;) w.push_back(s);
+    return w;
+}
+
+// The text after the first n words, as written (values may hold spaces).
+std::string restAfter(const std::string& line, int n) {
+    std::size_t pos = 0;
+    for (int i = 0; i < n; ++i) {
+        pos = line.find_first_not_of(" \t", pos);
+        if (pos == std::string::npos) return {};
+        pos = line.find_first_of(" \t", pos);
+        if (pos == std::string::npos) return {};
+    }
+    pos = line.find_first_not_of(" \t", pos);
+    if (pos == std::string::npos) return {};
+    std::string rest = line.substr(pos);
+    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.pop_back();
+    return rest;
+}
+
+std::optional<long long> integer(const std::string& s) {
+    try {
+        std::size_t used = 0;
+        long long v = std::stoll(s, &used);
+        if (used != s.size()) return std::nullopt;
+        return v;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::string show(const nlohmann::json& j) { return j.is_string() ? j.get<std::string>() : j.dump(); }
+
+Error malformed(const std::string& line) { return Error{"malformed command: " + line}; }
+
+}  // namespace
+
+bool scriptValueMatches(const nlohmann::json& actual, const std::string& expected) {
+    nlohmann::json want = nlohmann::json::parse(expected, nullptr, false);
+    if (!want.is_discarded()) {
+        if (actual.is_number() && want.is_number())
+            return std::abs(actual.get<double>() - want.get<double>()) <= 1e-9 * std::max(1.0, std::abs(want.get<double>()));
+        if (actual.is_boolean() && want.is_boolean()) return actual == want;
+        if ((actual.is_array() || actual.is_object()) && want.type() == actual.type()) return actual == want;
+        if (actual.is_null() && want.is_null()) return true;
+    }
+    if (actual.is_string()) return actual.get<std::string>() == expected;
+    return show(actual) == expected;
+}
+
+bool ScriptRunner::run(const std::string& text, const std::string& file_name, std::ostream& err) {
+    std::istringstream in(text);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        const std::vector<std::string> w = words(line);
+        if (w.empty()) continue;
+        Status s = host_.ended() && w[0] != "restart" && w[0] != "expect-store"
+                       ? Status(Error{"the app has ended"})
+                       : execute(w, restAfter(line, 2), line);
+        host_.runtime().disposeRetired();
+        if (!s) {
+            err << file_name << ":" << number << ": " << s.error() << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+Result<Clip*> ScriptRunner::resolve(const std::string& path) {
+    const std::vector<Clip*> found = matchPath(root(), host_.gameDocument(), path);
+    if (found.size() == 1) return found[0];
+    if (found.empty()) {
+        if (path.rfind("@game", 0) == 0 && !host_.gameDocument()) return Error{path + ": no game is hosted"};
+        return Error{path + ": no clip on stage matches"};
+    }
+    std::string list;
+    for (Clip* c : found) list += (list.empty() ? "" : ", ") + pathOf(*c);
+    return Error{path + ": " + std::to_string(found.size()) + " clips match: " + list};
+}
+
+std::string ScriptRunner::describe(const Clip& c) {
+    std::ostringstream o;
+    o << pathOf(c) << ": frame " << c.currentFrame() << "/" << c.totalFrames();
+    if (!c.currentLabel().empty()) o << " label \"" << c.currentLabel() << "\"";
+    o << (c.isPlaying() ? " playing" : " stopped") << (c.shownOnStage() ? " visible" : " hidden");
+    o << " at (" << c.x() << ", " << c.y() << ") scale " << c.scaleX() << "," << c.scaleY() << " rotation "
+      << c.rotation() << " alpha " << c.alpha();
+    if (!c.art().empty()) o << " art " << c.art();
+    if (!c.text().empty()) o << " text \"" << c.text() << "\"";
+    if (!c.inputEnabled() || !c.childrenInputEnabled()) o << " input-locked";
+    if (!c.children().empty()) {
+        o << " children [";
+        bool first = true;
+        for (const auto& k : c.children()) {
+            o << (first ? "" : " ") << (k->name().empty() ? "?" : k->name());
+            first = false;
+        }
+        o << "]";
+    }
+    return o.str();
+}
+
+Status ScriptRunner::waitMs(TimeMs ms) {
+    if (ms < 0) return Error{"wait needs a time of 0 ms or more"};
+    Runtime& rt = host_.runtime();
+    const TimeMs target = rt.now_ms() + ms;
+    // Step by due item so that clips removed on the way are disposed of between events.
+    while (auto due = rt.scheduler.nextDue()) {
+        if (*due > target || host_.ended()) break;
+        rt.scheduler.advanceTo(*due);
+        rt.disposeRetired();
+    }
+    if (!host_.ended()) rt.scheduler.advanceTo(target);
+    rt.disposeRetired();
+    return {};
+}
+
+Status ScriptRunner::waitUntil(const std::vector<std::string>& w) {
+    // wait-until PATH frame N | label L | visible [timeout MS]
+    if (w.size() < 3) return Error{"wait-until needs a path and a condition"};
+    const std::string& path = w[1];
+    const std::string& kind = w[2];
+    std::size_t next = 3;
+    std::string arg;
+    if (kind == "frame" || kind == "label") {
+        if (w.size() < 4) return Error{"wait-until " + kind + " needs a value"};
+        arg = w[3];
+        next = 4;
+    } else if (kind != "visible") {
+        return Error{"wait-until: unknown condition " + kind};
+    }
+    TimeMs timeout = 10000;
+    if (w.size() == next + 2 && w[next] == "timeout") {
+        auto t = integer(w[next + 1]);
+        if (!t || *t < 0) return Error{"wait-until: bad timeout " + w[next + 1]};
+        timeout = *t;
+    } else if (w.size() != next) {
+        return Error{"wait-until: unexpected words after the condition"};
+    }
+    std::optional<long long> frame;
+    if (kind == "frame" && !(frame = integer(arg))) return Error{"wait-until frame needs a number"};
+    Runtime& rt = host_.runtime();
+    const TimeMs deadline = rt.now_ms() + timeout;
+    std::string last = "it never resolved";
+    for (;;) {
+        const std::vector<Clip*> found = matchPath(root(), host_.gameDocument(), path);
+        if (found.size() == 1) {
+            const Clip& c = *found[0];
+            const bool holds = kind == "frame"   ? c.currentFrame() == *frame
+                               : kind == "label" ? c.currentLabel() == arg
+                                                 : c.shownOnStage();
+            if (holds) return {};
+            last = describe(c);
+        } else if (found.size() > 1) {
+            last = std::to_string(found.size()) + " clips match";
+        }
+        if (rt.now_ms() >= deadline || host_.ended())
+            return Error{"timed out after " + std::to_string(timeout) + " ms waiting for " + path + " " + kind +
+                         (arg.empty() ? "" : " " + arg) + "; found " + last};
+        const TimeMs step = std::min(Scheduler::nextTickAfter(rt.now_ms()), deadline) - rt.now_ms();
+        if (Status s = waitMs(step); !s) return s;
+    }
+}
+
+Status ScriptRunner::expect(const std::vector<std::string>& w, const std::string& line) {
+    if (w.size() < 3) return malformed(line);
+    const std::string& path = w[1];
+    const std::string& kind = w[2];
+    const std::vector<Clip*> found = matchPath(root(), host_.gameDocument(), path);
+    if (kind == "absent") {
+        if (found.empty()) return {};
+        return Error{"expected " + path + " absent, found " + describe(*found[0])};
+    }
+    Result<Clip*> r = resolve(path);
+    if (!r) return Error{r.error()};
+    const Clip& c = *r.value();
+    if (kind == "frame") {
+        auto n = w.size() == 4 ? integer(w[3]) : std::nullopt;
+        if (!n) return malformed(line);
+        if (c.currentFrame() == *n) return {};
+        return Error{"expected " + path + " frame " + w[3] + ", found " + describe(c)};
+    }
+    if (kind == "label") {
+        if (w.size() != 4) return malformed(line);
+        if (c.currentLabel() == w[3]) return {};
+        return Error{"expected " + path + " label " + w[3] + ", found " + describe(c)};
+    }
+    if (kind == "visible" || kind == "hidden") {
+        if (w.size() != 3) return malformed(line);
+        if (c.shownOnStage() == (kind == "visible")) return {};
+        return Error{"expected " + path + " " + kind + ", found " + describe(c)};
+    }
+    if (kind == "text") {
+        const std::string want = restAfter(line, 3);
+        if (c.text() == want) return {};
+        return Error{"expected " + path + " text \"" + want + "\", found \"" + c.text() + "\""};
+    }
+    return Error{"expect: unknown check " + kind};
+}
+
+Result<nlohmann::json> ScriptRunner::readVar(const std::string& name) {
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == name.size())
+        return Error{"a variable is written OWNER.FIELD: " + name};
+    const std::string owner = name.substr(0, dot), field = name.substr(dot + 1);
+    if (FieldSet* state = host_.runtime().state(owner)) {
+        if (auto v = state->get(field)) return *v;
+        return Error{owner + " has no field " + field};
+    }
+    Result<Clip*> c = resolve(owner);
+    if (!c) return Error{c.error()};
+    if (auto v = c.value()->field(field)) return *v;
+    return Error{owner + " has no field " + field};
+}
+
+Status ScriptRunner::expectVar(const std::string& name, const std::string& value) {
+    Result<nlohmann::json> v = readVar(name);
+    if (!v) return Error{v.error()};
+    if (scriptValueMatches(v.value(), value)) return {};
+    return Error{"expected " + name + " = " + value + ", found " + show(v.value())};
+}
+
+Status ScriptRunner::expectStore(const std::vector<std::string>& w, const std::string& line) {
+    if (w.size() < 4) return malformed(line);
+    const std::string& store = w[1];
+    nlohmann::json record = nlohmann::json::object();
+    const std::filesystem::path file = host_.dataDir() / (store + ".json");
+    if (std::ifstream in{file}) {
+        record = nlohmann::json::parse(in, nullptr, false);
+        if (record.is_discarded() || !record.is_object()) return Error{"store " + store + " on disk is not a record"};
+    }
+    if (w[2] == "size" && w.size() == 4) {
+        auto n = integer(w[3]);
+        if (!n) return malformed(line);
+        if (static_cast<long long>(record.size()) == *n) return {};
+        return Error{"expected store " + store + " size " + w[3] + ", found " + std::to_string(record.size())};
+    }
+    const std::string value = restAfter(line, 3);
+    if (!record.contains(w[2])) return Error{"expected store " + store + " " + w[2] + " = " + value + ", found no such key"};
+    if (scriptValueMatches(record[w[2]], value)) return {};
+    return Error{"expected store " + store + " " + w[2] + " = " + value + ", found " + show(record[w[2]])};
+}
+
+Status ScriptRunner::drag(const std::string& from, const std::string& to) {
+    Result<Clip*> a = resolve(from);
+    if (!a) return Error{a.error()};
+    Result<Clip*> b = resolve(to);
+    if (!b) return Error{b.error()};
+    Runtime& rt = host_.runtime();
+    Result<Point> start = aimAt(rt, *a.value());
+    if (!start) return Error{start.error()};
+    if (Status s = reaches(rt, *a.value(), start.value()); !s) return s;
+    Result<Point> end = aimAt(rt, *b.value());
+    if (!end) return Error{end.error()};
+    rt.stage.pointerDown(start.value());
+    constexpr int kSteps = 15;  // over 0.5 s, one step a frame
+    for (int i = 1; i <= kSteps; ++i) {
+        const double k = double(i) / kSteps;
+        rt.stage.pointerMove({start.value().x + (end.value().x - start.value().x) * k,
+                              start.value().y + (end.value().y - start.value().y) * k});
+        if (Status s = waitMs(500 * i / kSteps - 500 * (i - 1) / kSteps); !s) return s;
+    }
+    if (Status s = waitMs(500); !s) return s;
+    rt.stage.pointerUp(end.value());
+    return {};
+}
+
+Status ScriptRunner::execute(const std::vector<std::string>& w, const std::string& rest2, const std::string& line) {
+    const std::string& cmd = w[0];
+    Runtime& rt = host_.runtime();
+    auto needs = [&](std::size_t n) { return w.size() == n; };
+    if (cmd == "tap" || cmd == "down" || cmd == "up") {
+        if (!needs(2)) return malformed(line);
+        Result<Clip*> c = resolve(w[1]);
+        if (!c) return Error{c.error()};
+        if (cmd == "tap") return tapClip(rt, *c.value());
+        Result<Point> p = aimAt(rt, *c.value());
+        if (!p) return Error{p.error()};
+        if (cmd == "down") {
+            if (Status s = reaches(rt, *c.value(), p.value()); !s) return s;
+            rt.stage.pointerDown(p.value());
+        } else {
+            rt.stage.pointerUp(p.value());
+        }
+        return {};
+    }
+    if (cmd == "tap-at") {
+        if (!needs(3)) return malformed(line);
+        auto x = integer(w[1]), y = integer(w[2]);
+        if (!x || !y) return malformed(line);
+        rt.stage.pointerDown({double(*x), double(*y)});
+        rt.stage.pointerUp({double(*x), double(*y)});
+        return {};
+    }
+    if (cmd == "drag") {
+        if (!needs(3)) return malformed(line);
+        return drag(w[1], w[2]);
+    }
+    if (cmd == "item") {
+        auto n = needs(2) ? integer(w[1]) : std::nullopt;
+        if (!n) return malformed(line);
+        return host_.tapItem(int(*n));
+    }
+    if (cmd == "wait") {
+        auto ms = needs(2) ? integer(w[1]) : std::nullopt;
+        if (!ms) return malformed(line);
+        return waitMs(*ms);
+    }
+    if (cmd == "wait-until") return waitUntil(w);
+    if (cmd == "expect") return expect(w, line);
+    if (cmd == "expect-var") {
+        if (w.size() < 3) return malformed(line);
+        return expectVar(w[1], rest2);
+    }
+    if (cmd == "expect-store") return expectStore(w, line);
+    if (cmd == "print") {
+        if (!needs(2)) return malformed(line);
+        Result<Clip*> c = resolve(w[1]);
+        if (!c) return Error{c.error()};
+        out_ << describe(*c.value()) << "\n";
+        return {};
+    }
+    if (cmd == "print-var") {
+        if (!needs(2)) return malformed(line);
+        Result<nlohmann::json> v = readVar(w[1]);
+        if (!v) return Error{v.error()};
+        out_ << w[1] << " = " << show(v.value()) << "\n";
+        return {};
+    }
+    if (cmd == "event") {
+        if (!needs(2)) return malformed(line);
+        return host_.raise(w[1]);
+    }
+    if (cmd == "ads") return Error{"ads commands are not available yet"};
+    if (cmd == "restart") {
+        if (!needs(1)) return malformed(line);
+        return host_.restart();
+    }
+    if (cmd == "screenshot") {
+        if (!needs(2)) return malformed(line);
+        std::filesystem::path file = w[1];
+        if (file.is_relative() && !shots_.empty()) file = shots_ / file;
+        return host_.screenshot(file);
+    }
+    return Error{"unknown command: " + cmd};
+}
+
+}  // namespace et

@@ -1,0 +1,47 @@
+#pragma once
+// Runs a test script against the app: one command a line, time moved only by
+// the script. The language is documented in docs/scripts.md.
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/script_host.h"
+
+namespace et {
+
+class ScriptRunner {
+public:
+    ScriptRunner(ScriptHost& host, std::ostream& out) : host_(host), out_(out) {}
+
+    // Runs every line; on the first failure writes "FILE:LINE: what" to `err`
+    // and returns false.
+    bool run(const std::string& text, const std::string& file_name, std::ostream& err);
+    // Where relative screenshot names go (the --screenshots folder).
+    void setScreenshotDir(std::filesystem::path dir) { shots_ = std::move(dir); }
+
+private:
+    Status execute(const std::vector<std::string>& words, const std::string& rest_after_2,
+                   const std::string& line);
+    Result<Clip*> resolve(const std::string& path);
+    Status waitMs(TimeMs ms);
+    Status waitUntil(const std::vector<std::string>& w);
+    Status expect(const std::vector<std::string>& w, const std::string& line);
+    Status expectVar(const std::string& name, const std::string& value);
+    Status expectStore(const std::vector<std::string>& w, const std::string& line);
+    Status drag(const std::string& from, const std::string& to);
+    Result<nlohmann::json> readVar(const std::string& name);
+    std::string describe(const Clip& c);
+    Clip* root() { return host_.runtime().stage.root(); }
+
+    ScriptHost& host_;
+    std::ostream& out_;
+    std::filesystem::path shots_;
+};
+
+// Compares an actual value with a script's expected text: as numbers when both
+// are numbers, as booleans for true/false, arrays as parsed JSON, otherwise as text.
+bool scriptValueMatches(const nlohmann::json& actual, const std::string& expected);
+
+}  // namespace et

@@ -1,0 +1,124 @@
+#pragma once
+// Ads: the shell, the outermost clip of the app. Frame 1 is the splash and
+// start-up, 2 ("ends") the title, 3 the intro, 4 ("main") the level menu,
+// inside which every game is hosted.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/game_document.h"
+#include "framework/shell_host.h"
+#include "platform/fields.h"
+
+namespace et {
+
+class SlotButton;
+
+using GameFactory = std::function<std::unique_ptr<GameDocument>()>;
+
+#define ET_SHELL_FIELDS(X)                   \
+    X(bool, hasWifi, false)                  \
+    X(bool, hasMobile, false)                \
+    X(bool, adStatus, false)                 \
+    X(bool, gameExitPause, false)            \
+    X(bool, gametimePause, false)            \
+    X(bool, gameStart, false)                \
+    X(bool, gameStatus, false)               \
+    X(bool, gameInterPause, false)           \
+    X(bool, saveState, false)                \
+    X(bool, timeback, false)                 \
+    X(bool, timedeactive, false)             \
+    X(bool, gametimeStart, false)            \
+    X(bool, timedeactive1, false)            \
+    X(double, timeCnt, 0.0)                  \
+    X(bool, sound_mut, false)                \
+    X(std::vector<std::string>, my_VIDEO_ID, std::vector<std::string>(11))
+
+class Ads : public Clip, public ShellHost {
+public:
+    static constexpr int kLevelMenuFrame = 4;
+
+    // games[i] makes the document of menu slot i (index 0 and missing slots: none).
+    explicit Ads(std::vector<GameFactory> games);
+
+    ET_SHELL_FIELDS(ET_DECLARE_FIELD)
+
+    // The hosted game document (none while the menu is idle or loading).
+    GameDocument* currentSWF = nullptr;
+    // The slot whose game is loading or shown.
+    SlotButton* tmc = nullptr;
+    std::vector<GameFactory> nArr;
+
+    // ---- start-up and screens
+    void EnFunc() { setInputLocked(false); }
+    void DisFunc() { setInputLocked(true); }
+    void playNow1();
+    void nxtpage1();
+    void morebtn_fun1() { openLink(kMore); }
+    void rtnpage1() { openLink(kRating); }
+    void privacyFun() { openLink(kPrivacy); }
+    void startFun(int first, int last);
+    void m_load(SlotButton& slot);
+
+    // ---- hosting
+    void SourceMovie();
+    void LoadCompleteFun();
+    void ListenerCallFun();
+    void ListenerFun() override;
+    GameDocument* hostedGame() const override { return currentSWF; }
+    void DisabledFunc() { DisFunc(); }
+    void EnabledFunc() { EnFunc(); }
+    void nxtpage();
+    void loadbtn_fun();
+    void playNow();
+    void muteFun();
+    void mutTween();
+    void nc_Fun();
+    void hmeyes_Fun();
+    void hmeno_Fun();
+    void NextLev_fun();
+    void morebtn_fun() { openLink(kMore); }
+    void rtnpage() { openLink(kRating); }
+    void walk_fun();
+
+    // ---- clocks
+    void timerFun();
+    void gametimer();
+    void initAds();
+    void startCountdown();
+    void startScoreClock();
+    void cancelClocks();
+
+    // ---- sound panel
+    void soundPanelClosed();
+    void musicToggled();
+    void effectsToggled();
+
+    // ---- network
+    void isConnectionOn();
+    void onNetworkChange();
+
+    std::optional<nlohmann::json> field(std::string_view name) const override;
+    bool setField(std::string_view name, const nlohmann::json& value) override;
+
+private:
+    void onAttached() override;
+    enum LinkKind { kMore, kRating, kPrivacy };
+    static Timeline timeline();
+    void frame1();
+    void frame2();
+    void frame3();
+    void frame4();
+    void wireTitleLinks();
+    void openLink(LinkKind kind);
+    void releaseGame();
+    void resetSoundToggles();
+    Clip* soundPanelChild(const char* name) const;
+    template <class Fn>
+    void wire(Clip* c, EventType type, const char* method, Fn fn);
+
+    FieldSet fields_;
+};
+
+}  // namespace et

@@ -66,16 +66,9 @@ std::vector<float> riseShape(long length) {
     return shape;
 }
 
-// Adds the part of `buffer` beyond `period` frames back onto its start, so
-// the first `period` frames are one period of a seamless loop.
-void foldTail(std::vector<float>& buffer, long period) {
-    const std::size_t period_samples = static_cast<std::size_t>(period) * 2;
-    for (std::size_t i = period_samples; i < buffer.size(); ++i) buffer[i - period_samples] += buffer[i];
-    buffer.resize(period_samples);
-}
-
-// One phrase of pad and bass, folded into a loop of one phrase.
-std::vector<float> renderPadPhrase(const dsp::WaveTable& soft, const dsp::WaveTable& sine) {
+// One phrase of pad and bass into the start of `out`, folded so that it
+// loops by itself, then laid down once per phrase.
+void renderPad(std::vector<float>& out, const dsp::WaveTable& soft, const dsp::WaveTable& sine) {
     const long attack = std::lround(kPadAttackS * dsp::kSampleRate);
     const long release = std::lround(kPadReleaseS * dsp::kSampleRate);
     const long span = kFramesPerBar + release;
@@ -92,7 +85,7 @@ std::vector<float> renderPadPhrase(const dsp::WaveTable& soft, const dsp::WaveTa
     }
 
     const long phrase = kFramesPerBar * kBarsPerPhrase;
-    std::vector<float> out(static_cast<std::size_t>(phrase + release) * 2, 0.0f);
+    static_assert(kPhrases >= 2, "the first phrase's tail is rendered into the second");
     const double up = dsp::centsToRatio(kPadDetuneCents);
     for (std::size_t c = 0; c < kChords.size(); ++c) {
         const Chord& chord = kChords[c];
@@ -120,8 +113,14 @@ std::vector<float> renderPadPhrase(const dsp::WaveTable& soft, const dsp::WaveTa
             base[2 * i + 1] += envelope[i] * (0.45f * a + 0.8f * b + low);
         }
     }
-    foldTail(out, phrase);
-    return out;
+    // The last chord's fade runs into the second phrase; it belongs at the start.
+    const std::size_t phrase_samples = static_cast<std::size_t>(phrase) * 2;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(release) * 2; ++i) {
+        out[i] += out[phrase_samples + i];
+        out[phrase_samples + i] = 0.0f;
+    }
+    for (int p = 1; p < kPhrases; ++p)
+        std::copy(out.begin(), out.begin() + phrase_samples, out.begin() + p * phrase_samples);
 }
 
 void addMelody(std::vector<float>& loop, const dsp::WaveTable& sine, const dsp::WaveTable& overtones) {
@@ -162,12 +161,8 @@ std::vector<float> renderLoop() {
     const auto soft = dsp::WaveTable::fromHarmonics(std::array<float, 4>{1.0f, 0.22f, 0.08f, 0.03f});
     const auto overtones = dsp::WaveTable::fromHarmonics(std::array<float, 3>{0.0f, 1.0f, 0.35f});
 
-    // The pad repeats every phrase; render it once and lay it down three times.
-    const std::vector<float> phrase = renderPadPhrase(soft, sine);
-    std::vector<float> loop;
-    loop.reserve(static_cast<std::size_t>(kLoopFrames) * 2);
-    for (int p = 0; p < kPhrases; ++p) loop.insert(loop.end(), phrase.begin(), phrase.end());
-
+    std::vector<float> loop(static_cast<std::size_t>(kLoopFrames) * 2, 0.0f);
+    renderPad(loop, soft, sine);
     addMelody(loop, sine, overtones);
     return loop;
 }

@@ -72,6 +72,7 @@ Store* GameDocument::so() const { return layout_.state_store ? *layout_.state_st
 
 std::optional<nlohmann::json> GameDocument::field(std::string_view name) const {
     if (auto v = fields_.get(name)) return v;
+    if (name == "store") return layout_.store_name;  // read-only: which store the game keeps
     return Clip::field(name);
 }
 

@@ -81,7 +81,7 @@ std::optional<nlohmann::json> Ads::field(std::string_view name) const {
         if (n >= 1 && n < static_cast<int>(my_VIDEO_ID.size())) return my_VIDEO_ID[n];
     }
     if (auto v = fields_.get(name)) return v;
-    return std::nullopt;
+    return Clip::field(name);
 }
 
 bool Ads::setField(std::string_view name, const nlohmann::json& value) { return fields_.set(name, value); }

@@ -14,7 +14,7 @@ SlotButton::SlotButton(const std::string& art) : Clip(Timeline{.frames = 1, .art
 std::optional<nlohmann::json> SlotButton::field(std::string_view name) const {
     if (name == "num") return num;
     if (name == "frnd") return frnd;
-    return std::nullopt;
+    return Clip::field(name);
 }
 
 namespace {

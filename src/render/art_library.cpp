@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <malloc.h>
+
 #include <librsvg/rsvg.h>
 
 #include "render/asset_paths.h"
@@ -220,6 +222,21 @@ ArtLibrary::Entry& ArtLibrary::insert(Entry e) {
 ArtLibraryStats ArtLibrary::stats() const {
     return ArtLibraryStats{.renders = renders_, .parses = parses_, .cached_bytes = bytes_,
                            .cached_entries = lru_.size()};
+}
+
+void ArtLibrary::dropRastersUnusedThisFrame() {
+    for (auto it = lru_.begin(); it != lru_.end();) {
+        if (it->frame == frame_ || !it->raster) {
+            ++it;
+            continue;
+        }
+        bytes_ -= it->bytes;
+        index_.erase(it->key);
+        it = lru_.erase(it);
+    }
+    // Big rasters come back to the heap rather than the system once the
+    // allocator has raised its mmap threshold; hand the space back.
+    malloc_trim(0);
 }
 
 void ArtLibrary::dropCache() {

@@ -69,6 +69,9 @@ public:
     ArtLibraryStats stats() const;
     // Forgets every raster and hit mask (bounds and parsed-file facts stay).
     void dropCache();
+    // Forgets the rasters this frame did not use (hit masks stay): after the
+    // window changed size the old scale's pictures are dead weight.
+    void dropRastersUnusedThisFrame();
 
     // ---- ArtShapes
     Rect bounds(const std::string& art_id) override;

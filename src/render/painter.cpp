@@ -86,6 +86,9 @@ void Painter::paintStage(cairo_t* cr, const Stage& stage, int width, int height)
         draw(cr, *root, dev, Pass{.device_sx = dev.a, .device_sy = dev.d});
     }
     cairo_restore(cr);
+    if ((width != last_width_ || height != last_height_) && last_width_ != 0) art_.dropRastersUnusedThisFrame();
+    last_width_ = width;
+    last_height_ = height;
 }
 
 void Painter::paintClip(cairo_t* cr, const Clip& clip, const Affine& parent_to_device) {
@@ -247,7 +250,8 @@ void Painter::drawGlowAndGroup(cairo_t* cr, cairo_pattern_t* group, const Clip& 
             for (int k = 0; k < 8; ++k) {
                 const double a = k * std::numbers::pi / 4;
                 cairo_save(cr);
-                cairo_translate(cr, std::cos(a) * r * ring.radius, std::sin(a) * r * ring.radius);
+                // Whole-pixel offsets keep each copy a plain blend, not a filtered resample.
+                cairo_translate(cr, std::round(std::cos(a) * r * ring.radius), std::round(std::sin(a) * r * ring.radius));
                 cairo_mask(cr, group);
                 cairo_restore(cr);
             }

@@ -23,7 +23,8 @@ public:
 
     // The whole stage stretched to a width x height target (exact fit, so
     // the two axes may scale differently). Clears the target's current clip
-    // region to black first.
+    // region to black first. When the size differs from the last call's,
+    // the rasters of the old size are let go once this frame is drawn.
     void paintStage(cairo_t* cr, const Stage& stage, int width, int height);
     // One clip and what it holds, in colour; `parent_to_device` maps its
     // parent's coordinates to the target's pixels.
@@ -51,6 +52,7 @@ private:
 
     ArtLibrary& art_;
     TextLayouts text_;
+    int last_width_ = 0, last_height_ = 0;  // of the previous paintStage()
 };
 
 }  // namespace et

@@ -94,6 +94,18 @@ TEST_F(ArtCache, EachPictureIsRenderedOncePerScale) {
     EXPECT_EQ(art->stats().renders, after_first);
 }
 
+TEST_F(ArtCache, ANewWindowSizeLetsTheOldSizesRastersGo) {
+    add(*root, "a", "t/red", 0, 0);
+    Painter painter(*art);
+    (void)drawAt(painter, 960, 640);
+    const std::size_t one_size = art->stats().cached_bytes;
+    (void)drawAt(painter, 1920, 1280);
+    EXPECT_EQ(art->stats().cached_bytes, 4 * one_size) << "only the new size's raster should be left";
+    const std::size_t renders = art->stats().renders;
+    (void)drawAt(painter, 1920, 1280);
+    EXPECT_EQ(art->stats().renders, renders) << "the current size's raster was dropped";
+}
+
 TEST_F(ArtCache, ATweenedScaleReusesAFewRasters) {
     Clip& c = add(*root, "grow", "t/red", 0, 0);
     Painter painter(*art);

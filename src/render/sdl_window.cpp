@@ -1,0 +1,259 @@
+#include "render/sdl_window.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace et {
+
+namespace {
+
+constexpr int kIconPixels = 64;
+
+template <class F>
+void call(const F& fn) {
+    if (fn) fn();
+}
+template <class F>
+void call(const F& fn, Point p) {
+    if (fn) fn(p);
+}
+
+// Cairo's image formats as SDL names them (both native-endian 32-bit words).
+std::optional<cairo_format_t> cairoFormatOf(Uint32 sdl_format) {
+    if (sdl_format == SDL_PIXELFORMAT_ARGB8888) return CAIRO_FORMAT_ARGB32;
+    if (sdl_format == SDL_PIXELFORMAT_RGB888) return CAIRO_FORMAT_RGB24;  // XRGB8888
+    return std::nullopt;
+}
+
+}  // namespace
+
+Result<std::unique_ptr<SdlWindow>> SdlWindow::open(ArtLibrary& art, Log& log, WindowEvents events,
+                                                   WindowOptions options) {
+    // The accelerated path pulls in OpenGL: more memory and slower frames than the plain surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return Error{std::string("cannot start SDL video: ") + SDL_GetError()};
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* w = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     std::max(1, options.width), std::max(1, options.height), flags);
+    if (!w) {
+        std::string why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return Error{"cannot open the window: " + why};
+    }
+    SDL_SetWindowMinimumSize(w, 96, 64);
+    std::unique_ptr<SdlWindow> win(new SdlWindow(art, log, std::move(events), w));
+    win->setIcon();
+    SDL_DisableScreenSaver();
+    return win;
+}
+
+SdlWindow::SdlWindow(ArtLibrary& art, Log& log, WindowEvents events, SDL_Window* w)
+    : art_(art), log_(log), events_(std::move(events)), window_(w), painter_(art) {}
+
+SdlWindow::~SdlWindow() {
+    SDL_EnableScreenSaver();
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlWindow::setIcon() {
+    const Rect b = art_.bounds("shell/icon");
+    if (b.empty()) return;  // no icon art yet: the desktop's default icon
+    const double scale = kIconPixels / std::max(b.w, b.h);
+    const Raster r = art_.raster("shell/icon", scale, scale);
+    if (!r) return;
+    cairo_surface_t* s = r.surface.get();
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!icon) return;
+    // Cairo keeps premultiplied alpha; SDL wants it straight.
+    const unsigned char* src = cairo_image_surface_get_data(s);
+    const int src_stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < h; ++y) {
+        const auto* in = reinterpret_cast<const Uint32*>(src + y * src_stride);
+        auto* out = reinterpret_cast<Uint32*>(static_cast<unsigned char*>(icon->pixels) + y * icon->pitch);
+        for (int x = 0; x < w; ++x) {
+            const Uint32 p = in[x], a = p >> 24;
+            if (a == 0) {
+                out[x] = 0;
+                continue;
+            }
+            auto un = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+            out[x] = (a << 24) | (un((p >> 16) & 0xff) << 16) | (un((p >> 8) & 0xff) << 8) | un(p & 0xff);
+        }
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
+int SdlWindow::width() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+    return w;
+}
+
+int SdlWindow::height() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+    return h;
+}
+
+Point SdlWindow::toStage(double window_x, double window_y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w <= 0 || h <= 0) return {};
+    return Point{window_x * Stage::kWidth / w, window_y * Stage::kHeight / h};
+}
+
+void SdlWindow::setActive(bool on) {
+    if (on == active_) return;
+    active_ = on;
+    call(on ? events_.activate : events_.deactivate);
+}
+
+void SdlWindow::handle(const SDL_Event& ev) {
+    switch (ev.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        // Touch already arrives as finger events; SDL's mouse copies of them would double every tap.
+        if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+        call(ev.type == SDL_MOUSEBUTTONDOWN ? events_.pointerDown : events_.pointerUp,
+             toStage(ev.button.x, ev.button.y));
+        break;
+    case SDL_MOUSEMOTION:
+        if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
+        call(events_.pointerMove, toStage(ev.motion.x, ev.motion.y));
+        break;
+    case SDL_FINGERDOWN:
+        if (finger_) break;  // only the first finger points
+        finger_ = ev.tfinger.fingerId;
+        call(events_.pointerDown, Point{ev.tfinger.x * Stage::kWidth, ev.tfinger.y * Stage::kHeight});
+        break;
+    case SDL_FINGERMOTION:
+        if (!finger_ || *finger_ != ev.tfinger.fingerId) break;
+        call(events_.pointerMove, Point{ev.tfinger.x * Stage::kWidth, ev.tfinger.y * Stage::kHeight});
+        break;
+    case SDL_FINGERUP:
+        if (!finger_ || *finger_ != ev.tfinger.fingerId) break;
+        finger_.reset();
+        call(events_.pointerUp, Point{ev.tfinger.x * Stage::kWidth, ev.tfinger.y * Stage::kHeight});
+        break;
+    case SDL_KEYDOWN:
+        if (ev.key.repeat) break;
+        if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) call(events_.back);
+        else if (ev.key.keysym.sym == SDLK_F11) toggleFullscreen();
+        break;
+    case SDL_WINDOWEVENT:
+        switch (ev.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            setActive(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+            setActive(true);
+            needs_redraw_ = true;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            needs_redraw_ = true;
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            if (!close_raised_) {
+                close_raised_ = true;
+                call(events_.close);
+            }
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_QUIT:  // the last window closed, or a termination signal
+        if (!close_raised_) {
+            close_raised_ = true;
+            call(events_.close);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlWindow::waitAndDispatch(int timeout_ms) {
+    SDL_Event ev;
+    const int got = timeout_ms < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, timeout_ms);
+    if (!got) return;
+    handle(ev);
+    while (SDL_PollEvent(&ev)) handle(ev);
+}
+
+bool SdlWindow::present(Runtime& rt) {
+    const bool changed = rt.takeDirty();
+    return present(rt.stage, changed);
+}
+
+bool SdlWindow::present(const Stage& stage, bool stage_changed) {
+    if (!stage_changed && !needs_redraw_) return false;
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) return false;  // nothing to see; drawn when restored
+    draw(stage);
+    return true;
+}
+
+void SdlWindow::draw(const Stage& stage) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);  // a new one after each resize
+    if (!surface) {
+        log_.line(std::string("window: no surface to draw on: ") + SDL_GetError());
+        return;
+    }
+    const int w = surface->w, h = surface->h;
+    if (w <= 0 || h <= 0) return;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    const auto format = cairoFormatOf(surface->format->format);
+    if (format && surface->pitch % 4 == 0) {
+        // Straight into the window's pixels: no copy.
+        CairoSurface target(cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface->pixels),
+                                                                *format, w, h, surface->pitch));
+        {
+            CairoContext cr(target.get());
+            painter_.paintStage(cr, stage, w, h);
+        }
+        cairo_surface_flush(target.get());
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    } else {
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        if (!staging_ || cairo_image_surface_get_width(staging_.get()) != w ||
+            cairo_image_surface_get_height(staging_.get()) != h)
+            staging_ = CairoSurface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h));
+        {
+            CairoContext cr(staging_.get());
+            painter_.paintStage(cr, stage, w, h);
+        }
+        cairo_surface_flush(staging_.get());
+        SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(
+            cairo_image_surface_get_data(staging_.get()), w, h, 32, cairo_image_surface_get_stride(staging_.get()),
+            SDL_PIXELFORMAT_RGB888);
+        if (src) {
+            SDL_BlitSurface(src, nullptr, surface, nullptr);
+            SDL_FreeSurface(src);
+        }
+    }
+    SDL_UpdateWindowSurface(window_);
+    needs_redraw_ = false;
+}
+
+void SdlWindow::minimize() { SDL_MinimizeWindow(window_); }
+
+bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void SdlWindow::toggleFullscreen() {
+    if (SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        log_.line(std::string("window: cannot change full screen: ") + SDL_GetError());
+    needs_redraw_ = true;
+}
+
+}  // namespace et

@@ -1,0 +1,83 @@
+#pragma once
+// The desktop window: shows the stage stretched to the window (exact fit)
+// through SDL's plain window surface, and turns mouse, touch, focus and keys
+// into stage-coordinate pointer input and app events.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <SDL.h>
+
+#include "platform/result.h"
+#include "platform/runtime.h"
+#include "render/art_library.h"
+#include "render/painter.h"
+
+namespace et {
+
+struct WindowEvents {
+    // Pointer input in stage coordinates: the left mouse button, or the first finger down.
+    std::function<void(Point)> pointerDown, pointerMove, pointerUp;
+    // Focus lost or minimised / focus back or restored; raised once per change.
+    std::function<void()> deactivate, activate;
+    std::function<void()> back;   // Escape (or a device's back key)
+    std::function<void()> close;  // the window was closed (or the app was told to quit); raised once
+};
+
+struct WindowOptions {
+    std::string title = "Escape Trio";
+    int width = 960, height = 640;
+    bool fullscreen = false;
+};
+
+class SdlWindow {
+public:
+    // Opens the window (initialising SDL's video); the error says why not.
+    static Result<std::unique_ptr<SdlWindow>> open(ArtLibrary& art, Log& log, WindowEvents events,
+                                                   WindowOptions options = {});
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Waits for the next event, at most timeout_ms (-1: until one comes),
+    // then handles it and every other pending event. Never spins.
+    void waitAndDispatch(int timeout_ms);
+    // Handles one event as waitAndDispatch() would.
+    void handle(const SDL_Event& ev);
+    // Draws the stage if the runtime marked a change or the window needs it
+    // (shown, resized, exposed); returns whether it drew. Takes the runtime's dirty flag.
+    bool present(Runtime& rt);
+    // The same for a stage whose owner tracks changes itself.
+    bool present(const Stage& stage, bool stage_changed);
+
+    void minimize();
+    void toggleFullscreen();
+    bool fullscreen() const;
+    bool active() const { return active_; }
+    // Window size in pixels of its surface.
+    int width() const;
+    int height() const;
+    SDL_Window* sdl() const { return window_; }
+    // Window coordinates (as mouse events give them) to stage coordinates.
+    Point toStage(double window_x, double window_y) const;
+
+private:
+    SdlWindow(ArtLibrary& art, Log& log, WindowEvents events, SDL_Window* w);
+    void setIcon();
+    void setActive(bool on);
+    void draw(const Stage& stage);
+
+    ArtLibrary& art_;
+    Log& log_;
+    WindowEvents events_;
+    SDL_Window* window_;
+    Painter painter_;
+    bool needs_redraw_ = true;
+    bool active_ = true;
+    bool close_raised_ = false;
+    std::optional<SDL_FingerID> finger_;   // the finger that drives the pointer
+    CairoSurface staging_;                 // only when the window's pixel format is not cairo's
+};
+
+}  // namespace et

@@ -1,10 +1,84 @@
+// The interactive loop: the wall clock drives the runtime, the window shows
+// the stage and feeds input and app events back. Between animations the loop
+// sleeps in the window's event wait until the next event or due timer.
+#include <chrono>
+#include <iostream>
+
 #include "app/app.h"
+#include "app/script_runner.h"
+#include "platform/runtime.h"
+#include "render/sdl_window.h"
 
 namespace et {
 
-int App::runWindowed(const std::string&, const std::string&, const std::string&) {
-    log_.line("the window is not available in this build");
-    return 1;
+namespace {
+// After a stall longer than this (a suspended machine, a debugger) the clock
+// jumps instead of replaying every missed frame.
+constexpr TimeMs kLongestCatchUpMs = 250;
+}  // namespace
+
+int App::runWindowed(const std::string& script, const std::string& script_name, const std::string& screenshots) {
+    start();
+    bool quit = false;
+    SdlWindow* window_ptr = nullptr;
+    WindowEvents events{
+        .pointerDown = [this](Point p) { runtime().stage.pointerDown(p); },
+        .pointerMove = [this](Point p) { runtime().stage.pointerMove(p); },
+        .pointerUp = [this](Point p) { runtime().stage.pointerUp(p); },
+        .deactivate = [this] { runtime().app.raise(AppEvent::Deactivate); },
+        .activate = [this] { runtime().app.raise(AppEvent::Activate); },
+        .back = [this, &window_ptr] {
+            runtime().app.raise(AppEvent::BackKey);
+            if (window_ptr) window_ptr->minimize();
+        },
+        .close = [&quit] { quit = true; },
+    };
+    Result<std::unique_ptr<SdlWindow>> opened = SdlWindow::open(art(), log_, std::move(events));
+    if (!opened) {
+        log_.line("cannot open the window: " + opened.error());
+        std::cerr << "escape-trio: cannot open the window: " << opened.error() << "\n";
+        return 1;
+    }
+    SdlWindow& window = *opened.value();
+    window_ptr = &window;
+
+    int status = 0;
+    if (!script.empty()) {
+        // A scripted windowed run: the script moves the clock; the window shows where it got to.
+        ScriptRunner runner(*this, std::cout);
+        if (!screenshots.empty()) runner.setScreenshotDir(screenshots);
+        status = runner.run(script, script_name, std::cerr) ? 0 : 1;
+        if (!ended()) {
+            window.present(runtime());
+            window.waitAndDispatch(0);
+        }
+        close();
+        return status;
+    }
+
+    using clock = std::chrono::steady_clock;
+    const auto started = clock::now();
+    // The game's clock started at 0 when the shell went on stage.
+    TimeMs offset = 0;  // time lost to stalls, taken off the wall clock
+    auto wall = [&] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(clock::now() - started).count() - offset;
+    };
+    while (!quit && !runtime().exitRequested()) {
+        TimeMs now = wall();
+        if (now - runtime().now_ms() > kLongestCatchUpMs) {
+            offset += now - runtime().now_ms() - kLongestCatchUpMs;
+            now = wall();
+        }
+        runtime().scheduler.advanceTo(now);
+        runtime().disposeRetired();
+        window.present(runtime());
+        const std::optional<TimeMs> due = runtime().scheduler.nextDue();
+        const int timeout = due ? static_cast<int>(std::max<TimeMs>(0, *due - wall())) : -1;
+        window.waitAndDispatch(timeout);
+        runtime().disposeRetired();
+    }
+    close();
+    return status;
 }
 
 }  // namespace et

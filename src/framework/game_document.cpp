@@ -95,6 +95,9 @@ void GameDocument::playSound(const std::string& sound_class) {
 
 void GameDocument::BgonFun() {
     if (!runtime() || !runtime()->services.sound) return;
+    // Callers stop all sound first; stopping our own loop too means a path
+    // that forgets cannot play the music twice over itself.
+    runtime()->services.sound->stop(bgChannel);
     bgChannel = runtime()->services.sound->play("bgSound", kLoopForever, 0);
 }
 

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The windowed app under a virtual X display: it starts, draws, takes a
+# screenshot from a script and closes; the window itself shows the stage.
+set -euo pipefail
+app=$1 work=$2
+rm -rf "$work"; mkdir -p "$work"
+command -v Xvfb >/dev/null || { echo "Xvfb is missing"; exit 1; }
+
+# A free display number of our own, so parallel runs do not collide.
+display=""
+for n in $(seq 120 180); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free X display"; exit 1; }
+Xvfb "$display" -screen 0 1200x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+export DISPLAY=$display
+
+cat >"$work/script.et" <<'SCRIPT'
+wait-until @shell label ends timeout 5000
+expect play_btn visible
+screenshot title.png
+SCRIPT
+"$app" --script "$work/script.et" --data-dir "$work/data" --screenshots "$work" --log "$work/log.txt"
+test -s "$work/title.png"
+
+# An interactive run: the window opens, draws the splash, and is closed by us.
+"$app" --data-dir "$work/data" --log "$work/log2.txt" &
+app_pid=$!
+sleep 2
+if command -v import >/dev/null; then
+  import -window root "$work/window.png"
+  # The window is not blank: the splash has many colours.
+  colours=$(convert "$work/window.png" -format %k info:)
+  echo "window colours: $colours"
+  [ "$colours" -gt 50 ]
+fi
+kill -TERM $app_pid
+wait $app_pid || true
+echo "window test passed"

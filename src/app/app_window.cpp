@@ -12,6 +12,29 @@
 namespace et {
 
 namespace {
+
+// The pointer turns into a hand over a control that is wired for taps.
+struct HandCursor {
+    // Made on first use: SDL's video is up only once the window is open.
+    SDL_Cursor* hand = nullptr;
+    SDL_Cursor* arrow = nullptr;
+    bool shown = false;
+    ~HandCursor() {
+        if (hand) SDL_FreeCursor(hand);
+        if (arrow) SDL_FreeCursor(arrow);
+    }
+};
+
+void showHandOver(Runtime& rt, Point p, HandCursor& cursor) {
+    bool over_control = false;
+    for (const Clip* c = rt.stage.hitTest(p); c && !over_control; c = c->parent()) over_control = c->handCursor;
+    if (over_control == cursor.shown) return;
+    cursor.shown = over_control;
+    if (!cursor.hand) cursor.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    if (!cursor.arrow) cursor.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    if (SDL_Cursor* next = over_control ? cursor.hand : cursor.arrow) SDL_SetCursor(next);
+}
+
 // After a stall longer than this (a suspended machine, a debugger) the clock
 // jumps instead of replaying every missed frame.
 constexpr TimeMs kLongestCatchUpMs = 250;
@@ -20,10 +43,15 @@ constexpr TimeMs kLongestCatchUpMs = 250;
 int App::runWindowed(const std::string& script, const std::string& script_name, const std::string& screenshots) {
     start();
     bool quit = false;
+    HandCursor hand;
     SdlWindow* window_ptr = nullptr;
     WindowEvents events{
         .pointerDown = [this](Point p) { runtime().stage.pointerDown(p); },
-        .pointerMove = [this](Point p) { runtime().stage.pointerMove(p); },
+        .pointerMove =
+            [this, &hand](Point p) {
+                runtime().stage.pointerMove(p);
+                showHandOver(runtime(), p, hand);
+            },
         .pointerUp = [this](Point p) { runtime().stage.pointerUp(p); },
         .deactivate = [this] { runtime().app.raise(AppEvent::Deactivate); },
         .activate = [this] { runtime().app.raise(AppEvent::Activate); },

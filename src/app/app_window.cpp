@@ -19,9 +19,11 @@ struct HandCursor {
     SDL_Cursor* hand = nullptr;
     SDL_Cursor* arrow = nullptr;
     bool shown = false;
-    ~HandCursor() {
+    // Called while the window (and SDL's video) is still up.
+    void release() {
         if (hand) SDL_FreeCursor(hand);
         if (arrow) SDL_FreeCursor(arrow);
+        hand = arrow = nullptr;
     }
 };
 
@@ -80,6 +82,7 @@ int App::runWindowed(const std::string& script, const std::string& script_name, 
             window.present(runtime());
             window.waitAndDispatch(0);
         }
+        hand.release();
         close();
         return status;
     }
@@ -105,6 +108,7 @@ int App::runWindowed(const std::string& script, const std::string& script_name, 
         window.waitAndDispatch(timeout);
         runtime().disposeRetired();
     }
+    hand.release();
     close();
     return status;
 }

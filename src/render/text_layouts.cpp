@@ -60,3 +60,19 @@ void TextLayouts::beginFrame() {
 }
 
 }  // namespace et
+
+// Fontconfig keeps its font lists for the life of the process and never frees
+// them, and libdbus (which SDL's video opens) keeps one buffer the same way,
+// so a leak-checked build would fail every run that draws. Only sanitizer
+// builds carry this; it lives here because every program that draws links
+// this file (a hook in an otherwise unused object would not be linked).
+#if defined(__SANITIZE_ADDRESS__)
+#define ET_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ET_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef ET_LEAK_CHECKED
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
+#endif

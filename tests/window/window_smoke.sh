@@ -29,13 +29,19 @@ test -s "$work/title.png"
 # An interactive run: the window opens, draws the splash, and is closed by us.
 "$app" --data-dir "$work/data" --log "$work/log2.txt" &
 app_pid=$!
-sleep 2
+trap 'kill $app_pid 2>/dev/null || true; kill $xvfb 2>/dev/null || true' EXIT
 if command -v import >/dev/null; then
-  import -window root "$work/window.png"
-  # The window is not blank: the splash has many colours.
-  colours=$(convert "$work/window.png" -format %k info:)
+  # The window is not blank once drawn: the splash has many colours. A slow
+  # (sanitizer) build may take a few seconds to get there.
+  colours=0
+  for _ in $(seq 30); do
+    sleep 0.5
+    import -window root "$work/window.png" 2>/dev/null || continue
+    colours=$(convert "$work/window.png" -format %k info:)
+    [ "$colours" -gt 50 ] && break
+  done
   echo "window colours: $colours"
-  [ "$colours" -gt 50 ]
+  [ "$colours" -gt 50 ] || { echo "the window showed nothing"; exit 1; }
 fi
 kill -TERM $app_pid
 wait $app_pid || true

@@ -60,5 +60,13 @@ private:
 #define ET_DECLARE_FIELD(type, name, def) type name = def;
 #define ET_DECLARE_STATIC_FIELD(type, name, def) static inline type name = def;
 #define ET_REGISTER_FIELD(type, name, def) set.add<type>(#name, name, def);
+// The body of a static class's fields(): its FieldSet, built once from its list.
+#define ET_STATIC_FIELD_SET(FIELDS)   \
+    static FieldSet set = [] {        \
+        FieldSet set;                 \
+        FIELDS(ET_REGISTER_FIELD)     \
+        return set;                   \
+    }();                              \
+    return set;
 
 }  // namespace et

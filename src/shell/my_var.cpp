@@ -2,13 +2,6 @@
 
 namespace et {
 
-FieldSet& MyVar::fields() {
-    static FieldSet set = [] {
-        FieldSet set;
-        ET_MYVAR_FIELDS(ET_REGISTER_FIELD)
-        return set;
-    }();
-    return set;
-}
+FieldSet& MyVar::fields() { ET_STATIC_FIELD_SET(ET_MYVAR_FIELDS) }
 
 }  // namespace et

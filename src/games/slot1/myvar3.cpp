@@ -2,13 +2,6 @@
 
 namespace et {
 
-FieldSet& MyVar3::fields() {
-    static FieldSet set = [] {
-        FieldSet set;
-        ET_MYVAR3_FIELDS(ET_REGISTER_FIELD)
-        return set;
-    }();
-    return set;
-}
+FieldSet& MyVar3::fields() { ET_STATIC_FIELD_SET(ET_MYVAR3_FIELDS) }
 
 }  // namespace et

@@ -2,13 +2,6 @@
 
 namespace et {
 
-FieldSet& MyVar1::fields() {
-    static FieldSet set = [] {
-        FieldSet set;
-        ET_MYVAR1_FIELDS(ET_REGISTER_FIELD)
-        return set;
-    }();
-    return set;
-}
+FieldSet& MyVar1::fields() { ET_STATIC_FIELD_SET(ET_MYVAR1_FIELDS) }
 
 }  // namespace et

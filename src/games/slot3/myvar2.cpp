@@ -2,13 +2,6 @@
 
 namespace et {
 
-FieldSet& MyVar2::fields() {
-    static FieldSet set = [] {
-        FieldSet set;
-        ET_MYVAR2_FIELDS(ET_REGISTER_FIELD)
-        return set;
-    }();
-    return set;
-}
+FieldSet& MyVar2::fields() { ET_STATIC_FIELD_SET(ET_MYVAR2_FIELDS) }
 
 }  // namespace et

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# What a still screen costs in the windowed app: it runs under its own
+# virtual display, is left on the title (still, with the network poll ticking
+# once a second), and over 30 s we read from /proc the CPU of the app and of
+# the X server, the app's wake-ups and its resident memory.
+# Usage: bench/idle.sh [APP] [SECONDS]   (default build-bench/escape-trio, 30)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+app=${1:-$root/build-bench/escape-trio}
+seconds=${2:-30}
+warmup=8   # the splash plays for ~3.4 s, then the title stays still
+[ -x "$app" ] || { echo "no app at $app (build it first)"; exit 1; }
+command -v Xvfb >/dev/null || { echo "Xvfb is missing"; exit 1; }
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/et-idle-XXXXXX")
+display=""
+for n in $(seq 181 240); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free X display"; exit 1; }
+
+xvfb="" app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill -TERM "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+Xvfb "$display" -screen 0 1200x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+DISPLAY=$display "$app" --data-dir "$work/data" --log "$work/log.txt" &
+app_pid=$!
+
+ticks=$(getconf CLK_TCK)
+# utime + stime of the whole process (all threads), in clock ticks.
+cpu() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
+# Voluntary + involuntary context switches: of the main thread, and of all threads.
+switches_main() { awk '/^(non)?voluntary_ctxt_switches/ { s += $2 } END { print s }' "/proc/$1/status"; }
+switches_all() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^(non)?voluntary_ctxt_switches/ { s += $2 } END { print s }'; }
+# Run time in ns (schedstat), finer than the 10 ms ticks: of the main thread, and per thread by name.
+run_ns_main() { awk '{ print $1 }' "/proc/$1/task/$1/schedstat"; }
+run_ns_threads() { for t in /proc/"$1"/task/*; do printf '%s=%s ' "$(tr ' ' _ <"$t/comm")" "$(awk '{ print $1 }' "$t/schedstat")"; done; }
+threads() { ls "/proc/$1/task" | wc -l; }
+kb() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status"; }
+
+sleep "$warmup"
+kill -0 "$app_pid" 2>/dev/null || { echo "the app ended early:"; cat "$work/log.txt"; exit 1; }
+app0=$(cpu "$app_pid") x0=$(cpu "$xvfb") m0=$(switches_main "$app_pid") a0=$(switches_all "$app_pid")
+n0=$(run_ns_main "$app_pid") per0=$(run_ns_threads "$app_pid")
+t0=$(date +%s.%N)
+sleep "$seconds"
+app1=$(cpu "$app_pid") x1=$(cpu "$xvfb") m1=$(switches_main "$app_pid") a1=$(switches_all "$app_pid")
+n1=$(run_ns_main "$app_pid") per1=$(run_ns_threads "$app_pid")
+t1=$(date +%s.%N)
+
+awk -v a0="$app0" -v a1="$app1" -v x0="$x0" -v x1="$x1" -v m0="$m0" -v m1="$m1" -v w0="$a0" -v w1="$a1" \
+    -v t0="$t0" -v t1="$t1" -v hz="$ticks" -v rss="$(kb "$app_pid" VmRSS)" -v hwm="$(kb "$app_pid" VmHWM)" \
+    -v nthreads="$(threads "$app_pid")" -v n0="$n0" -v n1="$n1" -v per0="$per0" -v per1="$per1" 'BEGIN {
+  s = t1 - t0
+  printf "idle title screen, %.1f s after an %s s warm-up (%d threads)\n", s, '"$warmup"', nthreads
+  printf "  app CPU:            %6.3f %% of a core   (target <= 0.1 %%)\n", 100 * (a1 - a0) / hz / s
+  printf "  main thread CPU:    %6.3f %% of a core   (run time from schedstat)\n", 100 * (n1 - n0) / 1e9 / s
+  split(per0, b, " "); split(per1, e, " ")
+  for (i in b) { split(b[i], kb0, "="); split(e[i], kb1, "=")
+    if (kb0[1] == kb1[1]) printf "    thread %-14s %6.3f %% of a core\n", kb0[1], 100 * (kb1[2] - kb0[2]) / 1e9 / s }
+  printf "  Xvfb CPU:           %6.3f %% of a core\n", 100 * (x1 - x0) / hz / s
+  printf "  wake-ups, main:     %6.2f /s            (target <= 2 /s)\n", (m1 - m0) / s
+  printf "  wake-ups, threads:  %6.2f /s\n", (w1 - w0) / s
+  printf "  resident (VmRSS):   %6.1f MB            (target <= 48 MB)\n", rss / 1024
+  printf "  peak (VmHWM):       %6.1f MB\n", hwm / 1024
+}'

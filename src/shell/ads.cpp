@@ -129,6 +129,9 @@ void Ads::frame2() {
 
 void Ads::frame3() {
     stop();
+    // Beside the Continue button, off the pictures of the intro.
+    if (Clip* more = child("more_btn")) more->setPosition(578, 486);
+    if (Clip* rate = child("rateBtn")) rate->setPosition(656, 486);
     if (Clip* next = child("next_btns")) wire(next, EventType::Press, "nxtpage1", [this] { nxtpage1(); });
     wireTitleLinks();
 }

@@ -83,16 +83,19 @@ IntroClip::IntroClip() : Clip(introTimeline()) {
 }
 
 void IntroClip::pose(int frame) {
-    // Each picture holds for a while, then the next fades in over it.
+    // Each picture fades in from the dark, holds, and fades out before the
+    // next comes: two captions never show on top of each other.
     constexpr int kSpan = kFrames / kSteps;  // 93 frames
-    constexpr int kFade = 18;
+    constexpr int kFade = 9;
     for (int i = 1; i <= kSteps; ++i) {
         Clip* step = child("step" + std::to_string(i));
         if (!step) continue;
         const int start = (i - 1) * kSpan;
-        step->setAlpha(i == 1 ? 1.0 : ramp(frame, start, start + kFade));
-        // Pictures fully covered by a later one need not be drawn.
-        step->setVisible(i == kSteps || frame < start + kSpan + kFade);
+        const int end = i == kSteps ? kFrames + kFade : start + kSpan;
+        const double in = i == 1 ? 1.0 : ramp(frame, start, start + kFade);
+        const double out = 1 - ramp(frame, end - kFade, end);
+        step->setAlpha(std::min(in, out));
+        step->setVisible(frame >= start && frame < end);
     }
 }
 

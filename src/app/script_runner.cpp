@@ -1,6 +1,9 @@
 #include "app/script_runner.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -8,6 +11,7 @@
 #include "app/clip_paths.h"
 #include "app/script_taps.h"
 #include "platform/fields.h"
+#include "platform/store.h"
 
 namespace et {
 
@@ -47,6 +51,29 @@ std::optional<long long> integer(const std::string& s) {
     }
 }
 
+std::optional<double> number(const std::string& s) {
+    char* end = nullptr;
+    const double v = std::strtod(s.c_str(), &end);
+    if (s.empty() || end != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+bool sameNumber(const nlohmann::json& actual, const nlohmann::json& want) {
+    // Whole numbers (counters, millisecond timestamps) compare exactly; a
+    // relative tolerance would let a timestamp be off by seconds.
+    if (actual.is_number_integer() && want.is_number_integer()) {
+        auto negative = [](const nlohmann::json& j) { return !j.is_number_unsigned() && j.get<std::int64_t>() < 0; };
+        if (negative(actual) != negative(want)) return false;
+        return negative(actual) ? actual.get<std::int64_t>() == want.get<std::int64_t>()
+                                : actual.get<std::uint64_t>() == want.get<std::uint64_t>();
+    }
+    const double a = actual.get<double>(), b = want.get<double>();
+    if (a == b) return true;
+    if (std::trunc(a) == a && std::trunc(b) == b) return false;
+    // Fractions only differ by rounding noise of the arithmetic that made them.
+    return std::abs(a - b) <= 1e-13 * std::max({1.0, std::abs(a), std::abs(b)});
+}
+
 std::string show(const nlohmann::json& j) { return j.is_string() ? j.get<std::string>() : j.dump(); }
 
 Error malformed(const std::string& line) { return Error{"malformed command: " + line}; }
@@ -56,8 +83,7 @@ Error malformed(const std::string& line) { return Error{"malformed command: " + 
 bool scriptValueMatches(const nlohmann::json& actual, const std::string& expected) {
     nlohmann::json want = nlohmann::json::parse(expected, nullptr, false);
     if (!want.is_discarded()) {
-        if (actual.is_number() && want.is_number())
-            return std::abs(actual.get<double>() - want.get<double>()) <= 1e-9 * std::max(1.0, std::abs(want.get<double>()));
+        if (actual.is_number() && want.is_number()) return sameNumber(actual, want);
         if (actual.is_boolean() && want.is_boolean()) return actual == want;
         if ((actual.is_array() || actual.is_object()) && want.type() == actual.type()) return actual == want;
         if (actual.is_null() && want.is_null()) return true;
@@ -86,6 +112,14 @@ bool ScriptRunner::run(const std::string& text, const std::string& file_name, st
     return true;
 }
 
+namespace {
+std::string matches(const std::vector<Clip*>& found) {
+    std::string list;
+    for (Clip* c : found) list += (list.empty() ? "" : ", ") + pathOf(*c);
+    return std::to_string(found.size()) + " clips match: " + list;
+}
+}  // namespace
+
 Result<Clip*> ScriptRunner::resolve(const std::string& path) {
     const std::vector<Clip*> found = matchPath(root(), host_.gameDocument(), path);
     if (found.size() == 1) return found[0];
@@ -93,9 +127,7 @@ Result<Clip*> ScriptRunner::resolve(const std::string& path) {
         if (path.rfind("@game", 0) == 0 && !host_.gameDocument()) return Error{path + ": no game is hosted"};
         return Error{path + ": no clip on stage matches"};
     }
-    std::string list;
-    for (Clip* c : found) list += (list.empty() ? "" : ", ") + pathOf(*c);
-    return Error{path + ": " + std::to_string(found.size()) + " clips match: " + list};
+    return Error{path + ": " + matches(found)};
 }
 
 std::string ScriptRunner::describe(const Clip& c) {
@@ -172,11 +204,12 @@ Status ScriptRunner::waitUntil(const std::vector<std::string>& w) {
             if (holds) return {};
             last = describe(c);
         } else if (found.size() > 1) {
-            last = std::to_string(found.size()) + " clips match";
+            last = matches(found);
         }
-        if (rt.now_ms() >= deadline || host_.ended())
-            return Error{"timed out after " + std::to_string(timeout) + " ms waiting for " + path + " " + kind +
-                         (arg.empty() ? "" : " " + arg) + "; found " + last};
+        const std::string what = path + " " + kind + (arg.empty() ? "" : " " + arg) + "; found " + last;
+        if (host_.ended()) return Error{"the app ended while waiting for " + what};
+        if (rt.now_ms() >= deadline)
+            return Error{"timed out after " + std::to_string(timeout) + " ms waiting for " + what};
         const TimeMs step = std::min(Scheduler::nextTickAfter(rt.now_ms()), deadline) - rt.now_ms();
         if (Status s = waitMs(step); !s) return s;
     }
@@ -188,6 +221,7 @@ Status ScriptRunner::expect(const std::vector<std::string>& w, const std::string
     const std::string& kind = w[2];
     const std::vector<Clip*> found = matchPath(root(), host_.gameDocument(), path);
     if (kind == "absent") {
+        if (w.size() != 3) return malformed(line);
         if (found.empty()) return {};
         return Error{"expected " + path + " absent, found " + describe(*found[0])};
     }
@@ -243,6 +277,8 @@ Status ScriptRunner::expectVar(const std::string& name, const std::string& value
 Status ScriptRunner::expectStore(const std::vector<std::string>& w, const std::string& line) {
     if (w.size() < 4) return malformed(line);
     const std::string& store = w[1];
+    // The same rule the stores follow, so no name reads outside the data folder.
+    if (!Stores::isValidStoreName(store)) return Error{"not a store name: " + store};
     nlohmann::json record = nlohmann::json::object();
     const std::filesystem::path file = host_.dataDir() / (store + ".json");
     if (std::ifstream in{file}) {
@@ -273,12 +309,13 @@ Status ScriptRunner::drag(const std::string& from, const std::string& to) {
     Result<Point> end = aimAt(rt, *b.value());
     if (!end) return Error{end.error()};
     rt.stage.pointerDown(start.value());
-    constexpr int kSteps = 15;  // over 0.5 s, one step a frame
+    // One step a frame, the last one landing on the target at 0.5 s; then a 0.5 s hold.
+    constexpr int kSteps = 15;
     for (int i = 1; i <= kSteps; ++i) {
+        if (Status s = waitMs(500 * i / kSteps - 500 * (i - 1) / kSteps); !s) return s;
         const double k = double(i) / kSteps;
         rt.stage.pointerMove({start.value().x + (end.value().x - start.value().x) * k,
                               start.value().y + (end.value().y - start.value().y) * k});
-        if (Status s = waitMs(500 * i / kSteps - 500 * (i - 1) / kSteps); !s) return s;
     }
     if (Status s = waitMs(500); !s) return s;
     rt.stage.pointerUp(end.value());
@@ -306,10 +343,10 @@ Status ScriptRunner::execute(const std::vector<std::string>& w, const std::strin
     }
     if (cmd == "tap-at") {
         if (!needs(3)) return malformed(line);
-        auto x = integer(w[1]), y = integer(w[2]);
+        auto x = number(w[1]), y = number(w[2]);
         if (!x || !y) return malformed(line);
-        rt.stage.pointerDown({double(*x), double(*y)});
-        rt.stage.pointerUp({double(*x), double(*y)});
+        rt.stage.pointerDown({*x, *y});
+        rt.stage.pointerUp({*x, *y});
         return {};
     }
     if (cmd == "drag") {

@@ -1,6 +1,8 @@
 #include "app/script_taps.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "app/clip_paths.h"
 
@@ -18,37 +20,74 @@ bool within(const Clip* hit, const Clip& c) {
         if (p == &c) return true;
     return false;
 }
+
+std::optional<Rect> intersect(const Rect& a, const Rect& b) {
+    const double x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const double x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// A local mask rectangle as a box on the stage.
+Rect maskOnStage(const Clip& c, const Rect& m) {
+    const Affine t = Stage::toStage(c);
+    const Point q[4] = {t.apply({m.x, m.y}), t.apply({m.x + m.w, m.y}), t.apply({m.x, m.y + m.h}),
+                        t.apply({m.x + m.w, m.y + m.h})};
+    double x0 = q[0].x, x1 = x0, y0 = q[0].y, y1 = y0;
+    for (const Point& p : q) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// The clip paints the point and no mask of its own or of an ancestor cuts it
+// off: what a player sees of it there.
+bool showsAt(Runtime& rt, const Clip& c, Point p) {
+    if (!rt.stage.subtreePaints(c, p)) return false;
+    for (const Clip* a = c.parent(); a; a = a->parent()) {
+        if (!a->mask()) continue;
+        const Point local = Stage::toStage(*a).inverse().apply(p);
+        if (!a->mask()->contains(local.x, local.y)) return false;
+    }
+    return true;
+}
 }  // namespace
 
 Result<Point> aimAt(Runtime& rt, const Clip& c) {
     if (!c.shownOnStage()) return Error{pathOf(c) + " is not visible"};
-    const std::optional<Rect> b = rt.stage.stageBounds(c);
+    std::optional<Rect> b = rt.stage.stageBounds(c);
     if (!b || b->empty()) return Error{pathOf(c) + " shows nothing to tap"};
+    // Only the part a player can see counts: cut by the stage and by masks.
+    b = intersect(*b, Rect{0, 0, Stage::kWidth, Stage::kHeight});
+    for (const Clip* a = &c; a && b; a = a->parent())
+        if (a->mask()) b = intersect(*b, maskOnStage(*a, *a->mask()));
+    if (!b) return Error{pathOf(c) + " has no visible part on the stage"};
     const Point centre{b->x + b->w / 2, b->y + b->h / 2};
-    const Rect stage{0, 0, Stage::kWidth, Stage::kHeight};
-    if (stage.contains(centre.x, centre.y) && rt.stage.subtreePaints(c, centre)) return centre;
-    // A ring or an L-shape: take the painted point on stage nearest the centre.
+    if (showsAt(rt, c, centre)) return centre;
+    // A ring or an L-shape: take the visible painted point nearest the centre.
     constexpr int kSteps = 24;
     std::optional<Point> best;
     double best_d = 0;
-    for (int iy = 0; iy <= kSteps; ++iy)
-        for (int ix = 0; ix <= kSteps; ++ix) {
-            const Point p{b->x + b->w * ix / kSteps, b->y + b->h * iy / kSteps};
-            if (!stage.contains(p.x, p.y) || !rt.stage.subtreePaints(c, p)) continue;
+    for (int iy = 0; iy < kSteps; ++iy)
+        for (int ix = 0; ix < kSteps; ++ix) {
+            const Point p{b->x + b->w * (ix + 0.5) / kSteps, b->y + b->h * (iy + 0.5) / kSteps};
+            if (!showsAt(rt, c, p)) continue;
             const double d = std::hypot(p.x - centre.x, p.y - centre.y);
             if (!best || d < best_d) best = p, best_d = d;
         }
-    if (!best) return Error{pathOf(c) + " has no painted point on the stage"};
+    if (!best) return Error{pathOf(c) + " has no visible painted point on the stage"};
     return *best;
 }
 
 Status reaches(Runtime& rt, const Clip& c, Point p) {
     const Clip* hit = rt.stage.hitTest(p);
     if (within(hit, c)) return {};
-    if (!hit) return Error{"nothing takes input at " + at(p) + " over " + pathOf(c) + " (input locked)"};
-    for (const Clip* a = c.parent(); a; a = a->parent())
-        if (a == hit) return Error{pathOf(c) + " does not take input (locked); the tap at " + at(p) + " hit " + pathOf(*hit)};
-    return Error{pathOf(c) + " is covered: the tap at " + at(p) + " hit " + pathOf(*hit)};
+    const std::string what = " the tap at " + at(p) + " hit " + (hit ? pathOf(*hit) : std::string("nothing"));
+    // Something painted on top is a cover, whether or not it takes input itself.
+    const Clip* top = rt.stage.paintedAt(p);
+    if (top && !within(top, c)) return Error{pathOf(c) + " is covered by " + pathOf(*top) + ":" + what};
+    return Error{pathOf(c) + " does not take input (input locked):" + what};
 }
 
 Status tapClip(Runtime& rt, Clip& c) {

@@ -1,5 +1,6 @@
 // The SDL2_mixer sound service, run on SDL's dummy audio driver so it needs
-// no sound device. The dummy driver plays in real time, so one-shots really end.
+// no sound device. The dummy driver plays in real time, so one-shots really
+// end. Without any device (a driver that cannot open) the service is silent.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -139,18 +140,45 @@ TEST_F(SdlMixerSoundTest, WhenEveryMixerChannelIsBusyAPlayIsLoggedAndRefused) {
 }
 
 // A driver that cannot be opened stands for a machine without sound.
-TEST_F(SdlMixerSoundTest, WithoutADeviceItFallsBackToTheDummyDriverAndSaysSoOnce) {
+TEST_F(SdlMixerSoundTest, WithoutADeviceItGoesSilentWithNoAudioOpenAndSaysSoOnce) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
     auto sound = open({});
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
 
-    EXPECT_EQ(sound->driver(), "dummy");
+    EXPECT_EQ(sound->driver(), "");
+    ASSERT_EQ(log.captured().size(), 1u);
+    EXPECT_EQ(logLinesContaining("going on silently"), 1);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "silence needs no audio subsystem (and no audio thread)";
+    for (std::string_view name : kSoundClassNames) EXPECT_TRUE(sound->has(name)) << name;
+    EXPECT_FALSE(sound->has("bgsound"));
+    EXPECT_FALSE(sound->play("bgsound")) << "an unknown class is refused even when silent";
+    EXPECT_FALSE(sound->play("Button", 1, 5000)) << "so is a start past the end";
+    const std::size_t logged = log.captured().size();
+
+    std::set<std::uint64_t> ids;
     const SoundChannel music = sound->play("bgSound", kLoopForever);
-    EXPECT_TRUE(sound->isPlaying(music));
-    for (int i = 0; i < 5; ++i) sound->play("Button");
+    const SoundChannel other_loop = sound->play("object", kLoopForever, 300);
+    ASSERT_TRUE(music && other_loop);
+    ids.insert(music.id);
+    ids.insert(other_loop.id);
+    for (int i = 0; i < 5; ++i) {
+        const SoundChannel click = sound->play("Button");
+        ASSERT_TRUE(click);
+        EXPECT_TRUE(ids.insert(click.id).second) << "id " << click.id << " handed out twice";
+        EXPECT_FALSE(sound->isPlaying(click)) << "a silent one-shot is over at once";
+        sound->stop(click);
+    }
+    EXPECT_TRUE(sound->isPlaying(music)) << "the music loops until stopped, heard or not";
+    sound->stop(music);
+    EXPECT_FALSE(sound->isPlaying(music));
+    EXPECT_TRUE(sound->isPlaying(other_loop)) << "stopping one loop left another";
+
+    const SoundChannel again = sound->play("bgSound", kLoopForever);
+    EXPECT_TRUE(sound->isPlaying(again));
     sound->stopAll();
-    EXPECT_EQ(logLinesContaining("dummy audio driver"), 1);
-    EXPECT_EQ(log.captured().size(), 1u);
+    EXPECT_FALSE(sound->isPlaying(again));
+    EXPECT_FALSE(sound->isPlaying(other_loop));
+    EXPECT_EQ(log.captured().size(), logged) << "silence was logged again: " << log.captured().back();
 }
 
 TEST_F(SdlMixerSoundTest, ClosingReleasesTheAudioSoThatItCanBeOpenedAgain) {

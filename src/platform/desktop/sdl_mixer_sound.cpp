@@ -41,14 +41,8 @@ private:
 SdlMixerSound::SdlMixerSound(Log& log, SoundBank bank, SdlMixerSoundOptions options)
     : log_(log), bank_(std::move(bank)) {
     std::string why_not;
-    if (!options.force_dummy_driver && openAudio(nullptr, why_not)) {
-        // A real device.
-    } else if (openAudio("dummy", why_not)) {
-        if (!options.force_dummy_driver)
-            log_.line("sound: no sound device (" + why_not + "); going on silently with the dummy audio driver");
-    } else {
-        log_.line("sound: no audio at all (" + why_not + "); sounds are skipped");
-    }
+    const bool opened = options.force_dummy_driver ? openAudio("dummy", why_not) : openAudio(nullptr, why_not);
+    if (!opened) log_.line("sound: no sound device (" + why_not + "); going on silently");
 
     for (const PcmSound& pcm : bank_.sounds()) sounds_.push_back(Loaded{&pcm, nullptr, {}});
     if (audio_open_) {
@@ -130,7 +124,11 @@ SoundChannel SdlMixerSound::play(std::string_view soundClass, int loops, int sta
         return {};
     }
     const SoundChannel channel{next_id_++};
-    if (!audio_open_) return channel;  // no audio at all: the play happens in silence
+    if (!audio_open_) {
+        // Silent: only a play that never ends by itself needs remembering.
+        if (loops >= kLoopForever) silent_loops_.insert(channel.id);
+        return channel;
+    }
 
     Mix_Chunk* chunk = chunkFrom(*sound, first_frame);
     if (!chunk) {
@@ -157,6 +155,7 @@ int SdlMixerSound::mixerChannelOf(SoundChannel channel) const {
 }
 
 void SdlMixerSound::stop(SoundChannel channel) {
+    silent_loops_.erase(channel.id);
     const int mixer_channel = mixerChannelOf(channel);
     if (mixer_channel < 0) return;
     Mix_HaltChannel(mixer_channel);
@@ -165,10 +164,12 @@ void SdlMixerSound::stop(SoundChannel channel) {
 
 void SdlMixerSound::stopAll() {
     if (audio_open_) Mix_HaltChannel(-1);
+    silent_loops_.clear();
     std::fill(channel_owner_.begin(), channel_owner_.end(), 0);
 }
 
 bool SdlMixerSound::isPlaying(SoundChannel channel) const {
+    if (!audio_open_) return silent_loops_.count(channel.id) != 0;
     const int mixer_channel = mixerChannelOf(channel);
     return mixer_channel >= 0 && Mix_Playing(mixer_channel) != 0;
 }

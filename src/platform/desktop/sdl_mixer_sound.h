@@ -2,11 +2,17 @@
 // The desktop sound service on SDL2_mixer, playing the synthesised library.
 //
 // It opens only SDL's audio subsystem. When no sound device can be opened
-// (a server, CI, a machine without sound) it falls back to SDL's "dummy"
-// driver, which plays in real time into nothing, says so once in the log and
-// carries on; it never fails. The mixer is process-wide: keep one instance.
+// (a server, CI, a machine without sound) it says so once in the log and goes
+// on silently without opening any audio at all: no mixer, no audio thread
+// waking the process many times a second to play into nothing. It never
+// fails. The mixer is process-wide: keep one instance.
+//
+// Silent, it still answers like a player: has() knows the library, play()
+// hands out fresh channels, and a sound played with kLoopForever (the music)
+// counts as playing until it is stopped; a finite play counts as already over.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +26,9 @@ struct Mix_Chunk;
 namespace et {
 
 struct SdlMixerSoundOptions {
-    // Use the dummy driver from the start: headless runs must need no device.
+    // Play on SDL's dummy driver, which mixes in real time into nothing: tests
+    // use it to run the real mixer without a device. Without this, a missing
+    // device means silence with no audio opened.
     bool force_dummy_driver = false;
     // How many sounds can play at once.
     int mixer_channels = 16;
@@ -39,8 +47,7 @@ public:
     void stopAll() override;
     bool isPlaying(SoundChannel channel) const override;
 
-    // The SDL audio driver in use ("dummy" when silent); empty when not even
-    // the dummy driver could be opened, in which case every play is skipped.
+    // The SDL audio driver in use; empty when silent (no audio opened).
     const std::string& driver() const { return driver_; }
 
 private:
@@ -67,6 +74,8 @@ private:
     // no longer matches once its channel has been reused.
     std::vector<std::uint64_t> channel_owner_;
     std::uint64_t next_id_ = 1;
+    // Silent only: the plays that loop until stopped.
+    std::set<std::uint64_t> silent_loops_;
 };
 
 }  // namespace et

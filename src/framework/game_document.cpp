@@ -131,9 +131,11 @@ void GameDocument::loadFun() {
 void GameDocument::GoFun() {
     Store* store = so();
     auto last = store ? store->get("lastFrame") : std::nullopt;
-    const int frame = last && last->is_number() ? last->get<int>() : kFirstScene;
-    // A record naming no scene frame would show the idle or the play screen mid-game.
-    gotoAndStop(frame >= kFirstScene && frame < finalFrame() ? frame : kFirstScene);
+    // A record naming no scene frame would show the idle or the play screen
+    // mid-game. The range is checked before converting: a huge number from a
+    // damaged record would otherwise wrap round onto a scene frame.
+    const double frame = last && last->is_number() ? last->get<double>() : 0;
+    gotoAndStop(frame >= kFirstScene && frame < finalFrame() ? static_cast<int>(frame) : kFirstScene);
 }
 
 void GameDocument::reset_fun() {

@@ -59,6 +59,11 @@ constexpr double kMelodyDecayS = 0.9;
 constexpr double kMelodyReleaseS = 0.35;
 constexpr float kMelodyGain = 0.42f;
 constexpr float kMelodyOvertoneGain = 0.30f;
+// The pad's voices and the tune at the levels the earlier stereo mix gave
+// them on average over its two sides (0.8 and 0.45 per voice, 0.45 and 0.55
+// for the tune), so the balance is unchanged in mono.
+constexpr float kPadMix = kPadVoiceGain * (0.8f + 0.45f) / 2;
+constexpr float kMelodyMix = (0.45f + 0.55f) / 2;
 
 std::vector<float> riseShape(long length) {
     std::vector<float> shape(length);
@@ -89,33 +94,27 @@ void renderPad(std::vector<float>& out, const dsp::WaveTable& soft, const dsp::W
     const double up = dsp::centsToRatio(kPadDetuneCents);
     for (std::size_t c = 0; c < kChords.size(); ++c) {
         const Chord& chord = kChords[c];
-        // Two slightly detuned voices per note, one leaning left and one
-        // right, beat slowly against each other: that is the pad's movement.
-        // All voices of a chord run in one pass over the buffer.
-        std::array<dsp::Oscillator, 4> left = {
+        // Two slightly detuned voices per note beat slowly against each
+        // other: that is the pad's movement. All voices of a chord run in one
+        // pass over the buffer.
+        std::array<dsp::Oscillator, 4> low_voice = {
             dsp::Oscillator(soft, dsp::midiToHz(chord.pad[0]) / up), dsp::Oscillator(soft, dsp::midiToHz(chord.pad[1]) / up),
             dsp::Oscillator(soft, dsp::midiToHz(chord.pad[2]) / up), dsp::Oscillator(soft, dsp::midiToHz(chord.pad[3]) / up)};
-        std::array<dsp::Oscillator, 4> right = {
+        std::array<dsp::Oscillator, 4> high_voice = {
             dsp::Oscillator(soft, dsp::midiToHz(chord.pad[0]) * up), dsp::Oscillator(soft, dsp::midiToHz(chord.pad[1]) * up),
             dsp::Oscillator(soft, dsp::midiToHz(chord.pad[2]) * up), dsp::Oscillator(soft, dsp::midiToHz(chord.pad[3]) * up)};
         dsp::Oscillator bass(sine, dsp::midiToHz(chord.bass));
-        float* base = out.data() + 2 * static_cast<long>(c) * kFramesPerBar;
+        float* base = out.data() + static_cast<long>(c) * kFramesPerBar;
         for (long i = 0; i < span; ++i) {
-            float a = 0.0f, b = 0.0f;
-            for (int v = 0; v < 4; ++v) {
-                a += left[v].next();
-                b += right[v].next();
-            }
-            a *= kPadVoiceGain;
-            b *= kPadVoiceGain;
+            float pad = 0.0f;
+            for (int v = 0; v < 4; ++v) pad += low_voice[v].next() + high_voice[v].next();
             const float low = bass.next() * kBassGain;
-            base[2 * i] += envelope[i] * (0.8f * a + 0.45f * b + low);
-            base[2 * i + 1] += envelope[i] * (0.45f * a + 0.8f * b + low);
+            base[i] += envelope[i] * (kPadMix * pad + low);
         }
     }
     // The last chord's fade runs into the second phrase; it belongs at the start.
-    const std::size_t phrase_samples = static_cast<std::size_t>(phrase) * 2;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(release) * 2; ++i) {
+    const std::size_t phrase_samples = static_cast<std::size_t>(phrase);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(release); ++i) {
         out[i] += out[phrase_samples + i];
         out[phrase_samples + i] = 0.0f;
     }
@@ -147,9 +146,7 @@ void addMelody(std::vector<float>& loop, const dsp::WaveTable& sine, const dsp::
                             kMelodyGain;
             env *= decay;
             env_overtones *= overtone_decay;
-            // A little to the right of the pad's centre, so the tune stands apart.
-            loop[2 * at] += 0.45f * v;
-            loop[2 * at + 1] += 0.55f * v;
+            loop[at] += kMelodyMix * v;
         }
     }
 }
@@ -161,7 +158,7 @@ std::vector<float> renderLoop() {
     const auto soft = dsp::WaveTable::fromHarmonics(std::array<float, 4>{1.0f, 0.22f, 0.08f, 0.03f});
     const auto overtones = dsp::WaveTable::fromHarmonics(std::array<float, 3>{0.0f, 1.0f, 0.35f});
 
-    std::vector<float> loop(static_cast<std::size_t>(kLoopFrames) * 2, 0.0f);
+    std::vector<float> loop(static_cast<std::size_t>(kLoopFrames), 0.0f);
     renderPad(loop, soft, sine);
     addMelody(loop, sine, overtones);
     return loop;

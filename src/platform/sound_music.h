@@ -18,7 +18,8 @@ static_assert(44100L * 60 % kBeatsPerMinute == 0, "a beat must be a whole number
 inline constexpr long kFramesPerBar = kFramesPerBeat * kBeatsPerBar;
 inline constexpr long kLoopFrames = kFramesPerBar * kBarsPerPhrase * kPhrases;
 
-// Interleaved stereo, kLoopFrames frames, unscaled (the caller sets the level).
+// Mono, kLoopFrames samples, unscaled (the caller sets the level). Mono
+// halves what the longest sound holds in memory; the player puts it on both sides.
 std::vector<float> renderLoop();
 
 }  // namespace et::music

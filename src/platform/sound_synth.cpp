@@ -11,6 +11,7 @@ namespace {
 
 using Mono = std::vector<float>;
 using Stereo = std::vector<float>;  // interleaved
+using Samples = std::vector<float>;  // mono or interleaved stereo, as the recipe says
 
 struct Tables {
     dsp::WaveTable sine = dsp::WaveTable::fromHarmonics(std::array<float, 1>{1.0f});
@@ -121,7 +122,7 @@ Stereo renderBeep(const Tables& t) {
     return centred(out);
 }
 
-Stereo renderMusic(const Tables&) { return music::renderLoop(); }
+Mono renderMusic(const Tables&) { return music::renderLoop(); }
 
 // ---- the library: one row per sound class --------------------------------
 
@@ -130,15 +131,16 @@ struct Recipe {
     // Loudness over the whole sound; the music sits 11-14 dB under the effects.
     double rms_dbfs;
     bool seamless_loop;
-    Stereo (*render)(const Tables&);
+    int channels;
+    Samples (*render)(const Tables&);
 };
 
 constexpr Recipe kRecipes[] = {
-    {"Button", -20.0, false, renderButton},
-    {"button", -22.5, false, renderSceneButton},
-    {"object", -21.0, false, renderChime},
-    {"numtext", -22.0, false, renderBeep},
-    {"bgSound", -33.5, true, renderMusic},
+    {"Button", -20.0, false, 2, renderButton},
+    {"button", -22.5, false, 2, renderSceneButton},
+    {"object", -21.0, false, 2, renderChime},
+    {"numtext", -22.0, false, 2, renderBeep},
+    {"bgSound", -33.5, true, 1, renderMusic},
 };
 
 constexpr bool recipesMatchClassNames() {
@@ -155,8 +157,9 @@ constexpr double kPeakCeilingDbfs = -3.5;
 
 // A one-shot starts and ends at zero; removing its mean with a window that
 // is zero at both ends keeps it so. A loop has no ends, so a plain offset will do.
-void removeDc(Stereo& x, bool seamless_loop) {
-    const std::size_t frames = x.size() / 2;
+void removeDc(Samples& x, int channels, bool seamless_loop) {
+    const auto step = static_cast<std::size_t>(channels);
+    const std::size_t frames = x.size() / step;
     if (frames < 2) return;
     std::vector<float> window;
     double weight = 0.0;
@@ -167,25 +170,21 @@ void removeDc(Stereo& x, bool seamless_loop) {
             weight += window[i];
         }
     }
-    std::array<double, 2> sums{};
-    for (std::size_t i = 0; i < frames; ++i) {
-        sums[0] += x[2 * i];
-        sums[1] += x[2 * i + 1];
-    }
-    for (int ch = 0; ch < 2; ++ch) {
-        const double sum = sums[ch];
+    for (std::size_t ch = 0; ch < step; ++ch) {
+        double sum = 0.0;
+        for (std::size_t i = 0; i < frames; ++i) sum += x[step * i + ch];
         if (seamless_loop) {
             const float mean = static_cast<float>(sum / double(frames));
-            for (std::size_t i = 0; i < frames; ++i) x[2 * i + ch] -= mean;
+            for (std::size_t i = 0; i < frames; ++i) x[step * i + ch] -= mean;
         } else {
             const float c = static_cast<float>(sum / weight);
-            for (std::size_t i = 0; i < frames; ++i) x[2 * i + ch] -= c * window[i];
+            for (std::size_t i = 0; i < frames; ++i) x[step * i + ch] -= c * window[i];
         }
     }
 }
 
-std::vector<std::int16_t> master(Stereo x, const Recipe& r) {
-    removeDc(x, r.seamless_loop);
+std::vector<std::int16_t> master(Samples x, const Recipe& r) {
+    removeDc(x, r.channels, r.seamless_loop);
     // Several partial sums, so the loop is not one long chain of additions.
     std::array<double, 4> energy_parts{};
     std::array<float, 4> peak_parts{};
@@ -229,7 +228,7 @@ SoundBank synthesiseSounds() {
     std::vector<PcmSound> sounds;
     sounds.reserve(std::size(kRecipes));
     for (const Recipe& r : kRecipes)
-        sounds.push_back(PcmSound{std::string(r.name), master(r.render(tables), r), r.seamless_loop});
+        sounds.push_back(PcmSound{std::string(r.name), master(r.render(tables), r), r.seamless_loop, r.channels});
     return SoundBank(std::move(sounds));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The app's sound library, synthesised at start-up: no recorded files. Every
-// sound is 16-bit stereo PCM at 44100 Hz, in C major, peaking below -3 dBFS.
+// sound is 16-bit PCM at 44100 Hz, in C major, peaking below -3 dBFS. The
+// effects are stereo; the music loop, by far the longest, is mono to halve
+// its memory, and the player puts it on both sides.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -12,16 +14,18 @@
 namespace et {
 
 inline constexpr int kSoundSampleRate = 44100;
+// The player's output, and the effects' layout.
 inline constexpr int kSoundChannels = 2;
 
 struct PcmSound {
     std::string name;
-    // Interleaved left, right.
+    // Interleaved left, right (one sample a frame when mono).
     std::vector<std::int16_t> samples;
     // Made to be played in a loop: the last frame runs on into the first.
     bool seamless_loop = false;
+    int channels = kSoundChannels;  // 1 or 2
 
-    std::size_t frames() const { return samples.size() / kSoundChannels; }
+    std::size_t frames() const { return samples.size() / static_cast<std::size_t>(channels); }
     double duration_ms() const { return 1000.0 * double(frames()) / kSoundSampleRate; }
 };
 

@@ -24,7 +24,8 @@ void putTag(std::vector<std::uint8_t>& out, const char (&tag)[5]) {
 
 std::vector<std::uint8_t> encodeWav(const PcmSound& sound) {
     constexpr std::uint16_t kBitsPerSample = 16;
-    constexpr std::uint16_t kBlockAlign = kSoundChannels * kBitsPerSample / 8;
+    const auto channels = static_cast<std::uint16_t>(sound.channels);
+    const auto block_align = static_cast<std::uint16_t>(channels * kBitsPerSample / 8);
     const auto data_bytes = static_cast<std::uint32_t>(sound.samples.size() * 2);
 
     std::vector<std::uint8_t> out;
@@ -35,10 +36,10 @@ std::vector<std::uint8_t> encodeWav(const PcmSound& sound) {
     putTag(out, "fmt ");
     put32(out, 16);
     put16(out, 1);  // integer PCM
-    put16(out, kSoundChannels);
+    put16(out, channels);
     put32(out, kSoundSampleRate);
-    put32(out, kSoundSampleRate * kBlockAlign);
-    put16(out, kBlockAlign);
+    put32(out, kSoundSampleRate * block_align);
+    put16(out, block_align);
     put16(out, kBitsPerSample);
     putTag(out, "data");
     put32(out, data_bytes);

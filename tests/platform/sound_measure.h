@@ -16,7 +16,7 @@ inline constexpr double kFullScale = 32768.0;
 
 inline std::vector<double> channel(const PcmSound& s, int ch) {
     std::vector<double> out(s.frames());
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] = s.samples[i * kSoundChannels + ch] / kFullScale;
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = s.samples[i * std::size_t(s.channels) + ch] / kFullScale;
     return out;
 }
 
@@ -35,7 +35,8 @@ inline double rms(const std::vector<double>& x, std::size_t from = 0, std::size_
     return to > from ? std::sqrt(e / double(to - from)) : 0.0;
 }
 
-// Over both channels, as sox's "RMS lev dB" in its overall column.
+// Over every channel, as sox's "RMS lev dB" in its overall column. A mono
+// sound played on both sides measures the same as its stereo copy would.
 inline double rmsDbfs(const PcmSound& s) {
     double e = 0.0;
     for (std::int16_t v : s.samples) e += (v / kFullScale) * (v / kFullScale);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
+#include <mutex>
 #include <set>
 
 #include "platform/desktop/sdl_mixer_sound.h"
@@ -95,7 +97,7 @@ TEST_F(SdlMixerSoundTest, StopAllSilencesEverythingAndPlayingGoesOnAfterwards) {
 // old handle must not reach it.
 TEST_F(SdlMixerSoundTest, AStaleChannelNamesNothing) {
     auto sound = open();
-    const SoundChannel first = sound->play("bgSound", kLoopForever);
+    const SoundChannel first = sound->play("numtext", kLoopForever);
     sound->stop(first);
     const SoundChannel second = sound->play("object", kLoopForever);
     ASSERT_NE(first, second);
@@ -131,12 +133,84 @@ TEST_F(SdlMixerSoundTest, AStartPastTheEndIsRefusedAndAStartInsidePlays) {
 
 TEST_F(SdlMixerSoundTest, WhenEveryMixerChannelIsBusyAPlayIsLoggedAndRefused) {
     auto sound = open({.force_dummy_driver = true, .mixer_channels = 3});
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(sound->play("bgSound", kLoopForever));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(sound->play("object", kLoopForever));
+    const SoundChannel music = sound->play("bgSound", kLoopForever);
+    EXPECT_TRUE(sound->isPlaying(music)) << "the music has its own voice, not a mixer channel";
     const SoundChannel fourth = sound->play("Button");
     EXPECT_FALSE(fourth);
     EXPECT_EQ(logLinesContaining("cannot play \"Button\""), 1);
     sound->stopAll();
     EXPECT_TRUE(sound->play("Button", kLoopForever));
+}
+
+// The music has one voice: a second play takes it over, and only the handle
+// that holds it can stop it.
+TEST_F(SdlMixerSoundTest, PlayingTheMusicAgainTakesOverItsVoice) {
+    auto sound = open();
+    const SoundChannel first = sound->play("bgSound", kLoopForever);
+    const SoundChannel second = sound->play("bgSound", kLoopForever, 5000);
+    ASSERT_TRUE(first && second);
+    ASSERT_NE(first, second);
+    EXPECT_FALSE(sound->isPlaying(first));
+    EXPECT_TRUE(sound->isPlaying(second));
+    sound->stop(first);
+    EXPECT_TRUE(sound->isPlaying(second)) << "a stale music handle stopped the music";
+    sound->stop(second);
+    EXPECT_FALSE(sound->isPlaying(second));
+}
+
+// Started 150 ms before its end and played twice, the music is over in about
+// 300 ms: the count and the start point hold for the hooked music too.
+TEST_F(SdlMixerSoundTest, TheMusicKeepsItsLoopCount) {
+    auto sound = open();
+    const int near_end_ms = static_cast<int>(library().find("bgSound")->duration_ms()) - 150;
+    const SoundChannel twice = sound->play("bgSound", 2, near_end_ms);
+    const SoundChannel forever = sound->play("object", kLoopForever);
+    ASSERT_TRUE(twice);
+    EXPECT_TRUE(sound->isPlaying(twice));
+    EXPECT_TRUE(waitUntil([&] { return !sound->isPlaying(twice); })) << "the music should end after two plays";
+    EXPECT_TRUE(sound->isPlaying(forever));
+}
+
+// What the device gets: captured after the mix, with only the music playing,
+// it is the mono loop on both sides, sample for sample, from the start point.
+TEST_F(SdlMixerSoundTest, TheMusicReachesTheOutputOnBothSides) {
+    struct Capture {
+        std::mutex lock;
+        std::vector<std::int16_t> frames;  // interleaved
+    } capture;
+    auto sound = open();
+    Mix_SetPostMix(
+        [](void* to, Uint8* stream, int len) {
+            auto& c = *static_cast<Capture*>(to);
+            const std::lock_guard<std::mutex> hold(c.lock);
+            const auto* s = reinterpret_cast<const std::int16_t*>(stream);
+            if (c.frames.size() < 2 * 44100) c.frames.insert(c.frames.end(), s, s + len / 2);
+        },
+        &capture);
+    const PcmSound& music = *library().find("bgSound");
+    const std::size_t first_frame = 10 * 44100;
+    ASSERT_TRUE(sound->play("bgSound", kLoopForever, 10000));
+    const auto captured = [&] {
+        const std::lock_guard<std::mutex> hold(capture.lock);
+        return capture.frames;
+    };
+    EXPECT_TRUE(waitUntil([&] { return captured().size() >= 2 * 44100; }));
+    Mix_SetPostMix(nullptr, nullptr);
+    const std::vector<std::int16_t> out = captured();
+
+    std::size_t heard = 0;  // the first frame the music reached
+    while (heard < out.size() / 2 && out[2 * heard] == 0 && out[2 * heard + 1] == 0) ++heard;
+    std::size_t from = first_frame;  // the first frame of the loop that is not silence
+    while (music.samples[from] == 0) ++from;
+    constexpr std::size_t kCompared = 8192;
+    ASSERT_GE(out.size() / 2, heard + kCompared) << "too little music reached the output";
+    int mismatches = 0;
+    for (std::size_t i = 0; i < kCompared; ++i) {
+        const std::int16_t want = music.samples[from + i];
+        mismatches += out[2 * (heard + i)] != want || out[2 * (heard + i) + 1] != want;
+    }
+    EXPECT_EQ(mismatches, 0) << "of " << kCompared << " frames from " << heard;
 }
 
 // A driver that cannot be opened stands for a machine without sound.

@@ -30,11 +30,18 @@ TEST(SoundSynth, HoldsExactlyTheLibraryClassesCaseSensitive) {
     for (std::string_view name : kSoundClassNames) {
         const PcmSound* s = bank().find(name);
         ASSERT_NE(s, nullptr) << name;
-        EXPECT_EQ(s->samples.size() % kSoundChannels, 0u) << name;
+        EXPECT_EQ(s->samples.size() % std::size_t(s->channels), 0u) << name;
     }
     EXPECT_EQ(bank().find("BUTTON"), nullptr);
     EXPECT_EQ(bank().find("bgsound"), nullptr);
     EXPECT_EQ(bank().find(""), nullptr);
+}
+
+// The effects are stereo, as the mixer plays them; the music, the one long
+// sound, is held mono (half the memory) and put on both sides by the player.
+TEST(SoundSynth, EffectsAreStereoAndTheMusicIsMono) {
+    for (const PcmSound& s : bank().sounds()) EXPECT_EQ(s.channels, s.name == "bgSound" ? 1 : 2) << s.name;
+    EXPECT_EQ(sound("bgSound").samples.size(), sound("bgSound").frames());
 }
 
 TEST(SoundSynth, EverySoundPeaksBelowMinus3DbfsWithoutClippingOrDc) {
@@ -43,7 +50,7 @@ TEST(SoundSynth, EverySoundPeaksBelowMinus3DbfsWithoutClippingOrDc) {
         int at_rail = 0;
         for (std::int16_t v : s.samples) at_rail += (v >= 32767 || v <= -32767);
         EXPECT_EQ(at_rail, 0) << s.name << ": samples at full scale";
-        for (int ch = 0; ch < kSoundChannels; ++ch)
+        for (int ch = 0; ch < s.channels; ++ch)
             EXPECT_LT(std::abs(testing::dcOffset(channel(s, ch))), 2e-4) << s.name << " channel " << ch;
     }
 }
@@ -71,9 +78,9 @@ TEST(SoundSynth, DurationsAreInTheirRanges) {
 TEST(SoundSynth, OneShotsStartAndEndInSilence) {
     for (const PcmSound& s : bank().sounds()) {
         if (s.seamless_loop) continue;
-        for (int ch = 0; ch < kSoundChannels; ++ch) {
+        for (int ch = 0; ch < s.channels; ++ch) {
             EXPECT_LE(std::abs(int(s.samples[ch])), 1) << s.name << " first frame";
-            EXPECT_LE(std::abs(int(s.samples[s.samples.size() - kSoundChannels + ch])), 1) << s.name << " last frame";
+            EXPECT_LE(std::abs(int(s.samples[s.samples.size() - s.channels + ch])), 1) << s.name << " last frame";
         }
     }
 }
@@ -83,7 +90,7 @@ TEST(SoundSynth, OneShotsStartAndEndInSilence) {
 TEST(SoundSynth, MusicLoopJoinsWithoutAJump) {
     const PcmSound& music = sound("bgSound");
     ASSERT_TRUE(music.seamless_loop);
-    for (int ch = 0; ch < kSoundChannels; ++ch) {
+    for (int ch = 0; ch < music.channels; ++ch) {
         const std::vector<double> x = channel(music, ch);
         const std::size_t n = x.size();
         double max_step = 0.0, max_bend = 0.0;

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+
+#include "platform/desktop/music_stream.h"
 
 namespace et {
 namespace {
@@ -38,6 +41,28 @@ private:
 
 }  // namespace
 
+// The music voice as the audio thread sees it. The lock is held only while
+// the hook copies one buffer (a few microseconds) or while the game starts,
+// stops or asks about the music.
+struct HookedMusic {
+    std::mutex lock;
+    MusicStream stream;
+    std::uint64_t owner = 0;  // the id of the play that started the stream
+};
+
+namespace {
+
+// The mixer opened with no format changes allowed, so the buffer is 16-bit
+// stereo in the machine's byte order. It comes in silent; effects are mixed
+// on top afterwards.
+void SDLCALL mixMusic(void* music, Uint8* stream, int len) {
+    auto& m = *static_cast<HookedMusic*>(music);
+    const std::lock_guard<std::mutex> hold(m.lock);
+    m.stream.fill(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(len) / kBytesPerFrame);
+}
+
+}  // namespace
+
 SdlMixerSound::SdlMixerSound(Log& log, SoundBank bank, SdlMixerSoundOptions options)
     : log_(log), bank_(std::move(bank)) {
     std::string why_not;
@@ -49,11 +74,14 @@ SdlMixerSound::SdlMixerSound(Log& log, SoundBank bank, SdlMixerSoundOptions opti
         const int channels = Mix_AllocateChannels(std::max(1, options.mixer_channels));
         channel_owner_.assign(static_cast<std::size_t>(channels), 0);
         loadChunks();
+        music_ = std::make_unique<HookedMusic>();
+        Mix_HookMusic(mixMusic, music_.get());
     }
 }
 
 SdlMixerSound::~SdlMixerSound() {
     if (!audio_open_) return;
+    Mix_HookMusic(nullptr, nullptr);  // waits for a running hook to return
     Mix_HaltChannel(-1);
     for (Loaded& s : sounds_) {
         for (auto& [frame, chunk] : s.from_frame) Mix_FreeChunk(chunk);
@@ -86,6 +114,7 @@ bool SdlMixerSound::openAudio(const char* driver, std::string& why_not) {
 
 void SdlMixerSound::loadChunks() {
     for (Loaded& s : sounds_) {
+        if (s.pcm->channels != kSoundChannels) continue;  // the music: played through the hook
         s.whole = chunkFrom(s, 0);
         if (!s.whole) log_.line("sound: cannot load \"" + s.pcm->name + "\": " + Mix_GetError());
     }
@@ -130,6 +159,8 @@ SoundChannel SdlMixerSound::play(std::string_view soundClass, int loops, int sta
         return channel;
     }
 
+    if (sound->pcm->channels != kSoundChannels) return playMusic(*sound->pcm, first_frame, loops, channel);
+
     Mix_Chunk* chunk = chunkFrom(*sound, first_frame);
     if (!chunk) {
         log_.line("sound: cannot play \"" + sound->pcm->name + "\": " + Mix_GetError());
@@ -148,6 +179,13 @@ SoundChannel SdlMixerSound::play(std::string_view soundClass, int loops, int sta
     return channel;
 }
 
+SoundChannel SdlMixerSound::playMusic(const PcmSound& pcm, std::size_t first_frame, int loops, SoundChannel channel) {
+    const std::lock_guard<std::mutex> hold(music_->lock);
+    music_->stream.start(pcm, first_frame, loops);
+    music_->owner = channel.id;
+    return channel;
+}
+
 int SdlMixerSound::mixerChannelOf(SoundChannel channel) const {
     if (!channel) return -1;
     const auto it = std::find(channel_owner_.begin(), channel_owner_.end(), channel.id);
@@ -156,6 +194,14 @@ int SdlMixerSound::mixerChannelOf(SoundChannel channel) const {
 
 void SdlMixerSound::stop(SoundChannel channel) {
     silent_loops_.erase(channel.id);
+    if (music_ && channel) {
+        const std::lock_guard<std::mutex> hold(music_->lock);
+        if (music_->owner == channel.id) {
+            music_->stream.stop();
+            music_->owner = 0;
+            return;
+        }
+    }
     const int mixer_channel = mixerChannelOf(channel);
     if (mixer_channel < 0) return;
     Mix_HaltChannel(mixer_channel);
@@ -164,12 +210,21 @@ void SdlMixerSound::stop(SoundChannel channel) {
 
 void SdlMixerSound::stopAll() {
     if (audio_open_) Mix_HaltChannel(-1);
+    if (music_) {
+        const std::lock_guard<std::mutex> hold(music_->lock);
+        music_->stream.stop();
+        music_->owner = 0;
+    }
     silent_loops_.clear();
     std::fill(channel_owner_.begin(), channel_owner_.end(), 0);
 }
 
 bool SdlMixerSound::isPlaying(SoundChannel channel) const {
     if (!audio_open_) return silent_loops_.count(channel.id) != 0;
+    if (channel) {
+        const std::lock_guard<std::mutex> hold(music_->lock);
+        if (music_->owner == channel.id) return music_->stream.playing();
+    }
     const int mixer_channel = mixerChannelOf(channel);
     return mixer_channel >= 0 && Mix_Playing(mixer_channel) != 0;
 }

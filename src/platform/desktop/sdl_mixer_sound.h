@@ -10,8 +10,14 @@
 // Silent, it still answers like a player: has() knows the library, play()
 // hands out fresh channels, and a sound played with kLoopForever (the music)
 // counts as playing until it is stopped; a finite play counts as already over.
+//
+// The effects play on mixer channels. The music, kept mono to halve its
+// memory, plays through the mixer's music hook, which copies it to both sides
+// as the device asks for it: there is one music voice, so playing the music
+// again restarts it and the earlier handle reads as stopped.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -24,6 +30,8 @@
 struct Mix_Chunk;
 
 namespace et {
+
+struct HookedMusic;
 
 struct SdlMixerSoundOptions {
     // Play on SDL's dummy driver, which mixes in real time into nothing: tests
@@ -65,6 +73,8 @@ private:
     Loaded* find(std::string_view soundClass);
     int mixerChannelOf(SoundChannel channel) const;
 
+    SoundChannel playMusic(const PcmSound& pcm, std::size_t first_frame, int loops, SoundChannel channel);
+
     Log& log_;
     SoundBank bank_;
     bool audio_open_ = false;
@@ -74,6 +84,8 @@ private:
     // no longer matches once its channel has been reused.
     std::vector<std::uint64_t> channel_owner_;
     std::uint64_t next_id_ = 1;
+    // Shared with the audio thread through the hook; made only when audio is open.
+    std::unique_ptr<HookedMusic> music_;
     // Silent only: the plays that loop until stopped.
     std::set<std::uint64_t> silent_loops_;
 };

@@ -210,13 +210,34 @@ ArtLibrary::Entry& ArtLibrary::insert(Entry e) {
     bytes_ += e.bytes;
     lru_.push_front(std::move(e));
     index_[lru_.front().key] = lru_.begin();
+    // A picture just rendered took tens of ms; handing the evicted ones'
+    // space back costs far less, and freed rasters otherwise stay resident.
+    if (evictOverBudget() > 0) malloc_trim(0);
+    return lru_.front();
+}
+
+std::size_t ArtLibrary::evictOverBudget() {
+    std::size_t freed = 0;
     // Least recently used go first; what this frame uses stays.
     while (bytes_ > budget_ && !lru_.empty() && lru_.back().frame != frame_) {
+        freed += lru_.back().bytes;
         bytes_ -= lru_.back().bytes;
         index_.erase(lru_.back().key);
         lru_.pop_back();
     }
-    return lru_.front();
+    return freed;
+}
+
+void ArtLibrary::setCacheBytes(std::size_t bytes) {
+    budget_ = bytes;
+    // As after a resize: big rasters freed into the heap stay resident until handed back.
+    if (evictOverBudget() > 0) malloc_trim(0);
+}
+
+std::size_t ArtLibrary::cacheBytesForWindow(int width_px, int height_px) {
+    constexpr std::size_t kPictures = 4, kBytesPerPixel = 4;
+    const std::size_t pixels = static_cast<std::size_t>(std::max(width_px, 0)) * static_cast<std::size_t>(std::max(height_px, 0));
+    return std::clamp(pixels * kBytesPerPixel * kPictures, kMinWindowCacheBytes, kMaxWindowCacheBytes);
 }
 
 ArtLibraryStats ArtLibrary::stats() const {

@@ -41,8 +41,15 @@ struct ArtLibraryStats {
 class ArtLibrary final : public ArtShapes {
 public:
     // A full-screen picture at 960 x 640 is 2.4 MB; this keeps a screen's
-    // worth at a large window plus the screens next to it.
+    // worth at a large window plus the screens next to it. Runs without a
+    // window keep it; a window sets cacheBytesForWindow() instead.
     static constexpr std::size_t kDefaultCacheBytes = 24u << 20;
+    static constexpr std::size_t kMinWindowCacheBytes = 8u << 20;
+    static constexpr std::size_t kMaxWindowCacheBytes = 24u << 20;
+    // About four full-window pictures (a screen's background and pieces and
+    // a neighbour's), within [kMinWindowCacheBytes, kMaxWindowCacheBytes]:
+    // a small window need not keep every screen the player has passed.
+    static std::size_t cacheBytesForWindow(int width_px, int height_px);
     // Scales are rounded to this step, so nearby scales share a raster.
     static constexpr double kScaleStep = 1.0 / 64;
     // Above this a raster is made at a lower scale and drawn enlarged.
@@ -66,6 +73,10 @@ public:
     // Rasters used from now on stay cached until the next frame begins, even
     // over the byte bound, so one screen never evicts its own pictures.
     void beginFrame() { ++frame_; }
+    // Changes the byte bound. A smaller one lets the least recently used
+    // pictures go at once, but never what the current frame uses.
+    void setCacheBytes(std::size_t bytes);
+    std::size_t cacheBytes() const { return budget_; }
     ArtLibraryStats stats() const;
     // Forgets every raster and hit mask (bounds and parsed-file facts stay).
     void dropCache();
@@ -99,6 +110,9 @@ private:
     Raster render(const std::string& art_id, const Info& inf, int qx, int qy);
     Entry* find(const std::string& key);
     Entry& insert(Entry e);
+    // Drops least recently used entries until within the bound or only the
+    // current frame's are left; returns the bytes let go.
+    std::size_t evictOverBudget();
     const Entry* hitMask(const std::string& art_id, const Info& inf);
     // Logs a problem with an id the first time only: a broken picture shown
     // every frame must not flood the log.

@@ -45,6 +45,7 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::open(ArtLibrary& art, Log& log, Wi
     SDL_SetWindowMinimumSize(w, 96, 64);
     std::unique_ptr<SdlWindow> win(new SdlWindow(art, log, std::move(events), w));
     win->setIcon();
+    win->fitArtCache();
     SDL_DisableScreenSaver();
     return win;
 }
@@ -107,6 +108,8 @@ Point SdlWindow::toStage(double window_x, double window_y) const {
     return Point{window_x * Stage::kWidth / w, window_y * Stage::kHeight / h};
 }
 
+void SdlWindow::fitArtCache() { art_.setCacheBytes(ArtLibrary::cacheBytesForWindow(width(), height())); }
+
 void SdlWindow::setActive(bool on) {
     if (on == active_) return;
     active_ = on;
@@ -156,10 +159,13 @@ void SdlWindow::handle(const SDL_Event& ev) {
             setActive(true);
             needs_redraw_ = true;
             break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:  // every size change, by the user or not
+            fitArtCache();
+            needs_redraw_ = true;
+            break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESIZED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_MAXIMIZED:
             needs_redraw_ = true;
             break;

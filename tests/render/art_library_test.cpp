@@ -163,6 +163,63 @@ TEST_F(SmallArtCache, StaysWithinItsByteBoundButKeepsWhatAFrameUses) {
     EXPECT_EQ(art->stats().renders, before) << "a frame evicted its own pictures";
 }
 
+// A smaller bound takes effect at once, least recently used first, and keeps
+// what the frame on screen uses; a larger one keeps everything and lets more in.
+TEST_F(SmallArtCache, ANewBoundEvictsTheOldestButNeverTheCurrentFrame) {
+    const auto id = [](int i) { return "t/sq" + std::to_string(i); };
+    for (int i = 0; i < 4; ++i) svg(id(i), rectSvg(0, 0, 100, 100, "#ff00ff"));
+    art->setCacheBytes(200'000);  // room for all four
+    for (int i = 0; i < 4; ++i) {
+        art->beginFrame();
+        ASSERT_TRUE(art->raster(id(i), 1, 1));
+    }
+    EXPECT_EQ(art->stats().cached_entries, 4u);
+    (void)art->raster(id(1), 1, 1);  // this frame: 3 and 1; least recent: 0, then 2
+
+    art->setCacheBytes(50'000);
+    EXPECT_EQ(art->cacheBytes(), 50'000u);
+    EXPECT_EQ(art->stats().cached_entries, 2u) << "only this frame's two should be left, over the bound";
+    const std::size_t renders = art->stats().renders;
+    (void)art->raster(id(3), 1, 1);
+    (void)art->raster(id(1), 1, 1);
+    EXPECT_EQ(art->stats().renders, renders) << "the current frame lost a picture";
+    (void)art->raster(id(0), 1, 1);
+    (void)art->raster(id(2), 1, 1);
+    EXPECT_EQ(art->stats().renders, renders + 2) << "the least recently used should have gone";
+
+    svg(id(4), rectSvg(0, 0, 100, 100, "#ff00ff"));
+    art->beginFrame();
+    (void)art->raster(id(4), 1, 1);
+    EXPECT_EQ(art->stats().cached_entries, 1u) << "the next picture in must honour the new bound";
+    EXPECT_LE(art->stats().cached_bytes, 50'000u);
+
+    art->setCacheBytes(200'000);
+    for (int i = 0; i < 5; ++i) {
+        art->beginFrame();
+        (void)art->raster(id(i), 1, 1);
+    }
+    EXPECT_EQ(art->stats().cached_entries, 5u) << "a larger bound should let them all stay";
+}
+
+TEST(ArtCacheBound, AWindowKeepsAboutFourFullWindowPicturesWithinLimits) {
+    struct Row {
+        int w, h;
+        std::size_t bytes;
+    };
+    const Row rows[] = {
+        {960, 640, 960u * 640 * 16},    // 9.4 MB
+        {1200, 800, 1200u * 800 * 16},  // 14.6 MB
+        {480, 320, 8u << 20},           // too small a bound would thrash: raised to the floor
+        {0, 0, 8u << 20},
+        {-5, 640, 8u << 20},
+        {1920, 1080, 24u << 20},        // capped: the bound without a window
+        {7680, 4320, 24u << 20},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(ArtLibrary::cacheBytesForWindow(r.w, r.h), r.bytes) << r.w << " x " << r.h;
+    EXPECT_EQ(ArtLibrary::kMaxWindowCacheBytes, ArtLibrary::kDefaultCacheBytes);
+}
+
 TEST_F(ArtCache, HitTestingKeepsOnlyASmallMask) {
     svg("t/full", rectSvg(0, 0, 960, 640, "#336699"));
     EXPECT_TRUE(art->contains("t/full", 500, 500));

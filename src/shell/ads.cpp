@@ -189,11 +189,14 @@ void Ads::startFun(int first, int last) {
 }
 
 void Ads::m_load(SlotButton& slot) {
+    // While a game is loading or hosted a slot tap starts nothing. This comes
+    // first: letting go of the hosted document here would stop its score and
+    // leave it in `red` with no way to leave it.
+    if (tmc) return;
     if (currentSWF) {
         runtime()->scheduler.cancel(currentSWF->gid);
         currentSWF = nullptr;
     }
-    if (tmc) return;
     // Slots without a game show "coming soon" and start nothing.
     if (slot.num >= static_cast<int>(nArr.size()) || !nArr[slot.num]) {
         runtime()->log.line("slot " + std::to_string(slot.num) + " has no game yet");

@@ -1,0 +1,508 @@
+// The shell hosting the games: wiring the game screens' buttons, loading a
+// slot, the two clocks, the sound panel, leaving a game and moving on to the
+// next. Everything is tapped on the stage where a player would tap it; every
+// picture is a 100 x 100 box.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../platform/temp_dir.h"
+#include "games/slot1/myvar3.h"
+#include "games/slot1/vorlen3.h"
+#include "games/slot2/myvar1.h"
+#include "games/slot2/vorlen1.h"
+#include "games/slot3/myvar2.h"
+#include "games/slot3/vorlen2.h"
+#include "platform/art_shapes.h"
+#include "platform/desktop/posix_file_system.h"
+#include "platform/runtime.h"
+#include "platform/store.h"
+#include "platform/testing/recording_links.h"
+#include "platform/testing/recording_sound.h"
+#include "platform/testing/scripted_network.h"
+#include "shell/ads.h"
+#include "shell/my_var.h"
+#include "shell/shell_clips.h"
+#include "shell/shell_settings.h"
+
+namespace et {
+namespace {
+
+class EveryArtIsABox : public ArtShapes {
+public:
+    static constexpr double kSide = 100;
+    Rect bounds(const std::string& art_id) override { return art_id.empty() ? Rect{} : Rect{0, 0, kSide, kSide}; }
+    bool contains(const std::string& art_id, double x, double y) override { return bounds(art_id).contains(x, y); }
+    bool overlap(const Clip&, const Clip&) override { return false; }
+};
+
+std::vector<GameFactory> slotGames() {
+    return {
+        nullptr,
+        [] { return std::make_unique<VORLEN3>(); },
+        [] { return std::make_unique<VORLEN1>(); },
+        [] { return std::make_unique<VORLEN2>(); },
+    };
+}
+
+void resetStateClasses() {
+    for (FieldSet* s : {&MyVar::fields(), &MyVar3::fields(), &MyVar1::fields(), &MyVar2::fields()}) s->resetAll();
+    MyVar3::so = MyVar1::so = MyVar2::so = nullptr;
+}
+
+// Long enough for the loading animation (1 s wait, 220 frames) and the unlock after it.
+constexpr TimeMs kLoadingMs = 10000;
+// Long enough for a 20 ms sound-panel tween.
+constexpr TimeMs kPanelTweenMs = 100;
+
+class ShellTest : public ::testing::Test {
+protected:
+    ShellTest() {
+        resetStateClasses();
+        log.setCapture(true);
+    }
+    ~ShellTest() override {
+        rt.stage.clear();
+        resetStateClasses();
+    }
+
+    // Splash, title, intro, level menu: as the player goes through them.
+    void SetUp() override {
+        shell = static_cast<Ads*>(&rt.stage.setRoot(std::make_unique<Ads>(slotGames())));
+        wait(4000);
+        ASSERT_EQ(shell->currentLabel(), "ends") << "the splash has ended on the title";
+        ASSERT_TRUE(tap(shell->child("play_btn")));
+        ASSERT_TRUE(tap(shell->child("next_btns")));
+        ASSERT_EQ(shell->currentFrame(), Ads::kLevelMenuFrame);
+    }
+
+    void wait(TimeMs ms) {
+        rt.scheduler.advanceTo(rt.now_ms() + ms);
+        rt.disposeRetired();
+    }
+
+    // A finger down and up in the middle of the clip's picture, if that is
+    // where the stage finds it.
+    ::testing::AssertionResult tap(Clip* c) {
+        if (!c) return ::testing::AssertionFailure() << "no such clip";
+        const Point p = Stage::toStage(*c).apply({EveryArtIsABox::kSide / 2, EveryArtIsABox::kSide / 2});
+        Clip* hit = rt.stage.hitTest(p);
+        bool inside = false;
+        for (Clip* h = hit; h && !inside; h = h->parent()) inside = h == c;
+        if (!inside)
+            return ::testing::AssertionFailure()
+                   << c->name() << " cannot be tapped at (" << p.x << ", " << p.y << "): the stage finds "
+                   << (hit ? hit->name() : std::string("nothing"));
+        rt.stage.pointerDown(p);
+        rt.stage.pointerUp(p);
+        rt.disposeRetired();
+        return ::testing::AssertionSuccess();
+    }
+    // A tap delivered to the control itself, for controls a finger cannot reach.
+    void fireTap(Clip& c) {
+        c.dispatch(Event{EventType::Tap, &c, &c});
+        rt.disposeRetired();
+    }
+
+    SlotButton* slot(int n) const {
+        Clip* menu = shell->child("lmc");
+        return menu ? dynamic_cast<SlotButton*>(menu->child("m" + std::to_string(n))) : nullptr;
+    }
+    Clip* red2() const { return shell->child("red2"); }
+    GameDocument* game() const { return shell->currentSWF; }
+    Clip* control(const char* name) const { return game() ? game()->child(name) : nullptr; }
+    Clip* soundPanel(const char* name) const { return shell->child("mute_bg")->child(name); }
+    Clip* homeDialog() const { return shell->child("HomeMc"); }
+
+    ::testing::AssertionResult loadSlot(int n) {
+        if (auto r = tap(slot(n)); !r) return r;
+        wait(kLoadingMs);
+        if (!game()) return ::testing::AssertionFailure() << "slot " << n << " hosts no game";
+        if (game()->currentFrame() != GameDocument::kPlayPage)
+            return ::testing::AssertionFailure() << "the game is on frame " << game()->currentFrame();
+        return ::testing::AssertionSuccess();
+    }
+    // play_btn, then next_btns: the first scene with both clocks running.
+    ::testing::AssertionResult startNewGame() {
+        if (auto r = tap(control("play_btn")); !r) return r;
+        if (auto r = tap(control("next_btns")); !r) return r;
+        if (game()->currentLabel() != "main")
+            return ::testing::AssertionFailure() << "the game shows " << game()->currentLabel();
+        return ::testing::AssertionSuccess();
+    }
+    bool clocksRunning() const {
+        return game() && rt.scheduler.pending(game()->tInt) && rt.scheduler.pending(game()->gid);
+    }
+    void saveEarlierGame(const char* store_name) {
+        Store& s = stores.open(store_name);
+        s.set("lastFrame", 5);
+        s.set("score", 140);
+        s.set("timeCnt", 300);
+        ASSERT_TRUE(s.flush().ok());
+    }
+    std::filesystem::path storeFile(const char* store_name) const {
+        return dir.path() / (std::string(store_name) + ".json");
+    }
+
+    testing::TempDir dir;
+    Log log;
+    PosixFileSystem fs;
+    Stores stores{dir.path(), log, fs};
+    EveryArtIsABox shapes;
+    RecordingSound sound{log};
+    RecordingLinks links{&log};
+    ScriptedNetwork network;
+    Runtime rt{log, Services{.sound = &sound, .stores = &stores, .links = &links, .network = &network,
+                             .shapes = &shapes}};
+    Ads* shell = nullptr;
+};
+
+// ---------------------------------------------------------------- wiring
+
+struct LinkButtonCase {
+    const char* where;  // "play screen", "scene", "final page"
+    const char* control;
+    const char* url;
+};
+
+class ShellLinkButtonTest : public ShellTest, public ::testing::WithParamInterface<LinkButtonCase> {};
+
+TEST_P(ShellLinkButtonTest, ListenerFunRunManyTimesOpensTheLinkOncePerTap) {
+    const LinkButtonCase& c = GetParam();
+    ASSERT_TRUE(loadSlot(1));
+    const std::string where = c.where;
+    if (where != "play screen") {
+        ASSERT_TRUE(startNewGame());
+    }
+    if (where == "final page") {
+        game()->allremovedfuns();
+        game()->gotoAndStop("finalpages");
+    }
+    // The score clock runs ListenerFun every second as well.
+    wait(5000);
+    for (int i = 0; i < 5; ++i) shell->ListenerFun();
+
+    ASSERT_TRUE(tap(control(c.control)));
+
+    EXPECT_EQ(links.opened(), std::vector<std::string>{c.url});
+    EXPECT_TRUE(control(c.control)->handCursor);
+}
+
+const LinkButtonCase kLinkButtons[] = {
+    {"play screen", "more_btn", settings::kMoreGamesLink}, {"play screen", "rateBtn", settings::kRatingLink},
+    {"scene", "more_btn", settings::kMoreGamesLink},       {"scene", "rateBtn", settings::kRatingLink},
+    {"final page", "more_btn", settings::kMoreGamesLink},  {"final page", "rateBtn", settings::kRatingLink},
+};
+INSTANTIATE_TEST_SUITE_P(Buttons, ShellLinkButtonTest, ::testing::ValuesIn(kLinkButtons),
+                         [](const auto& info) {
+                             std::string n = std::string(info.param.where) + "_" + info.param.control;
+                             for (char& ch : n)
+                                 if (ch == ' ') ch = '_';
+                             return n;
+                         });
+
+TEST_F(ShellTest, HomeButtonAfterManyListenerFunRunsOpensTheDialogAndHoldsTheClocks) {
+    ASSERT_TRUE(loadSlot(1));
+    ASSERT_TRUE(startNewGame());
+    wait(2000);
+    for (int i = 0; i < 5; ++i) shell->ListenerFun();
+    ASSERT_TRUE(clocksRunning());
+    const int score = game()->score;
+    const double countdown = game()->timeCnt;
+
+    ASSERT_TRUE(tap(control("hm_btn")));
+
+    EXPECT_TRUE(homeDialog()->visible());
+    EXPECT_FALSE(clocksRunning());
+    wait(3000);
+    EXPECT_EQ(game()->score, score);
+    EXPECT_EQ(game()->timeCnt, countdown);
+
+    // Staying starts both clocks again.
+    ASSERT_TRUE(tap(homeDialog()->child("hmeno_Btn")));
+    EXPECT_FALSE(homeDialog()->visible());
+    wait(3000);
+    EXPECT_EQ(game()->score, score + 21);
+    EXPECT_EQ(game()->timeCnt, countdown - 3);
+}
+
+// ---------------------------------------------------------------- resume button
+
+TEST_F(ShellTest, ResumeButtonDoesNothingWithoutASavedGame) {
+    ASSERT_TRUE(loadSlot(1));
+    Clip* load = control("loadbtn");
+    ASSERT_NE(load, nullptr);
+    EXPECT_EQ(load->currentFrame(), 2);
+    for (int i = 0; i < 3; ++i) shell->ListenerFun();
+    EXPECT_FALSE(load->hasListener(EventType::Tap, *shell, "loadbtn_fun"));
+
+    fireTap(*load);
+
+    EXPECT_EQ(game()->currentFrame(), GameDocument::kPlayPage);
+    EXPECT_FALSE(MyVar::monopen);
+    EXPECT_FALSE(game()->gametimeStart);
+    EXPECT_FALSE(rt.scheduler.pending(game()->tInt));
+}
+
+TEST_F(ShellTest, ResumeButtonRestoresTheSavedGameAndStartsTheClocks) {
+    saveEarlierGame(MyVar3::kStoreName);
+    ASSERT_TRUE(loadSlot(1));
+    Clip* load = control("loadbtn");
+    ASSERT_NE(load, nullptr);
+    EXPECT_EQ(load->currentFrame(), 1);
+
+    ASSERT_TRUE(tap(load));
+
+    EXPECT_EQ(game()->currentFrame(), 5);
+    EXPECT_EQ(game()->currentLabel(), "f1");
+    EXPECT_TRUE(MyVar::monopen);
+    EXPECT_EQ(game()->score, 140);
+    EXPECT_TRUE(clocksRunning());
+    wait(3000);
+    EXPECT_EQ(game()->score, 161);
+    EXPECT_EQ(game()->timeCnt, 297);
+}
+
+// ---------------------------------------------------------------- slots
+
+TEST_F(ShellTest, SlotTapWhileLoadingStartsNothing) {
+    ASSERT_TRUE(tap(slot(1)));
+    wait(2000);
+    ASSERT_EQ(red2()->currentFrame(), LoadingClip::kLoading);
+
+    fireTap(*slot(2));
+
+    EXPECT_EQ(shell->tmc, slot(1));
+    EXPECT_EQ(MyVar::ntmc, 1);
+    wait(kLoadingMs);
+    ASSERT_NE(game(), nullptr);
+    EXPECT_NE(dynamic_cast<VORLEN3*>(game()), nullptr) << "the first slot's game is hosted";
+    EXPECT_EQ(shell->child("red")->children().size(), 1u);
+}
+
+TEST_F(ShellTest, SlotTapWhileAGameIsHostedLeavesTheGameRunning) {
+    ASSERT_TRUE(loadSlot(1));
+    ASSERT_TRUE(startNewGame());
+    GameDocument* hosted = game();
+
+    fireTap(*slot(2));
+
+    EXPECT_EQ(shell->currentSWF, hosted);
+    EXPECT_EQ(shell->tmc, slot(1));
+    EXPECT_EQ(MyVar::ntmc, 1);
+    EXPECT_TRUE(clocksRunning());
+    wait(3000);
+    EXPECT_EQ(hosted->score, 21);
+    // The game can still be left through its home button.
+    ASSERT_TRUE(tap(control("hm_btn")));
+    ASSERT_TRUE(tap(homeDialog()->child("hmeyes_Btn")));
+    EXPECT_EQ(shell->currentSWF, nullptr);
+    EXPECT_TRUE(shell->child("red")->children().empty());
+}
+
+class ShellEmptySlotTest : public ShellTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShellEmptySlotTest, StartsNothingAndLeavesTheMenuUsable) {
+    ASSERT_TRUE(tap(slot(GetParam())));
+
+    EXPECT_EQ(shell->tmc, nullptr);
+    EXPECT_EQ(MyVar::ntmc, 0);
+    EXPECT_EQ(red2()->currentFrame(), LoadingClip::kIdle);
+    wait(kLoadingMs);
+    EXPECT_EQ(game(), nullptr);
+    EXPECT_EQ(red2()->currentFrame(), LoadingClip::kIdle);
+
+    ASSERT_TRUE(loadSlot(1));
+    EXPECT_NE(dynamic_cast<VORLEN3*>(game()), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(SlotsWithoutGame, ShellEmptySlotTest, ::testing::Values(4, 5));
+
+struct NextGameCase {
+    int from;
+    int to;
+    const char* store;  // of the game that comes next
+};
+
+class ShellNextGameTest : public ShellTest, public ::testing::WithParamInterface<NextGameCase> {};
+
+TEST_P(ShellNextGameTest, NextGameButtonOnTheFinalPageLoadsTheNextSlot) {
+    const NextGameCase& c = GetParam();
+    ASSERT_TRUE(loadSlot(c.from));
+    ASSERT_TRUE(startNewGame());
+    game()->allremovedfuns();
+    game()->gotoAndStop("finalpages");
+    wait(1000);
+
+    ASSERT_TRUE(tap(control("nxtset")));
+
+    EXPECT_EQ(game(), nullptr);
+    EXPECT_EQ(shell->tmc, slot(c.to));
+    EXPECT_EQ(slot(c.to)->num, c.to);
+    EXPECT_EQ(MyVar::ntmc, c.to);
+    EXPECT_FALSE(MyVar::monopen);
+    EXPECT_EQ(red2()->currentFrame(), LoadingClip::kLoading);
+    EXPECT_TRUE(shell->child("red")->children().empty());
+    wait(kLoadingMs);
+    ASSERT_NE(game(), nullptr);
+    EXPECT_EQ(game()->layout().store_name, c.store);
+    EXPECT_EQ(game()->currentFrame(), GameDocument::kPlayPage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, ShellNextGameTest,
+                         ::testing::Values(NextGameCase{1, 2, MyVar1::kStoreName},
+                                           NextGameCase{2, 3, MyVar2::kStoreName},
+                                           NextGameCase{3, 1, MyVar3::kStoreName}),
+                         [](const auto& info) {
+                             return "from" + std::to_string(info.param.from) + "to" + std::to_string(info.param.to);
+                         });
+
+// ---------------------------------------------------------------- clocks
+
+TEST_F(ShellTest, NewGameClocksAddSevenPointsAndTakeOneSecondOffEachSecond) {
+    ASSERT_TRUE(loadSlot(1));
+    ASSERT_TRUE(startNewGame());
+    EXPECT_TRUE(MyVar::monopen);
+    EXPECT_TRUE(game()->gametimeStart);
+    EXPECT_EQ(game()->timeCnt, 480);
+    EXPECT_EQ(game()->score, 0);
+
+    wait(3000);
+
+    EXPECT_EQ(game()->score, 21);
+    EXPECT_EQ(game()->timeCnt, 477);
+    Clip* shown = shell->child("SampTxt");
+    EXPECT_TRUE(shown->visible());
+    EXPECT_EQ(shown->text(), "477");
+}
+
+TEST_F(ShellTest, ClocksStandStillWhileTheSoundPanelIsOpen) {
+    ASSERT_TRUE(loadSlot(1));
+    ASSERT_TRUE(startNewGame());
+    wait(1000);
+    ASSERT_EQ(game()->score, 7);
+
+    ASSERT_TRUE(tap(control("mute_btn")));
+    wait(kPanelTweenMs);
+
+    EXPECT_TRUE(game()->gametimePause);
+    EXPECT_EQ(shell->child("mute_bg")->y(), 0);
+    EXPECT_FALSE(clocksRunning());
+    wait(3000);
+    EXPECT_EQ(game()->score, 7);
+    EXPECT_EQ(game()->timeCnt, 479);
+
+    ASSERT_TRUE(tap(soundPanel("cls")));
+    wait(kPanelTweenMs);
+    EXPECT_FALSE(game()->gametimePause);
+    EXPECT_EQ(shell->child("mute_bg")->y(), settings::kSoundPanelParkedY);
+    wait(3000 - kPanelTweenMs);
+    EXPECT_EQ(game()->score, 28);
+    EXPECT_EQ(game()->timeCnt, 476);
+}
+
+// ---------------------------------------------------------------- leaving
+
+TEST_F(ShellTest, LeavingTurnsSoundBackOnAndReleasesTheGame) {
+    ASSERT_TRUE(loadSlot(1));
+    ASSERT_TRUE(startNewGame());
+    ASSERT_TRUE(tap(control("mute_btn")));
+    wait(kPanelTweenMs);
+    ASSERT_TRUE(tap(soundPanel("bg_snd")));
+    ASSERT_TRUE(tap(soundPanel("e_snd")));
+    ASSERT_TRUE(game()->bg_mut);
+    ASSERT_TRUE(game()->ef_mut);
+    ASSERT_EQ(soundPanel("bg_snd")->currentFrame(), 2);
+    ASSERT_EQ(soundPanel("e_snd")->currentFrame(), 2);
+    ASSERT_TRUE(tap(soundPanel("cls")));
+    wait(kPanelTweenMs);
+    MyVar::Hint_clicked = MyVar::yes_Clicked = MyVar::no_Clicked = MyVar::screenDismiss = true;
+    ASSERT_TRUE(tap(control("hm_btn")));
+    GameDocument* left = game();
+    sound.clearEvents();
+
+    // Called as the dialog's button does, so the document can be read before it is disposed of.
+    shell->hmeyes_Fun();
+
+    EXPECT_FALSE(left->bg_mut);
+    EXPECT_FALSE(left->ef_mut);
+    EXPECT_FALSE(left->mutStart);
+    EXPECT_FALSE(left->gametimePause);
+    EXPECT_FALSE(left->gametimeStart);
+    EXPECT_FALSE(rt.scheduler.pending(left->tInt));
+    EXPECT_FALSE(rt.scheduler.pending(left->gid));
+    rt.disposeRetired();
+    EXPECT_EQ(soundPanel("bg_snd")->currentFrame(), 1);
+    EXPECT_EQ(soundPanel("e_snd")->currentFrame(), 1);
+    EXPECT_EQ(shell->currentSWF, nullptr);
+    EXPECT_EQ(shell->tmc, nullptr);
+    EXPECT_FALSE(MyVar::monopen);
+    EXPECT_FALSE(MyVar::Hint_clicked);
+    EXPECT_FALSE(MyVar::yes_Clicked);
+    EXPECT_FALSE(MyVar::no_Clicked);
+    EXPECT_FALSE(MyVar::screenDismiss);
+    EXPECT_FALSE(homeDialog()->visible());
+    EXPECT_TRUE(shell->child("red")->children().empty());
+    ASSERT_FALSE(sound.events().empty());
+    EXPECT_EQ(sound.events().back().kind, RecordingSound::Event::Kind::StopAll);
+
+    // The menu takes the next slot tap.
+    ASSERT_TRUE(loadSlot(2));
+}
+
+struct LeaveEarlyCase {
+    const char* what;
+    bool earlier_save;   // a saved game exists before the slot is loaded
+    bool press_play;     // play_btn pressed: leave from the instructions page
+    bool save_survives;  // the earlier save is still there afterwards
+};
+
+class ShellLeaveEarlyTest : public ShellTest, public ::testing::WithParamInterface<LeaveEarlyCase> {};
+
+TEST_P(ShellLeaveEarlyTest, LeavingBeforeTheFirstSceneWritesNothing) {
+    const LeaveEarlyCase& c = GetParam();
+    const char* store = MyVar3::kStoreName;
+    if (c.earlier_save) saveEarlierGame(store);
+    const std::string before = c.earlier_save ? testing::readWholeFile(storeFile(store)) : "";
+    ASSERT_TRUE(loadSlot(1));
+    if (c.press_play) {
+        ASSERT_TRUE(tap(control("play_btn")));
+        ASSERT_EQ(game()->currentLabel(), "instrcutionpage");
+    }
+
+    ASSERT_TRUE(tap(control("hm_btn")));
+    ASSERT_TRUE(tap(homeDialog()->child("hmeyes_Btn")));
+    ASSERT_EQ(game(), nullptr);
+
+    if (c.save_survives) {
+        ASSERT_TRUE(std::filesystem::exists(storeFile(store)));
+        EXPECT_EQ(testing::readWholeFile(storeFile(store)), before);
+    } else {
+        EXPECT_EQ(stores.open(store).size(), 0u);
+        EXPECT_FALSE(std::filesystem::exists(storeFile(store)));
+    }
+
+    ASSERT_TRUE(loadSlot(1));
+    Clip* load = control("loadbtn");
+    ASSERT_NE(load, nullptr);
+    EXPECT_EQ(load->currentFrame(), c.save_survives ? 1 : 2);
+    if (!c.save_survives) {
+        fireTap(*load);
+        EXPECT_EQ(game()->currentFrame(), GameDocument::kPlayPage) << "an inactive resume button resumed";
+        EXPECT_FALSE(MyVar::monopen);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShellLeaveEarlyTest,
+    ::testing::Values(LeaveEarlyCase{"FromPlayScreenWithNoSave", false, false, false},
+                      LeaveEarlyCase{"FromPlayScreenKeepsEarlierSave", true, false, true},
+                      LeaveEarlyCase{"FromInstructionsWithNoSave", false, true, false},
+                      LeaveEarlyCase{"FromInstructionsAfterNewGameOverEarlierSave", true, true, false}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
+}  // namespace et

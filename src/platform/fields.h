@@ -2,6 +2,8 @@
 // Named fields: one declaration gives a field its default, its reset, and
 // its lookup by name for scripts, tests and the saved record.
 #include <functional>
+#include <limits>
+#include <type_traits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +28,14 @@ public:
             std::move(name), [&ref] { return nlohmann::json(ref); },
             [&ref](const nlohmann::json& j) {
                 try {
+                    // A number out of the field's range (a damaged record) is
+                    // refused rather than wrapped round or converted undefinedly.
+                    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+                        if (!j.is_number()) return false;
+                        const double v = j.get<double>();
+                        if (!(v >= double(std::numeric_limits<T>::min()) && v <= double(std::numeric_limits<T>::max())))
+                            return false;
+                    }
                     ref = j.get<T>();
                     return true;
                 } catch (const nlohmann::json::exception&) {

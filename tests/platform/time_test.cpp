@@ -138,3 +138,4 @@ TEST(Tweens, ShortTweenEndsOnTimeBetweenFrames) {
 
 }  // namespace
 }  // namespace et::test
+

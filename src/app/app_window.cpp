@@ -74,9 +74,14 @@ int App::runWindowed(const std::string& script, const std::string& script_name, 
 
     int status = 0;
     if (!script.empty()) {
-        // A scripted windowed run: the script moves the clock; the window shows where it got to.
+        // A scripted windowed run: the script moves the clock and the window
+        // shows each step as it goes.
         ScriptRunner runner(*this, std::cout);
         if (!screenshots.empty()) runner.setScreenshotDir(screenshots);
+        runner.setProgress([this, &window] {
+            window.present(runtime());
+            window.waitAndDispatch(0);
+        });
         status = runner.run(script, script_name, std::cerr) ? 0 : 1;
         if (!ended()) {
             window.present(runtime());

@@ -104,6 +104,7 @@ bool ScriptRunner::run(const std::string& text, const std::string& file_name, st
                        ? Status(Error{"the app has ended"})
                        : execute(w, restAfter(line, 2), line);
         host_.runtime().disposeRetired();
+        if (progress_ && !host_.ended()) progress_();
         if (!s) {
             err << file_name << ":" << number << ": " << s.error() << "\n";
             return false;
@@ -161,6 +162,7 @@ Status ScriptRunner::waitMs(TimeMs ms) {
         if (*due > target || host_.ended()) break;
         rt.scheduler.advanceTo(*due);
         rt.disposeRetired();
+        if (progress_ && !host_.ended()) progress_();
     }
     if (!host_.ended()) rt.scheduler.advanceTo(target);
     rt.disposeRetired();

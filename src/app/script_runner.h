@@ -2,6 +2,7 @@
 // Runs a test script against the app: one command a line, time moved only by
 // the script. The language is documented in docs/scripts.md.
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ public:
     bool run(const std::string& text, const std::string& file_name, std::ostream& err);
     // Where relative screenshot names go (the --screenshots folder).
     void setScreenshotDir(std::filesystem::path dir) { shots_ = std::move(dir); }
+    // Called after each command and each step of a wait, so a window can show the run.
+    void setProgress(std::function<void()> fn) { progress_ = std::move(fn); }
 
 private:
     Status execute(const std::vector<std::string>& words, const std::string& rest_after_2,
@@ -38,6 +41,7 @@ private:
     ScriptHost& host_;
     std::ostream& out_;
     std::filesystem::path shots_;
+    std::function<void()> progress_;
 };
 
 // Compares an actual value with a script's expected text: as numbers when both

@@ -18,27 +18,16 @@
 #include "app/script_runner.h"
 #include "platform/log.h"
 #include "platform/stage.h"
+#include "platform/testing/temp_dir.h"
 #include "render/cairo_ptr.h"
 #include "render/painter.h"
 
 namespace et::bench {
 
-class TempDir {
+// A temporary folder of the benchmark's own.
+class TempDir : public testing::TempDir {
 public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "et-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
+    TempDir() : testing::TempDir("et-bench") {}
 };
 
 // The app logs its network interfaces and the like; a benchmark's output is its table.

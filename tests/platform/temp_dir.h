@@ -1,5 +1,5 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed afterwards.
+// Temporary folders and whole-file helpers for tests.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,26 +7,9 @@
 #include <string>
 #include <system_error>
 
+#include "platform/testing/temp_dir.h"
+
 namespace et::testing {
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "et-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 inline std::string readWholeFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

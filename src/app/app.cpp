@@ -4,11 +4,9 @@
 #include <random>
 
 #include "games/slot1/myvar3.h"
-#include "games/slot1/vorlen3.h"
 #include "games/slot2/myvar1.h"
-#include "games/slot2/vorlen1.h"
 #include "games/slot3/myvar2.h"
-#include "games/slot3/vorlen2.h"
+#include "games/slot_games.h"
 #include "platform/adverts.h"
 #include "platform/desktop/ifaddrs_network.h"
 #include "platform/desktop/posix_file_system.h"
@@ -27,15 +25,6 @@
 namespace et {
 
 namespace {
-
-std::vector<GameFactory> slotGames() {
-    return {
-        nullptr,
-        [] { return std::make_unique<VORLEN3>(); },
-        [] { return std::make_unique<VORLEN1>(); },
-        [] { return std::make_unique<VORLEN2>(); },
-    };
-}
 
 // Each run's timer handles start from a different base, so a handle saved by
 // an earlier run never names a timer of this one.

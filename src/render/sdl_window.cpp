@@ -116,6 +116,12 @@ void SdlWindow::setActive(bool on) {
     call(on ? events_.activate : events_.deactivate);
 }
 
+void SdlWindow::raiseCloseOnce() {
+    if (close_raised_) return;
+    close_raised_ = true;
+    call(events_.close);
+}
+
 void SdlWindow::handle(const SDL_Event& ev) {
     switch (ev.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -170,20 +176,14 @@ void SdlWindow::handle(const SDL_Event& ev) {
             needs_redraw_ = true;
             break;
         case SDL_WINDOWEVENT_CLOSE:
-            if (!close_raised_) {
-                close_raised_ = true;
-                call(events_.close);
-            }
+            raiseCloseOnce();
             break;
         default:
             break;
         }
         break;
     case SDL_QUIT:  // the last window closed, or a termination signal
-        if (!close_raised_) {
-            close_raised_ = true;
-            call(events_.close);
-        }
+        raiseCloseOnce();
         break;
     default:
         break;

@@ -66,6 +66,7 @@ private:
     SdlWindow(ArtLibrary& art, Log& log, WindowEvents events, SDL_Window* w);
     void setIcon();
     void setActive(bool on);
+    void raiseCloseOnce();
     // Bounds the art's raster cache by the window's size in pixels.
     void fitArtCache();
     void draw(const Stage& stage);

@@ -16,6 +16,7 @@
 #include "games/slot2/vorlen1.h"
 #include "games/slot3/myvar2.h"
 #include "games/slot3/vorlen2.h"
+#include "games/slot_games.h"
 #include "platform/art_shapes.h"
 #include "platform/desktop/posix_file_system.h"
 #include "platform/runtime.h"
@@ -38,15 +39,6 @@ public:
     bool contains(const std::string& art_id, double x, double y) override { return bounds(art_id).contains(x, y); }
     bool overlap(const Clip&, const Clip&) override { return false; }
 };
-
-std::vector<GameFactory> slotGames() {
-    return {
-        nullptr,
-        [] { return std::make_unique<VORLEN3>(); },
-        [] { return std::make_unique<VORLEN1>(); },
-        [] { return std::make_unique<VORLEN2>(); },
-    };
-}
 
 void resetStateClasses() {
     for (FieldSet* s : {&MyVar::fields(), &MyVar3::fields(), &MyVar1::fields(), &MyVar2::fields()}) s->resetAll();

@@ -59,7 +59,6 @@ Clip* Clip::child(std::string_view n) const {
 Clip& Clip::addChild(std::unique_ptr<Clip> c) { return addChildAt(std::move(c), children_.size()); }
 
 Clip& Clip::addChildAt(std::unique_ptr<Clip> c, std::size_t index) {
-    if (c->parent_) c->parent_->removeChild(c.get());  // cannot happen with unique ownership, kept for safety
     Clip& ref = *c;
     ref.parent_ = this;
     index = std::min(index, children_.size());

@@ -44,10 +44,9 @@ BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 // (b) Redrawing a whole screen whose pictures are already rasterised.
 void fullRedraw(benchmark::State& state, const char* script) {
     auto log = quietLog();
-    TempDir dir;
-    App app(AppConfig{.data_dir = dir.path(), .headless = true}, *log);
-    app.start();
-    if (!drive(app, script, state)) return;
+    HeadlessApp headless(*log);
+    if (!headless.reach(script, state)) return;
+    App& app = headless.app;
     Painter painter(app.art());
     StageImage image;
     image.paint(painter, app.runtime().stage);  // warms the raster cache
@@ -80,10 +79,9 @@ void animation(benchmark::State& state, const char* script, int shell_frame) {
     std::size_t frames = 0;
     double cached_mb = 0;
     auto play = [&](bool record) -> bool {
-        TempDir dir;
-        App app(AppConfig{.data_dir = dir.path(), .headless = true}, *log);
-        app.start();
-        if (!drive(app, script, state)) return false;
+        HeadlessApp headless(*log);
+        if (!headless.reach(script, state)) return false;
+        App& app = headless.app;
         Runtime& rt = app.runtime();
         Clip* shell = rt.stage.root();
         image.paint(*painter, rt.stage);  // the animation's first frame as it comes on screen
@@ -127,10 +125,9 @@ BENCHMARK(BM_IntroAnimation)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Ite
 // (c) A still level menu: one frame's worth of time with nothing to draw.
 void BM_IdleLevelMenuFrame(benchmark::State& state) {
     auto log = quietLog();
-    TempDir dir;
-    App app(AppConfig{.data_dir = dir.path(), .headless = true}, *log);
-    app.start();
-    if (!drive(app, kToLevelMenu, state)) return;
+    HeadlessApp headless(*log);
+    if (!headless.reach(kToLevelMenu, state)) return;
+    App& app = headless.app;
     Runtime& rt = app.runtime();
     rt.takeDirty();
     const bool wants = rt.stage.wantsTicks();
@@ -150,10 +147,9 @@ BENCHMARK(BM_IdleLevelMenuFrame);
 // The same still menu, one stage tick forced (what a tick costs when something wants it).
 void BM_LevelMenuStageTick(benchmark::State& state) {
     auto log = quietLog();
-    TempDir dir;
-    App app(AppConfig{.data_dir = dir.path(), .headless = true}, *log);
-    app.start();
-    if (!drive(app, kToLevelMenu, state)) return;
+    HeadlessApp headless(*log);
+    if (!headless.reach(kToLevelMenu, state)) return;
+    App& app = headless.app;
     Runtime& rt = app.runtime();
     for (auto _ : state) rt.stage.tick();
 }

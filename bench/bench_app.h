@@ -66,6 +66,15 @@ inline bool drive(App& app, const char* script, benchmark::State& state) {
     return false;
 }
 
+// A headless app of the benchmark's own on a fresh data folder, started.
+struct HeadlessApp {
+    TempDir dir;
+    App app;
+    explicit HeadlessApp(Log& log) : app(AppConfig{.data_dir = dir.path(), .headless = true}, log) { app.start(); }
+    // Drives it to a screen; on failure the benchmark is skipped with the reason.
+    bool reach(const char* script, benchmark::State& state) { return drive(app, script, state); }
+};
+
 // A 960 x 640 target in the window's pixel format.
 struct StageImage {
     static constexpr int kWidth = static_cast<int>(Stage::kWidth);

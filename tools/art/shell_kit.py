@@ -287,12 +287,12 @@ def panel(x, y, w, h, gid="panelG"):
     return defs, items
 
 
-def title_rule(cx, y, half):
-    """A thin gold rule with a diamond in the middle, under panel titles."""
+def title_rule(cx, y, half, gap=14, dw=8, dh=7):
+    """A thin gold rule with a diamond in the middle, under titles and headings."""
     return group([
-        line(cx - half, y, cx - 14, y, GOLD_D, 2),
-        line(cx + 14, y, cx + half, y, GOLD_D, 2),
-        poly([(cx, y - 7), (cx + 8, y), (cx, y + 7), (cx - 8, y)], GOLD, stroke=GOLD_EDGE, sw=1.5),
+        line(cx - half, y, cx - gap, y, GOLD_D, 2),
+        line(cx + gap, y, cx + half, y, GOLD_D, 2),
+        poly([(cx, y - dh), (cx + dw, y), (cx, y + dh), (cx - dw, y)], GOLD, stroke=GOLD_EDGE, sw=1.5),
     ])
 
 

@@ -4,7 +4,7 @@ The fill is stretched in x by code from 0 to 1 and sits in the trough at (8, 8).
 Run: python3 tools/art/shell_loading.py
 """
 from shell_kit import (GOLD, GOLD_D, GOLD_EDGE, GOLD_L, GOLD_XL, NIGHT0, PLUM0, backdrop, key,
-                       line, linear, logotype, poly, rect, svg, write)
+                       line, linear, logotype, poly, rect, svg, title_rule, write)
 
 
 def loading_bg():
@@ -12,10 +12,7 @@ def loading_bg():
     ldefs, logo = logotype(480, 266, "Loading...", 52, gid="loadG")
     defs += ldefs
     body += logo
-    body.append(line(340, 296, 464, 296, GOLD_D, 2))
-    body.append(line(496, 296, 620, 296, GOLD_D, 2))
-    body.append(poly([(480, 288), (490, 296), (480, 304), (470, 296)], GOLD, stroke=GOLD_EDGE,
-                     sw=1.5))
+    body.append(title_rule(480, 296, 140, gap=16, dw=10, dh=8))
     return svg(960, 640, body, defs=defs)
 
 

@@ -8,7 +8,7 @@ import shell_glyphs as G
 from shell_kit import (BRASS, CREAM, GOLD, GOLD_D, GOLD_EDGE, GOLD_L, GOLD_XL, INK, LEAF,
                        LEAF_D, LEAF_L, MUTED, NIGHT0, PLUM0, PLUM1, PLUM2, RUST, RUST_D, RUST_L,
                        SERIF, STONE, STONE_D, STONE_L, TEAL, TEAL_D, TEAL_L, WOOD, WOOD_D,
-                       WOOD_L, backdrop, circle, ellipse, fmt, group, line, linear, logotype,
+                       WOOD_L, backdrop, title_rule, circle, ellipse, fmt, group, line, linear, logotype,
                        path, poly, radial, rect, svg, text, write)
 
 # The picture window of a card.
@@ -218,10 +218,7 @@ def menu_bg():
     ldefs, logo = logotype(480, 80, "Choose a room", 52, gid="headG")
     defs += ldefs
     body += logo
-    body.append(line(300, 104, 460, 104, GOLD_D, 2))
-    body.append(line(500, 104, 660, 104, GOLD_D, 2))
-    body.append(poly([(480, 96), (490, 104), (480, 112), (470, 104)], GOLD, stroke=GOLD_EDGE,
-                     sw=1.5))
+    body.append(title_rule(480, 104, 180, gap=20, dw=10, dh=8))
     return svg(960, 640, body, defs=defs)
 
 

@@ -12,28 +12,17 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime.h"
+#include "platform/testing/temp_dir.h"
 #include "render/art_library.h"
 #include "render/painter.h"
 #include "render/screenshot.h"
 
 namespace et::test {
 
-class TempFolder {
+// A temporary folder of the render tests' own.
+class TempFolder : public et::testing::TempDir {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "et-render-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
+    TempFolder() : et::testing::TempDir("et-render") {}
 };
 
 // An RGB image read back from a drawing, with pixels as 0xRRGGBB.

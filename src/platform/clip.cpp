@@ -215,21 +215,21 @@ std::string Clip::currentLabel() const {
     return label;
 }
 
-void Clip::gotoAndStop(int frame) {
-    playing_ = false;
+void Clip::jumpTo(int frame, bool play) {
+    playing_ = play;
+    // Off stage there is nothing to run: only the number is noted (joining the
+    // stage always starts from frame 1).
     if (runtime_) goTo(frame);
     else frame_ = std::clamp(frame, 1, timeline_.frames);
 }
+
+void Clip::gotoAndStop(int frame) { jumpTo(frame, false); }
 
 void Clip::gotoAndStop(std::string_view label) {
     if (int f = resolveFrame(label)) gotoAndStop(f);
 }
 
-void Clip::gotoAndPlay(int frame) {
-    playing_ = true;
-    if (runtime_) goTo(frame);
-    else frame_ = std::clamp(frame, 1, timeline_.frames);
-}
+void Clip::gotoAndPlay(int frame) { jumpTo(frame, true); }
 
 void Clip::gotoAndPlay(std::string_view label) {
     if (int f = resolveFrame(label)) gotoAndPlay(f);

@@ -227,6 +227,7 @@ private:
     void detach();
     void enterFirstFrame();
     void goTo(int frame);
+    void jumpTo(int frame, bool play);
     bool covers(const Placement& p, int frame) const;
     bool syncPlacements(int frame, unsigned serial);
     int resolveFrame(std::string_view label) const;

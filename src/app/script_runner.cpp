@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
@@ -100,9 +101,7 @@ bool ScriptRunner::run(const std::string& text, const std::string& file_name, st
         if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         const std::vector<std::string> w = words(line);
         if (w.empty()) continue;
-        Status s = host_.ended() && w[0] != "restart" && w[0] != "expect-store"
-                       ? Status(Error{"the app has ended"})
-                       : execute(w, restAfter(line, 2), line);
+        Status s = execute(w, line);
         host_.runtime().disposeRetired();
         if (progress_ && !host_.ended()) progress_();
         if (!s) {
@@ -227,9 +226,8 @@ Status ScriptRunner::expect(const std::vector<std::string>& w, const std::string
         if (found.empty()) return {};
         return Error{"expected " + path + " absent, found " + describe(*found[0])};
     }
-    Result<Clip*> r = resolve(path);
-    if (!r) return Error{r.error()};
-    const Clip& c = *r.value();
+    ET_TRY(const Clip* found_clip, resolve(path));
+    const Clip& c = *found_clip;
     if (kind == "frame") {
         auto n = w.size() == 4 ? integer(w[3]) : std::nullopt;
         if (!n) return malformed(line);
@@ -263,17 +261,15 @@ Result<nlohmann::json> ScriptRunner::readVar(const std::string& name) {
         if (auto v = state->get(field)) return *v;
         return Error{owner + " has no field " + field};
     }
-    Result<Clip*> c = resolve(owner);
-    if (!c) return Error{c.error()};
-    if (auto v = c.value()->field(field)) return *v;
+    ET_TRY(const Clip* c, resolve(owner));
+    if (auto v = c->field(field)) return *v;
     return Error{owner + " has no field " + field};
 }
 
 Status ScriptRunner::expectVar(const std::string& name, const std::string& value) {
-    Result<nlohmann::json> v = readVar(name);
-    if (!v) return Error{v.error()};
-    if (scriptValueMatches(v.value(), value)) return {};
-    return Error{"expected " + name + " = " + value + ", found " + show(v.value())};
+    ET_TRY(const nlohmann::json v, readVar(name));
+    if (scriptValueMatches(v, value)) return {};
+    return Error{"expected " + name + " = " + value + ", found " + show(v)};
 }
 
 Status ScriptRunner::expectStore(const std::vector<std::string>& w, const std::string& line) {
@@ -300,108 +296,105 @@ Status ScriptRunner::expectStore(const std::vector<std::string>& w, const std::s
 }
 
 Status ScriptRunner::drag(const std::string& from, const std::string& to) {
-    Result<Clip*> a = resolve(from);
-    if (!a) return Error{a.error()};
-    Result<Clip*> b = resolve(to);
-    if (!b) return Error{b.error()};
+    ET_TRY(Clip* a, resolve(from));
+    ET_TRY(Clip* b, resolve(to));
     Runtime& rt = host_.runtime();
-    Result<Point> start = aimAt(rt, *a.value());
-    if (!start) return Error{start.error()};
-    if (Status s = reaches(rt, *a.value(), start.value()); !s) return s;
-    Result<Point> end = aimAt(rt, *b.value());
-    if (!end) return Error{end.error()};
-    rt.stage.pointerDown(start.value());
+    ET_TRY(const Point start, aimAt(rt, *a));
+    if (Status s = reaches(rt, *a, start); !s) return s;
+    ET_TRY(const Point end, aimAt(rt, *b));
+    rt.stage.pointerDown(start);
     // One step a frame, the last one landing on the target at 0.5 s; then a 0.5 s hold.
     constexpr int kSteps = 15;
     for (int i = 1; i <= kSteps; ++i) {
         if (Status s = waitMs(500 * i / kSteps - 500 * (i - 1) / kSteps); !s) return s;
         const double k = double(i) / kSteps;
-        rt.stage.pointerMove({start.value().x + (end.value().x - start.value().x) * k,
-                              start.value().y + (end.value().y - start.value().y) * k});
+        rt.stage.pointerMove({start.x + (end.x - start.x) * k, start.y + (end.y - start.y) * k});
     }
     if (Status s = waitMs(500); !s) return s;
-    rt.stage.pointerUp(end.value());
+    rt.stage.pointerUp(end);
     return {};
 }
 
-Status ScriptRunner::execute(const std::vector<std::string>& w, const std::string& rest2, const std::string& line) {
-    const std::string& cmd = w[0];
-    Runtime& rt = host_.runtime();
-    auto needs = [&](std::size_t n) { return w.size() == n; };
-    if (cmd == "tap" || cmd == "down" || cmd == "up") {
-        if (!needs(2)) return malformed(line);
-        Result<Clip*> c = resolve(w[1]);
-        if (!c) return Error{c.error()};
-        if (cmd == "tap") return tapClip(rt, *c.value());
-        Result<Point> p = aimAt(rt, *c.value());
-        if (!p) return Error{p.error()};
-        if (cmd == "down") {
-            if (Status s = reaches(rt, *c.value(), p.value()); !s) return s;
-            rt.stage.pointerDown(p.value());
-        } else {
-            rt.stage.pointerUp(p.value());
-        }
-        return {};
-    }
-    if (cmd == "tap-at") {
-        if (!needs(3)) return malformed(line);
-        auto x = number(w[1]), y = number(w[2]);
-        if (!x || !y) return malformed(line);
-        rt.stage.pointerDown({*x, *y});
-        rt.stage.pointerUp({*x, *y});
-        return {};
-    }
-    if (cmd == "drag") {
-        if (!needs(3)) return malformed(line);
-        return drag(w[1], w[2]);
-    }
-    if (cmd == "item") {
-        auto n = needs(2) ? integer(w[1]) : std::nullopt;
-        if (!n) return malformed(line);
-        return host_.tapItem(int(*n));
-    }
-    if (cmd == "wait") {
-        auto ms = needs(2) ? integer(w[1]) : std::nullopt;
-        if (!ms) return malformed(line);
-        return waitMs(*ms);
-    }
-    if (cmd == "wait-until") return waitUntil(w);
-    if (cmd == "expect") return expect(w, line);
-    if (cmd == "expect-var") {
-        if (w.size() < 3) return malformed(line);
-        return expectVar(w[1], rest2);
-    }
-    if (cmd == "expect-store") return expectStore(w, line);
-    if (cmd == "print") {
-        if (!needs(2)) return malformed(line);
-        Result<Clip*> c = resolve(w[1]);
-        if (!c) return Error{c.error()};
-        out_ << describe(*c.value()) << "\n";
-        return {};
-    }
-    if (cmd == "print-var") {
-        if (!needs(2)) return malformed(line);
-        Result<nlohmann::json> v = readVar(w[1]);
-        if (!v) return Error{v.error()};
-        out_ << w[1] << " = " << show(v.value()) << "\n";
-        return {};
-    }
-    if (cmd == "event") {
-        if (!needs(2)) return malformed(line);
-        return host_.raise(w[1]);
-    }
-    if (cmd == "ads") return Error{"ads commands are not available yet"};
-    if (cmd == "restart") {
-        if (!needs(1)) return malformed(line);
-        return host_.restart();
-    }
-    if (cmd == "screenshot") {
-        if (!needs(2)) return malformed(line);
-        std::filesystem::path file = w[1];
-        if (file.is_relative() && !shots_.empty()) file = shots_ / file;
-        return host_.screenshot(file);
-    }
-    return Error{"unknown command: " + cmd};
+namespace {
+constexpr std::size_t kAnyNumber = std::numeric_limits<std::size_t>::max();
+}
+
+// One row a command: its name, how many words it takes (the name included),
+// whether it may run after the app has ended, and what it does.
+const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
+    using Line = CommandLine;
+    static const std::vector<Command> table{
+        {"tap", 2, 2, false, [](ScriptRunner& r, const Line& l) -> Status {
+             ET_TRY(Clip* c, r.resolve(l.w[1]));
+             return tapClip(r.rt(), *c);
+         }},
+        {"down", 2, 2, false, [](ScriptRunner& r, const Line& l) -> Status {
+             ET_TRY(Clip* c, r.resolve(l.w[1]));
+             ET_TRY(Point p, aimAt(r.rt(), *c));
+             if (Status s = reaches(r.rt(), *c, p); !s) return s;
+             r.rt().stage.pointerDown(p);
+             return {};
+         }},
+        {"up", 2, 2, false, [](ScriptRunner& r, const Line& l) -> Status {
+             ET_TRY(Clip* c, r.resolve(l.w[1]));
+             ET_TRY(Point p, aimAt(r.rt(), *c));
+             r.rt().stage.pointerUp(p);
+             return {};
+         }},
+        {"tap-at", 3, 3, false, [](ScriptRunner& r, const Line& l) -> Status {
+             auto x = number(l.w[1]), y = number(l.w[2]);
+             if (!x || !y) return malformed(l.text);
+             r.rt().stage.pointerDown({*x, *y});
+             r.rt().stage.pointerUp({*x, *y});
+             return {};
+         }},
+        {"drag", 3, 3, false, [](ScriptRunner& r, const Line& l) { return r.drag(l.w[1], l.w[2]); }},
+        {"item", 2, 2, false, [](ScriptRunner& r, const Line& l) -> Status {
+             auto n = integer(l.w[1]);
+             if (!n) return malformed(l.text);
+             return r.host_.tapItem(int(*n));
+         }},
+        {"wait", 2, 2, false, [](ScriptRunner& r, const Line& l) -> Status {
+             auto ms = integer(l.w[1]);
+             if (!ms) return malformed(l.text);
+             return r.waitMs(*ms);
+         }},
+        {"wait-until", 1, kAnyNumber, false, [](ScriptRunner& r, const Line& l) { return r.waitUntil(l.w); }},
+        {"expect", 3, kAnyNumber, false, [](ScriptRunner& r, const Line& l) { return r.expect(l.w, l.text); }},
+        {"expect-var", 3, kAnyNumber, false,
+         [](ScriptRunner& r, const Line& l) { return r.expectVar(l.w[1], restAfter(l.text, 2)); }},
+        {"expect-store", 4, kAnyNumber, true,
+         [](ScriptRunner& r, const Line& l) { return r.expectStore(l.w, l.text); }},
+        {"print", 2, 2, false, [](ScriptRunner& r, const Line& l) -> Status {
+             ET_TRY(Clip* c, r.resolve(l.w[1]));
+             r.out_ << r.describe(*c) << "\n";
+             return {};
+         }},
+        {"print-var", 2, 2, false, [](ScriptRunner& r, const Line& l) -> Status {
+             ET_TRY(nlohmann::json v, r.readVar(l.w[1]));
+             r.out_ << l.w[1] << " = " << show(v) << "\n";
+             return {};
+         }},
+        {"event", 2, 2, false, [](ScriptRunner& r, const Line& l) { return r.host_.raise(l.w[1]); }},
+        {"ads", 1, kAnyNumber, false,
+         [](ScriptRunner&, const Line&) -> Status { return Error{"ads commands are not available yet"}; }},
+        {"restart", 1, 1, true, [](ScriptRunner& r, const Line&) { return r.host_.restart(); }},
+        {"screenshot", 2, 2, false, [](ScriptRunner& r, const Line& l) {
+             std::filesystem::path file = l.w[1];
+             if (file.is_relative() && !r.shots_.empty()) file = r.shots_ / file;
+             return r.host_.screenshot(file);
+         }},
+    };
+    return table;
+}
+
+Status ScriptRunner::execute(const std::vector<std::string>& w, const std::string& line) {
+    const auto& table = commands();
+    const auto row = std::find_if(table.begin(), table.end(), [&](const Command& c) { return c.name == w[0]; });
+    if (row == table.end()) return Error{"unknown command: " + w[0]};
+    if (host_.ended() && !row->runs_after_end) return Error{"the app has ended"};
+    if (w.size() < row->min_words || w.size() > row->max_words) return malformed(line);
+    return row->run(*this, CommandLine{w, line});
 }
 
 }  // namespace et

@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/script_host.h"
@@ -25,8 +26,19 @@ public:
     void setProgress(std::function<void()> fn) { progress_ = std::move(fn); }
 
 private:
-    Status execute(const std::vector<std::string>& words, const std::string& rest_after_2,
-                   const std::string& line);
+    struct CommandLine {
+        const std::vector<std::string>& w;  // the words, the command first
+        const std::string& text;            // the line as written, comment removed
+    };
+    struct Command {
+        std::string_view name;
+        std::size_t min_words, max_words;  // the command's own name included
+        bool runs_after_end;               // may run once the app has ended
+        Status (*run)(ScriptRunner&, const CommandLine&);
+    };
+    static const std::vector<Command>& commands();
+
+    Status execute(const std::vector<std::string>& words, const std::string& line);
     Result<Clip*> resolve(const std::string& path);
     Status waitMs(TimeMs ms);
     Status waitUntil(const std::vector<std::string>& w);
@@ -37,6 +49,7 @@ private:
     Result<nlohmann::json> readVar(const std::string& name);
     std::string describe(const Clip& c);
     Clip* root() { return host_.runtime().stage.root(); }
+    Runtime& rt() { return host_.runtime(); }
 
     ScriptHost& host_;
     std::ostream& out_;

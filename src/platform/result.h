@@ -44,3 +44,14 @@ private:
 };
 
 }  // namespace et
+
+// `ET_TRY(Clip* c, resolve(path));` declares `c` from a Result's value, or
+// returns the Result's error from the enclosing function (one returning a
+// Status or any Result).
+#define ET_TRY(decl, expr) ET_TRY_AS_(decl, expr, ET_TRY_NAME_(__COUNTER__))
+#define ET_TRY_NAME_(n) ET_TRY_CAT_(et_try_result_, n)
+#define ET_TRY_CAT_(a, b) a##b
+#define ET_TRY_AS_(decl, expr, tmp)                              \
+    auto tmp = (expr);                                           \
+    if (!tmp) return ::et::Error{tmp.error()};                     \
+    decl = std::move(tmp.value())

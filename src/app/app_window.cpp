@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/app.h"
+#include "app/clock_loop.h"
 #include "app/script_runner.h"
 #include "platform/runtime.h"
 #include "render/sdl_window.h"
@@ -37,9 +38,6 @@ void showHandOver(Runtime& rt, Point p, HandCursor& cursor) {
     if (SDL_Cursor* next = over_control ? cursor.hand : cursor.arrow) SDL_SetCursor(next);
 }
 
-// After a stall longer than this (a suspended machine, a debugger) the clock
-// jumps instead of replaying every missed frame.
-constexpr TimeMs kLongestCatchUpMs = 250;
 }  // namespace
 
 int App::runWindowed(const std::string& script, const std::string& script_name, const std::string& screenshots) {
@@ -92,27 +90,16 @@ int App::runWindowed(const std::string& script, const std::string& script_name, 
         return status;
     }
 
-    using clock = std::chrono::steady_clock;
-    const auto started = clock::now();
-    // The game's clock started at 0 when the shell went on stage.
-    TimeMs offset = 0;  // time lost to stalls, taken off the wall clock
-    auto wall = [&] {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(clock::now() - started).count() - offset;
-    };
-    while (!quit && !runtime().exitRequested()) {
-        TimeMs now = wall();
-        if (now - runtime().now_ms() > kLongestCatchUpMs) {
-            offset += now - runtime().now_ms() - kLongestCatchUpMs;
-            now = wall();
-        }
-        runtime().scheduler.advanceTo(now);
-        runtime().disposeRetired();
-        window.present(runtime());
-        const std::optional<TimeMs> due = runtime().scheduler.nextDue();
-        const int timeout = due ? static_cast<int>(std::max<TimeMs>(0, *due - wall())) : -1;
-        window.waitAndDispatch(timeout);
-        runtime().disposeRetired();
-    }
+    LoopClock clock([] {
+        using steady = std::chrono::steady_clock;
+        return std::chrono::duration_cast<std::chrono::milliseconds>(steady::now().time_since_epoch()).count();
+    });
+    runClockLoop(runtime(), clock,
+                 LoopHooks{.wait = [&window](int timeout_ms, const std::function<void()>& woke) {
+                               window.waitAndDispatch(timeout_ms, woke);
+                           },
+                           .present = [this, &window] { window.present(runtime()); },
+                           .running = [this, &quit] { return !quit && !runtime().exitRequested(); }});
     hand.release();
     close();
     return status;

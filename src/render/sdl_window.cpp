@@ -190,10 +190,11 @@ void SdlWindow::handle(const SDL_Event& ev) {
     }
 }
 
-void SdlWindow::waitAndDispatch(int timeout_ms) {
+void SdlWindow::waitAndDispatch(int timeout_ms, const std::function<void()>& woke) {
     SDL_Event ev;
     const int got = timeout_ms < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, timeout_ms);
     if (!got) return;
+    if (woke) woke();
     handle(ev);
     while (SDL_PollEvent(&ev)) handle(ev);
 }

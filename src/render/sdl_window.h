@@ -41,8 +41,9 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     // Waits for the next event, at most timeout_ms (-1: until one comes),
-    // then handles it and every other pending event. Never spins.
-    void waitAndDispatch(int timeout_ms);
+    // then calls `woke` (when given) and handles it and every other pending
+    // event. Never spins.
+    void waitAndDispatch(int timeout_ms, const std::function<void()>& woke = {});
     // Handles one event as waitAndDispatch() would.
     void handle(const SDL_Event& ev);
     // Draws the stage if the runtime marked a change or the window needs it

@@ -11,6 +11,10 @@ packages=(
 if [ "${1:-}" = "--test" ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick)
 fi
+# The art generators' contact sheets and render comparisons rasterise SVG.
+if [ "${1:-}" = "--art" ]; then
+  packages+=(librsvg2-bin imagemagick)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

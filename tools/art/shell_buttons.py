@@ -5,7 +5,7 @@ Run: python3 tools/art/shell_buttons.py  (writes into assets/shell/)
 import shell_glyphs as G
 from shell_kit import (CREAM, GOLD, GOLD_D, GOLD_EDGE, GOLD_L, GOLD_XL, GREEN_D, INK, MUTED,
                        NIGHT0, NIGHT1, NIGHT2, NIGHT3, OFF_RED, OFF_RED_D, PLUM0, PLUM1, PLUM2,
-                       PLUM3, SANS, circle, linear, radial, rect, svg, text, write)
+                       PLUM3, SANS, circle, linear, radial, rect, document, text, write)
 
 # Standard small round button: (file, word, glyph drawer).
 ROUND_BUTTONS = [
@@ -44,9 +44,9 @@ def round_button(word, glyph):
         glyph(36, 32, 30, GOLD_L, GOLD_EDGE) if glyph is not G.bulb else
         glyph(36, 31, 32, GOLD_XL, GOLD_EDGE),
         rect(1.5, 64, 69, 19.5, NIGHT0, rx=9.75, stroke=GOLD_D, sw=1.5),
-        text(36, 79.5, word, 18, CREAM, stretch="condensed"),
+        text(36, 79.5, word, 18, CREAM, font_stretch="condensed", weight="bold"),
     ]
-    return svg(72, 84, body, defs=defs)
+    return document(body, width=72, height=84, defs=defs)
 
 
 def pill_button(w, h, word, glyph, size, variant):
@@ -78,8 +78,8 @@ def pill_button(w, h, word, glyph, size, variant):
         body.append(glyph(icon_cx, gy, icon_r * 1.25, disc_glyph, GOLD_EDGE))
     tx = (icon_cx + icon_r + w - 8) / 2.0
     narrow = "condensed" if w <= 180 else None
-    body.append(text(tx, gy + size * 0.36, word, size, word_fill, stretch=narrow))
-    return svg(w, h, body, defs=defs)
+    body.append(text(tx, gy + size * 0.36, word, size, word_fill, font_stretch=narrow, weight="bold"))
+    return document(body, width=w, height=h, defs=defs)
 
 
 def side_arrow(direction):
@@ -88,7 +88,7 @@ def side_arrow(direction):
              stroke_opacity=0.75),
         G.chevrons(40, 60, 66, GOLD_L, GOLD_EDGE, count=1, direction=direction),
     ]
-    return svg(80, 120, body)
+    return document(body, width=80, height=120)
 
 
 def back_tab():
@@ -96,9 +96,9 @@ def back_tab():
         rect(3, 3, 134, 66, NIGHT0, rx=22, fill_opacity=0.55, stroke=GOLD_L, sw=2.5,
              stroke_opacity=0.75),
         G.chevrons(34, 36, 36, GOLD_L, GOLD_EDGE, count=1, direction="down"),
-        text(92, 44, "Back", 24, CREAM),
+        text(92, 44, "Back", 24, CREAM, weight="bold"),
     ]
-    return svg(140, 72, body)
+    return document(body, width=140, height=72)
 
 
 def sound_toggle(word, on, glyph):
@@ -113,11 +113,11 @@ def sound_toggle(word, on, glyph):
         rect(3, 3, 144, 138, "url(#face)", rx=24, stroke=GOLD_EDGE, sw=2.5),
         rect(9, 9, 132, 126, "none", rx=19, stroke=GOLD if on else "#8a8296", sw=2),
         glyph(75, 50, 56, icon_fill, GOLD_EDGE),
-        text(75, 101, word, 22, CREAM),
+        text(75, 101, word, 22, CREAM, weight="bold"),
         rect(38, 110, 74, 26, pill_fill, rx=13, stroke=pill_edge, sw=2),
-        text(75, 129.5, state, 19, CREAM),
+        text(75, 129.5, state, 19, CREAM, weight="bold"),
     ]
-    return svg(150, 150, body, defs=defs)
+    return document(body, width=150, height=150, defs=defs)
 
 
 def main():

@@ -6,7 +6,7 @@ Run: python3 tools/art/shell_dialogs.py
 """
 import shell_glyphs as G
 from shell_kit import (CREAM, GOLD_EDGE, GOLD_L, MUTED, SERIF, SANS, circle, logotype, panel,
-                       svg, text, title_rule, veil, write)
+                       document, text, title_rule, veil, write)
 
 
 def sound_panel():
@@ -16,7 +16,7 @@ def sound_panel():
     ldefs, title = logotype(480, 194, "Sound", 44, gid="sndT")
     defs += ldefs
     items = [veil()] + body + title + [title_rule(480, 212, 150)]
-    return svg(960, 640, items, defs=defs)
+    return document(items, width=960, height=640, defs=defs)
 
 
 def home_dialog():
@@ -29,9 +29,8 @@ def home_dialog():
     ldefs, title = logotype(480, 296, "Leave this room?", 40, gid="homeT")
     defs += ldefs
     items += title
-    items.append(text(480, 346, "Your progress is saved.", 26, CREAM, family=SANS,
-                      weight="normal"))
-    return svg(960, 640, items, defs=defs)
+    items.append(text(480, 346, "Your progress is saved.", 26, CREAM, family=SANS))
+    return document(items, width=960, height=640, defs=defs)
 
 
 def offline_popup():
@@ -44,9 +43,9 @@ def offline_popup():
     ldefs, title = logotype(480, 280, "No connection", 40, gid="offT")
     defs += ldefs
     items += title
-    items.append(text(480, 322, "This game needs the internet.", 24, CREAM, weight="normal"))
-    items.append(text(480, 354, "Please connect and start again.", 24, CREAM, weight="normal"))
-    return svg(960, 640, items, defs=defs)
+    items.append(text(480, 322, "This game needs the internet.", 24, CREAM))
+    items.append(text(480, 354, "Please connect and start again.", 24, CREAM))
+    return document(items, width=960, height=640, defs=defs)
 
 
 def main():

@@ -10,7 +10,7 @@ from shell_doors import heavy_door
 from shell_kit import (CREAM, GOLD, GOLD_D, GOLD_EDGE, GOLD_L, GOLD_XL, NIGHT0, NIGHT1, NIGHT2,
                        NIGHT3, PLUM0, PLUM1, PLUM2, PLUM3, SANS, WOOD, WOOD_D, WOOD_L, circle,
                        ellipse, fmt, group, key, keyhole, line, linear, path, poly, radial, rect,
-                       sparkles, rng_for, svg, text, write)
+                       sparkles, rng_for, document, text, write)
 
 FLOOR_Y = 440
 MOON = "#dfe8ff"
@@ -36,7 +36,7 @@ def caption(lines):
     items = [rect(46, 22, 868, h, "#05060e", rx=18, fill_opacity=0.45),
              rect(40, 16, 880, h, NIGHT0, rx=18, fill_opacity=0.88, stroke=GOLD, sw=2.5)]
     for i, s in enumerate(lines):
-        items.append(text(480, 58 + i * 40, s, 30, CREAM, weight="normal"))
+        items.append(text(480, 58 + i * 40, s, 30, CREAM))
     return items
 
 
@@ -129,12 +129,12 @@ def intro_1():
     body.append(path("M470,420 q90,-18 180,-6", "none", stroke=PLUM3, sw=4,
                      stroke_linecap="round"))
     # Question marks.
-    body.append(text(800, 200, "?", 64, GOLD_L, family="DejaVu Serif", stroke=GOLD_EDGE, sw=3))
-    body.append(text(640, 220, "?", 44, GOLD_L, family="DejaVu Serif", stroke=GOLD_EDGE, sw=3))
+    body.append(text(800, 200, "?", 64, GOLD_L, family="DejaVu Serif", stroke=GOLD_EDGE, sw=3, weight="bold"))
+    body.append(text(640, 220, "?", 44, GOLD_L, family="DejaVu Serif", stroke=GOLD_EDGE, sw=3, weight="bold"))
     # Rug in the moonlight.
     body.append(ellipse(420, 590, 170, 28, "#3a2040", stroke="#1e0e22", sw=2))
     body += caption(["You wake up in a room you have never seen."])
-    return svg(960, 640, body, defs=defs)
+    return document(body, width=960, height=640, defs=defs)
 
 
 # ---- 2: the locked door ----------------------------------------------------------------
@@ -195,7 +195,7 @@ def intro_2():
                       opacity=0.85))
     body.append(circle(800, 250, 4, "#2a2a30"))
     body += caption(["The door is locked. There is no key."])
-    return svg(960, 640, body, defs=defs)
+    return document(body, width=960, height=640, defs=defs)
 
 
 # ---- 3: search, collect, use ---------------------------------------------------------
@@ -269,7 +269,7 @@ def intro_3():
     body += sparkles(rng_for("intro3"), 8, (lx - 120, ly - 110, lx + 150, ly + 100),
                      avoid=(lx, ly, lr + 10, lr + 10), size=(5, 10), opacity=(0.6, 0.9))
     body += caption(["Search every corner. Collect what you find.", "Use it where it fits."])
-    return svg(960, 640, body, defs=defs)
+    return document(body, width=960, height=640, defs=defs)
 
 
 # ---- 4: the door opens ---------------------------------------------------------------------
@@ -312,7 +312,7 @@ def intro_4():
     body += sparkles(rng_for("intro4"), 18, (300, 120, 700, 520), colour="#ffffff",
                      size=(4, 9), opacity=(0.5, 0.9))
     body += caption(["Open every lock and escape!"])
-    return svg(960, 640, body, defs=defs)
+    return document(body, width=960, height=640, defs=defs)
 
 
 def main():

@@ -5,10 +5,11 @@ backdrops share one look: night blue and plum grounds, lamp-gold accents,
 cream text, a darker 2-3 unit edge on every surface.
 """
 import math
-import os
 import random
 
-ASSET_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "shell")
+from svgkit import SANS, SERIF, Pen, asset_dir, write_file
+
+ASSET_DIR = asset_dir("shell")
 
 # Night and plum grounds, darkest first.
 NIGHT0 = "#0d1129"
@@ -51,110 +52,14 @@ STONE_D = "#5a5750"
 STONE = "#8b877c"
 STONE_L = "#b5b0a2"
 
-SANS = "DejaVu Sans"
-SERIF = "DejaVu Serif"
-
-
-def fmt(v):
-    """Short number text: integers stay integers, others keep two decimals."""
-    if isinstance(v, float):
-        r = round(v, 2)
-        if r == int(r):
-            return str(int(r))
-        return ("%.2f" % r).rstrip("0").rstrip(".")
-    return str(v)
-
-
-def attrs(**kw):
-    out = []
-    for k, v in kw.items():
-        if v is None:
-            continue
-        out.append('%s="%s"' % (k.rstrip("_").replace("_", "-"), fmt(v)))
-    return " ".join(out)
-
-
-def svg(width, height, body, view_box=None, defs=""):
-    vb = view_box or "0 0 %s %s" % (fmt(width), fmt(height))
-    head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="%s">\n'
-            % (fmt(width), fmt(height), vb))
-    if defs:
-        head += "<defs>\n%s</defs>\n" % defs
-    return head + "\n".join(body) + "\n</svg>\n"
+PEN = Pen(places=2)
+fmt = PEN.n
+rect, circle, ellipse, path, poly, line = PEN.rect, PEN.circle, PEN.ellipse, PEN.path, PEN.poly, PEN.line
+text, group, linear, radial, document = PEN.text, PEN.group, PEN.linear, PEN.radial, PEN.document
 
 
 def write(name, text):
-    os.makedirs(ASSET_DIR, exist_ok=True)
-    with open(os.path.join(ASSET_DIR, name), "w", encoding="utf-8") as f:
-        f.write(text)
-
-
-# ---- gradients -------------------------------------------------------------
-
-def linear(gid, stops, x1=0, y1=0, x2=0, y2=1):
-    s = "".join('<stop offset="%s" stop-color="%s"/>' % (fmt(o), c) for o, c in stops)
-    return ('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>\n'
-            % (gid, fmt(x1), fmt(y1), fmt(x2), fmt(y2), s))
-
-
-def radial(gid, stops, cx=0.5, cy=0.5, r=0.5, user=None):
-    s = "".join('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>'
-                % (fmt(o), c, fmt(a)) for o, c, a in stops)
-    units = ' gradientUnits="userSpaceOnUse"' if user else ""
-    return ('<radialGradient id="%s" cx="%s" cy="%s" r="%s"%s>%s</radialGradient>\n'
-            % (gid, fmt(cx), fmt(cy), fmt(r), units, s))
-
-
-# ---- primitives -------------------------------------------------------------
-
-def rect(x, y, w, h, fill, rx=0, stroke=None, sw=None, **kw):
-    return "<rect %s/>" % attrs(x=x, y=y, width=w, height=h, rx=rx or None, fill=fill,
-                                 stroke=stroke, stroke_width=sw, **kw)
-
-
-def circle(cx, cy, r, fill, stroke=None, sw=None, **kw):
-    return "<circle %s/>" % attrs(cx=cx, cy=cy, r=r, fill=fill, stroke=stroke,
-                                   stroke_width=sw, **kw)
-
-
-def ellipse(cx, cy, rx, ry, fill, stroke=None, sw=None, **kw):
-    return "<ellipse %s/>" % attrs(cx=cx, cy=cy, rx=rx, ry=ry, fill=fill, stroke=stroke,
-                                    stroke_width=sw, **kw)
-
-
-def path(d, fill, stroke=None, sw=None, **kw):
-    return '<path d="%s" %s/>' % (d, attrs(fill=fill, stroke=stroke, stroke_width=sw, **kw))
-
-
-def poly(points, fill, stroke=None, sw=None, **kw):
-    pts = " ".join("%s,%s" % (fmt(x), fmt(y)) for x, y in points)
-    return '<polygon points="%s" %s/>' % (pts, attrs(fill=fill, stroke=stroke,
-                                                      stroke_width=sw, **kw))
-
-
-def line(x1, y1, x2, y2, stroke, sw, **kw):
-    return "<line %s/>" % attrs(x1=x1, y1=y1, x2=x2, y2=y2, stroke=stroke,
-                                 stroke_width=sw, **kw)
-
-
-def group(items, transform=None, **kw):
-    return "<g %s>\n%s\n</g>" % (attrs(transform=transform, **kw), "\n".join(items))
-
-
-def text(x, y, s, size, fill, family=SANS, weight="bold", anchor="middle",
-         stroke=None, sw=None, stretch=None, spacing=None):
-    extra = ""
-    if stroke:
-        extra = ' stroke="%s" stroke-width="%s" stroke-linejoin="round" paint-order="stroke"' % (
-            stroke, fmt(sw or 3))
-    if stretch:
-        extra += ' font-stretch="%s"' % stretch
-    if spacing is not None:
-        extra += ' letter-spacing="%s"' % fmt(spacing)
-    s = s.replace("&", "&amp;").replace("<", "&lt;")
-    return ('<text x="%s" y="%s" font-family="%s" font-size="%s" font-weight="%s" '
-            'text-anchor="%s" fill="%s"%s>%s</text>'
-            % (fmt(x), fmt(y), family, fmt(size), weight, anchor, fill, extra, s))
+    write_file(ASSET_DIR, name, text)
 
 
 def arch_path(x, y, w, h):
@@ -309,10 +214,10 @@ def logotype(x, y, s, size, gid="logoG", anchor="middle"):
     defs = linear(gid, [(0, GOLD_XL), (0.5, GOLD_L), (0.52, GOLD), (1, GOLD_D)])
     sw = max(3.0, size * 0.07)
     items = [
-        text(x + size * 0.03, y + size * 0.05, s, size, "#05060e", family=SERIF, anchor=anchor,
-             stroke="#05060e", sw=sw * 1.6),
-        text(x, y, s, size, "url(#%s)" % gid, family=SERIF, anchor=anchor, stroke=GOLD_EDGE,
-             sw=sw),
+        text(x + size * 0.03, y + size * 0.05, s, size, "#05060e", family=SERIF, weight="bold",
+             anchor=anchor, stroke="#05060e", sw=sw * 1.6),
+        text(x, y, s, size, "url(#%s)" % gid, family=SERIF, weight="bold", anchor=anchor,
+             stroke=GOLD_EDGE, sw=sw),
     ]
     return defs, items
 

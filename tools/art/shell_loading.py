@@ -4,7 +4,7 @@ The fill is stretched in x by code from 0 to 1 and sits in the trough at (8, 8).
 Run: python3 tools/art/shell_loading.py
 """
 from shell_kit import (GOLD, GOLD_D, GOLD_EDGE, GOLD_L, GOLD_XL, NIGHT0, PLUM0, backdrop, key,
-                       line, linear, logotype, poly, rect, svg, title_rule, write)
+                       line, linear, logotype, poly, rect, document, title_rule, write)
 
 
 def loading_bg():
@@ -13,7 +13,7 @@ def loading_bg():
     defs += ldefs
     body += logo
     body.append(title_rule(480, 296, 140, gap=16, dw=10, dh=8))
-    return svg(960, 640, body, defs=defs)
+    return document(body, width=960, height=640, defs=defs)
 
 
 def bar_frame():
@@ -23,7 +23,7 @@ def bar_frame():
         rect(6, 6, 604, 36, NIGHT0, rx=18, stroke=GOLD_EDGE, sw=2),
         rect(10, 9, 596, 8, PLUM0, rx=4, fill_opacity=0.9),
     ]
-    return svg(616, 48, body, defs=defs)
+    return document(body, width=616, height=48, defs=defs)
 
 
 def bar_fill():
@@ -32,12 +32,12 @@ def bar_fill():
         rect(1, 1, 598, 30, "url(#fill)", rx=15, stroke=GOLD_EDGE, sw=2),
         rect(12, 6, 576, 6, GOLD_XL, rx=3, fill_opacity=0.85),
     ]
-    return svg(600, 32, body, defs=defs)
+    return document(body, width=600, height=32, defs=defs)
 
 
 def loading_key():
     body = [key(0, -4, 70, angle=0)]
-    return svg(80, 80, body, view_box="-40 -40 80 80")
+    return document(body, width=80, height=80, view_box="-40 -40 80 80")
 
 
 def main():

@@ -9,7 +9,7 @@ from shell_kit import (BRASS, CREAM, GOLD, GOLD_D, GOLD_EDGE, GOLD_L, GOLD_XL, I
                        LEAF_D, LEAF_L, MUTED, NIGHT0, PLUM0, PLUM1, PLUM2, RUST, RUST_D, RUST_L,
                        SERIF, STONE, STONE_D, STONE_L, TEAL, TEAL_D, TEAL_L, WOOD, WOOD_D,
                        WOOD_L, backdrop, title_rule, circle, ellipse, fmt, group, line, linear, logotype,
-                       path, poly, radial, rect, svg, text, write)
+                       path, poly, radial, rect, document, text, write)
 
 # The picture window of a card.
 PX, PY, PW, PH = 16, 16, 228, 190
@@ -193,12 +193,12 @@ def card(name, room, lamp_colour):
     ]
     body += room()
     body.append(rect(PX, PY, PW, PH, "none", stroke=GOLD_EDGE, sw=2))
-    body.append(text(130, 236, name, 21, CREAM, family=SERIF))
+    body.append(text(130, 236, name, 21, CREAM, family=SERIF, weight="bold"))
     # The "Play" pill under the name.
     body.append(rect(82, 248, 96, 30, GOLD_L, rx=15, stroke=GOLD_EDGE, sw=2))
-    body.append(text(118, 270, "Play", 19, INK))
+    body.append(text(118, 270, "Play", 19, INK, weight="bold"))
     body.append(G.play(154, 263, 16, INK, INK))
-    return svg(260, 300, body, defs=defs)
+    return document(body, width=260, height=300, defs=defs)
 
 
 def coming_soon():
@@ -208,9 +208,9 @@ def coming_soon():
         rect(9, 9, 282, 68, "none", rx=13, stroke="#6a6276", sw=1.5, stroke_dasharray="6 5"),
         circle(50, 43, 24, "#3a3346", stroke="#6a6276", sw=2),
         G.padlock(50, 45, 34, "#9a92a8", "#1a1520"),
-        text(174, 52, "Coming soon", 26, MUTED),
+        text(174, 52, "Coming soon", 26, MUTED, weight="bold"),
     ]
-    return svg(300, 90, body)
+    return document(body, width=300, height=90)
 
 
 def menu_bg():
@@ -219,7 +219,7 @@ def menu_bg():
     defs += ldefs
     body += logo
     body.append(title_rule(480, 104, 180, gap=20, dw=10, dh=8))
-    return svg(960, 640, body, defs=defs)
+    return document(body, width=960, height=640, defs=defs)
 
 
 def main():

@@ -7,7 +7,7 @@ import math
 
 from shell_kit import (GOLD, GOLD_D, GOLD_EDGE, GOLD_L, GOLD_XL, NIGHT0, NIGHT1, NIGHT2, NIGHT3,
                        PLUM1, PLUM2, PLUM3, arch_path, circle, ellipse, fmt, key, keyhole, linear,
-                       logotype, path, poly, radial, rect, rng_for, sparkles, svg, write)
+                       logotype, path, poly, radial, rect, rng_for, sparkles, document, write)
 
 
 def _arc(r, a0, a1):
@@ -41,7 +41,7 @@ def splash_bg():
     body += sparkles(rng_for("splash"), 40, (10, 10, 950, 560), avoid=(480, 290, 340, 280))
     for x, y, sx, sy in ((24, 24, 1, 1), (936, 24, -1, 1), (24, 546, 1, -1), (936, 546, -1, -1)):
         body.append(corner_flourish(x, y, sx, sy))
-    return svg(960, 640, body, defs=defs)
+    return document(body, width=960, height=640, defs=defs)
 
 
 def splash_key():
@@ -72,7 +72,7 @@ def splash_key():
     body += sparkles(rng_for("emblem"), 8, (-70, -70, 70, 70), colour=GOLD_XL, size=(3, 6),
                      opacity=(0.35, 0.7))
     body.append(key(4, 4, 176, angle=-38, ornate=True))
-    return svg(280, 280, body, view_box="-140 -140 280 280", defs=defs)
+    return document(body, width=280, height=280, view_box="-140 -140 280 280", defs=defs)
 
 
 def splash_word():
@@ -80,7 +80,7 @@ def splash_word():
     for x in (26, 574):
         body.insert(0, poly([(x, 34), (x + 10, 44), (x, 54), (x - 10, 44)], GOLD,
                             stroke=GOLD_EDGE, sw=2))
-    return svg(600, 90, body, defs=defs)
+    return document(body, width=600, height=90, defs=defs)
 
 
 def icon():
@@ -98,7 +98,7 @@ def icon():
     body.append(rect(60, 226, 136, 8, GOLD_EDGE, rx=4))
     # The key in front, tilted up to the right.
     body.append(key(136, 184, 176, angle=-24, ornate=False))
-    return svg(256, 256, body, defs=defs)
+    return document(body, width=256, height=256, defs=defs)
 
 
 def main():

@@ -6,7 +6,7 @@ Run: python3 tools/art/shell_title.py
 from shell_doors import garden_door, study_door, workshop_door
 from shell_kit import (GOLD, GOLD_D, GOLD_EDGE, GOLD_L, GOLD_XL, NIGHT0, NIGHT1, PLUM0, PLUM1,
                        PLUM2, circle, ellipse, fmt, line, linear, logotype, poly, radial, rect,
-                       rng_for, sparkles, svg, write)
+                       rng_for, sparkles, document, write)
 
 FLOOR_Y = 392
 DOORS = [(study_door, 200), (workshop_door, 480), (garden_door, 760)]
@@ -73,7 +73,7 @@ def main():
     defs += ldefs
     body += sparkles(rng_for("title"), 26, (20, 14, 940, 140), avoid=(480, 70, 300, 60))
     body += logo
-    write("title_bg.svg", svg(960, 640, body, defs=defs))
+    write("title_bg.svg", document(body, width=960, height=640, defs=defs))
 
 
 if __name__ == "__main__":

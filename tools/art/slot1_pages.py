@@ -2,17 +2,17 @@
 Buttons are placed on top by code, so each page keeps their areas plain:
   playpage      x 330-630, y 330-540  (New game, Continue)
   instructions  x 360-600, y 470-560  (Start)
-  final         x 200-760, y 430-540  (Play again, Next room); score box SCORE_BOX
+  final         x 200-760, y 430-540  (Play again, Next room); score box svgkit.SCORE_BOX
 Run: python3 tools/art/slot1_pages.py  (writes assets/slot1/{playpage,instructions,final}.svg)."""
 
 import os
 import random
 
-from slot1_room_kit import (C, FLOOR_Y, floor_x, path, poly, rect, room, room_defs, svg_doc, text)
+from svgkit import SERIF
+from slot1_room import (C, FLOOR_Y, PEN, ellipse, circle, floor_x, path, poly, rect, room, room_defs, document, text)
 from slot1_walls import fireplace, hearth, niche, raised_panels
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "slot1")
-SCORE_BOX = (370, 295, 220, 70)   # x, y, w, h: code prints the score centred in it
 BOOK_COLOURS = ["#7a2b22", C["leather"], "#5a3a1e", "#8c6a3a", "#6d2a22", C["leather_dk"],
                 "#4a3020", "#9a7a44", "#3b5a47", "#823a26"]
 
@@ -45,7 +45,7 @@ def bookcase(x0, x1, seed):
     for y in shelves:
         out.append(rect(x0 + 8, y, x1 - x0 - 16, 10, C["wood_lt"], stroke=C["wood_edge"], sw=1.5))
     out += [rect(x0 - 8, top - 12, x1 - x0 + 16, 16, C["wood_lt"], stroke=C["wood_edge"], sw=2.5, rx=2),
-            rect(x0 - 8, top - 12, x1 - x0 + 16, 4, C["brass_lt"], extra=' fill-opacity="0.5"'),
+            rect(x0 - 8, top - 12, x1 - x0 + 16, 4, C["brass_lt"], fill_opacity="0.5"),
             rect(x0, FLOOR_Y - 14, x1 - x0, 14, C["wood_edge"])]
     return out
 
@@ -54,7 +54,7 @@ def armchair():
     """A green leather wing chair with brass studs, turned towards the room."""
     lt, mid, dk = C["leather_lt"], C["leather"], C["leather_dk"]
     return [
-        '<ellipse cx="222" cy="508" rx="118" ry="16" fill="#000000" fill-opacity="0.3"/>',
+        ellipse(222, 508, 118, 16, "#000000", fill_opacity="0.3"),
         path("M132 500 V486 M312 500 V486 M160 508 V494 M286 508 V494", stroke=C["wood_edge"], sw=7),
         # Back with wings.
         path("M142 420 V300 Q142 262 182 258 H262 Q302 262 302 300 V420 Z", fill=mid, stroke=dk, sw=3),
@@ -78,24 +78,22 @@ def armchair():
 def side_table_and_lamp():
     """A round side table with a brass reading lamp whose green shade glows warm."""
     return [
-        '<ellipse cx="760" cy="506" rx="74" ry="12" fill="#000000" fill-opacity="0.3"/>',
-        '<circle cx="790" cy="350" r="150" fill="url(#tablelamp)"/>',
+        ellipse(760, 506, 74, 12, "#000000", fill_opacity="0.3"),
+        circle(790, 350, 150, "url(#tablelamp)"),
         path("M752 420 V494 H768 V420 Z", fill=C["wood"], stroke=C["wood_edge"], sw=2),
         path("M716 500 Q760 482 804 500", stroke=C["wood_edge"], sw=8),
-        '<ellipse cx="760" cy="420" rx="66" ry="13" fill="%s" stroke="%s" stroke-width="2.5"/>'
-        % (C["wood_lt"], C["wood_edge"]),
+        ellipse(760, 420, 66, 13, C["wood_lt"], stroke=C["wood_edge"], sw=2.5),
         path("M694 420 Q760 444 826 420 V428 Q760 452 694 428 Z", fill=C["wood_dk"]),
         # Two books lying on the table.
         rect(702, 398, 58, 14, "#6d2a22", stroke=C["wood_edge"], sw=1.5, rx=2),
         rect(708, 386, 48, 12, C["leather"], stroke=C["wood_edge"], sw=1.5, rx=2),
         # Lamp: brass stem, foot and a green dome shade with a lit rim.
-        '<ellipse cx="790" cy="414" rx="20" ry="5" fill="%s" stroke="%s" stroke-width="2"/>'
-        % (C["brass"], C["brass_dk"]),
+        ellipse(790, 414, 20, 5, C["brass"], stroke=C["brass_dk"], sw=2),
         path("M790 412 V338", stroke=C["brass_dk"], sw=5),
         path("M790 412 V338", stroke=C["brass_lt"], sw=2),
         path("M752 340 Q756 300 790 298 Q824 300 828 340 Z", fill=C["leather"], stroke=C["leather_dk"], sw=2.5),
         path("M762 334 Q764 312 784 306", stroke=C["leather_lt"], sw=4),
-        '<ellipse cx="790" cy="342" rx="38" ry="6" fill="#fff0c0"/>',
+        ellipse(790, 342, 38, 6, "#fff0c0"),
     ]
 
 
@@ -104,11 +102,11 @@ def title_plaque():
     return [
         path("M300 74 V106 M660 74 V106", stroke=C["brass_dk"], sw=3),
         rect(256, 104, 448, 150, C["leather_dk"], stroke=C["brass"], sw=6, rx=12),
-        rect(268, 116, 424, 126, "none", stroke=C["brass_lt"], sw=1.5, rx=8, extra=' stroke-opacity="0.7"'),
-        text(480, 192, "The Study", 64, C["brass_lt"], weight="bold"),
+        rect(268, 116, 424, 126, "none", stroke=C["brass_lt"], sw=1.5, rx=8, stroke_opacity="0.7"),
+        text(480, 192, "The Study", 64, C["brass_lt"], weight="bold", family=SERIF),
         path("M352 208 H608", stroke=C["brass"], sw=2),
         poly([(480, 202), (488, 208), (480, 214), (472, 208)], C["brass"]),
-        text(480, 238, "Brass, books and a locked door.", 22, C["cream"], extra=' font-style="italic"'),
+        text(480, 238, "Brass, books and a locked door.", 22, C["cream"], font_style="italic", family=SERIF),
     ]
 
 
@@ -120,7 +118,7 @@ def playpage():
         '</radialGradient>'])
     back = bookcase(114, 246, seed=7) + bookcase(714, 846, seed=11)
     body = room(back, armchair() + side_table_and_lamp()) + title_plaque()
-    return svg_doc("The Study: play screen", body, defs)
+    return document(body, defs, "The Study: play screen")
 
 
 # ---------------------------------------------------------------- instructions
@@ -134,7 +132,7 @@ def icon_turn(cx, cy):
 def icon_look(cx, cy):
     """A magnifying glass: look closer."""
     return [path(f"M{cx + 6} {cy + 6} L{cx + 20} {cy + 20}", stroke=C["wood_edge"], sw=8),
-            f'<circle cx="{cx - 4}" cy="{cy - 4}" r="14" fill="#e9f1ee" stroke="{C["brass_dk"]}" stroke-width="5"/>',
+            circle(cx - 4, cy - 4, 14, "#e9f1ee", stroke=C["brass_dk"], sw=5),
             path(f"M{cx - 12} {cy - 8} Q{cx - 10} {cy - 14} {cx - 4} {cy - 14}", stroke="#ffffff", sw=3)]
 
 
@@ -143,7 +141,7 @@ def key_shape(cx, cy, s=1.0):
     return path(f"M{cx - 16 * s} {cy} a{7 * s} {7 * s} 0 1 1 {14 * s} 0 h{18 * s} v{6 * s} h-{4 * s} v-{3 * s} "
                 f"h-{4 * s} v{3 * s} h-{4 * s} v-{6 * s} h-{6 * s} a{7 * s} {7 * s} 0 0 1 -{14 * s} 0 Z "
                 f"M{cx - 9 * s} {cy - 3 * s} a{3 * s} {3 * s} 0 1 0 0.1 0 Z",
-                fill=C["brass"], stroke=C["wood_edge"], sw=1.5, extra=' fill-rule="evenodd"')
+                fill=C["brass"], stroke=C["wood_edge"], sw=1.5, fill_rule="evenodd")
 
 
 def icon_select(cx, cy):
@@ -155,7 +153,7 @@ def icon_select(cx, cy):
 def icon_use(cx, cy):
     """A key moving to a keyhole: use the item where it belongs."""
     return [rect(cx + 2, cy - 20, 26, 40, C["brass"], stroke=C["brass_dk"], sw=2, rx=4),
-            f'<circle cx="{cx + 15}" cy="{cy - 6}" r="5.5" fill="{C["ink"]}"/>',
+            circle(cx + 15, cy - 6, 5.5, C["ink"]),
             poly([(cx + 13, cy - 4), (cx + 17, cy - 4), (cx + 19, cy + 11), (cx + 11, cy + 11)], C["ink"]),
             key_shape(cx - 14, cy + 2, 1.0)]
 
@@ -178,11 +176,11 @@ HOW_TO = [
 
 def instructions():
     body = room(niche(), gaps=[(362, 598)])
-    body.append(rect(0, 0, 960, 640, "#000000", extra=' fill-opacity="0.5"'))
+    body.append(rect(0, 0, 960, 640, "#000000", fill_opacity="0.5"))
     # Leather board with a stitched edge and brass corners.
     body += [rect(64, 26, 832, 536, C["leather"], stroke=C["leather_dk"], sw=4, rx=18),
              rect(78, 40, 804, 508, "none", stroke=C["brass_dk"], sw=2, rx=12,
-                  extra=' stroke-dasharray="8 6"')]
+                  stroke_dasharray="8 6")]
     corners = []
     for x, y, sx, sy in ((64, 26, 1, 1), (896, 26, -1, 1), (64, 562, 1, -1), (896, 562, -1, -1)):
         corners.append(f"M{x} {y + sy * 40} V{y + sy * 10} Q{x} {y} {x + sx * 10} {y} H{x + sx * 40} Z")
@@ -190,14 +188,14 @@ def instructions():
     # Parchment sheet.
     body += [rect(108, 60, 744, 470, C["cream"], stroke=C["cream_dk"], sw=3, rx=6),
              rect(116, 68, 728, 454, "none", stroke="#e8d8b4", sw=6, rx=4),
-             text(480, 126, "How to play", 46, C["ink"], weight="bold"),
+             text(480, 126, "How to play", 46, C["ink"], weight="bold", family=SERIF),
              path("M330 146 H456 M504 146 H630", stroke=C["brass_dk"], sw=2.5),
              poly([(480, 138), (490, 146), (480, 154), (470, 146)], C["brass"], stroke=C["brass_dk"], sw=1.5)]
     for i, (icon, line) in enumerate(HOW_TO):
         y = 206 + i * 58
         body += icon(160, y - 8)
         body.append(text(204, y, line, 23, C["ink"], family="DejaVu Sans", anchor="start"))
-    return svg_doc("The Study: how to play", body, room_defs())
+    return document(body, room_defs(), "The Study: how to play")
 
 
 # ---------------------------------------------------------------- final page
@@ -219,10 +217,10 @@ def open_leaf(hinge_x, free_x):
                 stroke=C["wood_edge"], sw=3)]
     for v0, v1 in ((0.06, 0.24), (0.29, 0.64), (0.69, 0.94)):
         out.append(poly([at(0.2, v0), at(0.8, v0), at(0.8, v1), at(0.2, v1)], C["wood_dk"],
-                        stroke=C["wood_edge"], sw=1.5, extra=' fill-opacity="0.8"'))
+                        stroke=C["wood_edge"], sw=1.5, fill_opacity="0.8"))
     # Its edge, lit by the light behind it.
     out.append(poly([at(1, 0), (at(1, 0)[0] + 6 * sgn, at(1, 0)[1] + 2), (at(1, 1)[0] + 6 * sgn, at(1, 1)[1] - 2),
-                     at(1, 1)], C["brass_lt"], extra=' fill-opacity="0.7"'))
+                     at(1, 1)], C["brass_lt"], fill_opacity="0.7"))
     return out
 
 
@@ -264,18 +262,17 @@ def final_page():
         path(f"M{x0} 410 Q{x0 + 240} 398 {x1} 412 V{FLOOR_Y} H{x0} Z", fill="#c6bd7e"),
         poly([(470, 402), (490, 402), (560, FLOOR_Y), (400, FLOOR_Y)], "#f3dfa8"),
         poly([(x0, FLOOR_Y), (x1, FLOOR_Y), (floor_x(x1, 640), 640), (floor_x(x0, 640), 640)], "url(#spill)"),
-        path(" ".join(rays), fill="#fff6d8", extra=' fill-opacity="0.16"'),
+        path(" ".join(rays), fill="#fff6d8", fill_opacity="0.16"),
     ] + open_leaf(x0, x0 - 86) + open_leaf(x1, x1 + 86)
     body = room(back, front, gaps=[(x0 - 20, x1 + 20)], rug_on=False)
-    bx, by, bw, bh = SCORE_BOX
     body += [
-        text(480, 224, "You escaped!", 60, C["ink"], weight="bold"),
-        text(480, 280, "Score", 30, C["ink"], weight="bold"),
-        # The empty score box: brass frame, cream face; the number is printed on it by code.
-        rect(bx - 6, by - 6, bw + 12, bh + 12, C["brass"], stroke=C["wood_edge"], sw=2.5, rx=12),
-        rect(bx, by, bw, bh, C["cream"], stroke=C["brass_dk"], sw=2, rx=8),
+        text(480, 224, "You escaped!", 60, C["ink"], weight="bold", family=SERIF),
+        text(480, 280, "Score", 30, C["ink"], weight="bold", family=SERIF),
     ]
-    return svg_doc("The Study: you escaped", body, defs)
+    # The empty score box: brass frame, cream face; the number is printed on it by code.
+    body += PEN.score_box(rim=(C["brass"], C["wood_edge"], 2.5, 12), face=(C["cream"], C["brass_dk"], 2, 8),
+                          margin=6)
+    return document(body, defs, "The Study: you escaped")
 
 
 def main():

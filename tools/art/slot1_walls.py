@@ -5,8 +5,8 @@ where those stand.  Run: python3 tools/art/slot1_walls.py  (writes assets/slot1/
 
 import os
 
-from slot1_room_kit import (C, FLOOR_Y, RAIL_Y, RAIL_Y1, floor_x, path, poly, rect, room,
-                            room_defs, svg_doc)
+from slot1_room import (C, FLOOR_Y, RAIL_Y, RAIL_Y1, circle, ellipse, floor_x, path, poly, rect, room,
+                            room_defs, document)
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "slot1")
 
@@ -18,7 +18,7 @@ def raised_panels(boxes, bevel=6):
         lit.append(f"M{a} {btm} V{t} H{b} L{b - bevel} {t + bevel} H{a + bevel} V{btm - bevel} Z")
         dark.append(f"M{b} {t} V{btm} H{a} L{a + bevel} {btm - bevel} H{b - bevel} V{t + bevel} Z")
         face.append(f"M{a + bevel} {t + bevel} H{b - bevel} V{btm - bevel} H{a + bevel} Z")
-    return [path(" ".join(face), fill=C["wood_lt"], extra=' fill-opacity="0.5"'),
+    return [path(" ".join(face), fill=C["wood_lt"], fill_opacity="0.5"),
             path(" ".join(lit), fill=C["wood_lt"]),
             path(" ".join(dark), fill=C["wood_dk"])]
 
@@ -27,12 +27,12 @@ def fireplace():
     """Chimney breast with a stone surround, wooden mantel shelf and an ember-lit firebox."""
     out = [
         # Chimney breast stands slightly forward: a cast shadow to its right, a lit edge on its left.
-        rect(610, 74, 16, RAIL_Y - 74, "#000000", extra=' fill-opacity="0.22"'),
-        path("M350 74 V300", stroke=C["brass_dk"], sw=2, extra=' stroke-opacity="0.6"'),
+        rect(610, 74, 16, RAIL_Y - 74, "#000000", fill_opacity="0.22"),
+        path("M350 74 V300", stroke=C["brass_dk"], sw=2, stroke_opacity="0.6"),
         path("M610 74 V300", stroke=C["wood_edge"], sw=3),
         # Stone surround with a darker right-hand edge.
         rect(364, 306, 232, FLOOR_Y - 306, C["stone"], stroke=C["stone_dk"], sw=2),
-        rect(566, 308, 28, FLOOR_Y - 310, C["stone_dk"], extra=' fill-opacity="0.7"'),
+        rect(566, 308, 28, FLOOR_Y - 310, C["stone_dk"], fill_opacity="0.7"),
         path("M378 330 V438 M388 330 V438 M572 330 V438 M582 330 V438", stroke=C["stone_dk"], sw=2),
         # Firebox opening, back wall and embers.
         path("M408 450 V374 Q408 344 438 344 H522 Q552 344 552 374 V450 Z", fill="#1c110b",
@@ -41,14 +41,14 @@ def fireplace():
         path("M432 394 H528 M430 414 H530 M428 434 H532 M460 362 V394 M500 362 V394 M446 394 V414 "
              "M480 394 V414 M514 394 V414 M462 414 V434 M498 414 V434",
              stroke="#1a0f09", sw=2),
-        '<ellipse cx="480" cy="444" rx="50" ry="9" fill="#c2561f" fill-opacity="0.75"/>',
-        '<ellipse cx="480" cy="444" rx="26" ry="5" fill="#ffb454"/>',
+        ellipse(480, 444, 50, 9, "#c2561f", fill_opacity="0.75"),
+        ellipse(480, 444, 26, 5, "#ffb454"),
         # Keystone over the arch.
         poly([(468, 326), (492, 326), (488, 346), (472, 346)], C["stone_lt"], stroke=C["stone_dk"], sw=2),
         # Mantel shelf with its shadow on the stone.
-        rect(366, 304, 228, 8, "#000000", extra=' fill-opacity="0.25"'),
+        rect(366, 304, 228, 8, "#000000", fill_opacity="0.25"),
         rect(342, 284, 276, 16, C["wood_lt"], stroke=C["wood_edge"], sw=2, rx=2),
-        rect(342, 284, 276, 4, C["brass_lt"], extra=' fill-opacity="0.55"'),
+        rect(342, 284, 276, 4, C["brass_lt"], fill_opacity="0.55"),
         rect(354, 298, 252, 8, C["wood_dk"], stroke=C["wood_edge"], sw=2),
     ]
     return out
@@ -59,7 +59,7 @@ def hearth():
     return [poly([(346, FLOOR_Y), (614, FLOOR_Y), (floor_x(614, y1) + 6, y1), (floor_x(346, y1) - 6, y1)],
                  C["stone"], stroke=C["stone_dk"], sw=2),
             poly([(480, FLOOR_Y), (614, FLOOR_Y), (floor_x(614, y1) + 6, y1), (480, y1)], "#000000",
-                 extra=' fill-opacity="0.12"')]
+                 fill_opacity="0.12")]
 
 
 def window_defs():
@@ -85,15 +85,15 @@ def window():
         path("M420 270 h8 v8 h-8 Z M512 262 h8 v8 h-8 Z", fill="#e7b45c"),
         # Glass sheen.
         path("M398 198 L440 112 L456 112 L414 198 Z M492 290 L540 196 L552 196 L504 290 Z",
-             fill="#ffffff", extra=' fill-opacity="0.10"'),
+             fill="#ffffff", fill_opacity="0.10"),
         # Sash bars: heavy meeting rail and centre bar, light muntins.
         path("M434 106 V294 M526 106 V294 M386 154 H574 M386 246 H574", stroke=C["wood_dk"], sw=4),
         rect(476, 106, 8, 188, C["wood"], stroke=C["wood_edge"], sw=1.5),
         rect(386, 196, 188, 8, C["wood"], stroke=C["wood_edge"], sw=1.5),
         # Sill.
         rect(360, 296, 240, 16, C["wood_lt"], stroke=C["wood_edge"], sw=2, rx=2),
-        rect(360, 296, 240, 4, C["brass_lt"], extra=' fill-opacity="0.5"'),
-        rect(368, 312, 224, 6, "#000000", extra=' fill-opacity="0.25"'),
+        rect(360, 296, 240, 4, C["brass_lt"], fill_opacity="0.5"),
+        rect(368, 312, 224, 6, "#000000", fill_opacity="0.25"),
     ]
     return out
 
@@ -118,22 +118,22 @@ def curtains():
                                               for i in range(12)) + " Z"
     out += [path(scallop, fill=C["leather"], stroke=C["leather_dk"], sw=2.5),
             rect(300, 80, 360, 6, C["brass"], stroke=C["brass_dk"], sw=1.5),
-            rect(300, 100, 360, 4, C["brass_dk"], extra=' fill-opacity="0.7"'),
-            '<circle cx="294" cy="90" r="9" fill="%s" stroke="%s" stroke-width="2"/>' % (C["brass"], C["brass_dk"]),
-            '<circle cx="666" cy="90" r="9" fill="%s" stroke="%s" stroke-width="2"/>' % (C["brass"], C["brass_dk"])]
+            rect(300, 100, 360, 4, C["brass_dk"], fill_opacity="0.7"),
+            circle(294, 90, 9, C["brass"], stroke=C["brass_dk"], sw=2),
+            circle(666, 90, 9, C["brass"], stroke=C["brass_dk"], sw=2)]
     return out
 
 
 def window_light_on_floor():
     y1 = 600
     return [poly([(396, FLOOR_Y + 2), (564, FLOOR_Y + 2), (floor_x(600, y1), y1), (floor_x(372, y1), y1)],
-                 "#ffe2a8", extra=' fill-opacity="0.10"')]
+                 "#ffe2a8", fill_opacity="0.10")]
 
 
 def niche():
     """A built-in arched bookshelf niche: a row of books on the top shelf, the rest left free."""
     out = [
-        rect(596, 110, 16, 340, "#000000", extra=' fill-opacity="0.2"'),
+        rect(596, 110, 16, 340, "#000000", fill_opacity="0.2"),
         path("M362 450 V172 A118 80 0 0 1 598 172 V450 Z", fill=C["wood"], stroke=C["wood_edge"], sw=3),
         path("M380 440 V178 A100 66 0 0 1 580 178 V440 Z", fill="#2e1b0f", stroke=C["wood_edge"], sw=2),
         # Reveals: the left one in shade, the right one facing the light.
@@ -142,14 +142,14 @@ def niche():
         path("M396 428 V186 A84 52 0 0 1 564 186 V428 Z", fill="#3a2414"),
         # Shadow under the arch crown.
         path("M396 186 A84 52 0 0 1 564 186 V196 A84 46 0 0 0 396 196 Z", fill="#000000",
-             extra=' fill-opacity="0.3"'),
+             fill_opacity="0.3"),
         # Brass keystone.
         poly([(470, 92), (490, 92), (486, 116), (474, 116)], C["brass"], stroke=C["brass_dk"], sw=2),
     ]
     # Shelves: lit front edge, shadow line beneath.
     for y in (200, 280, 360):
         out += [rect(392, y, 176, 10, C["wood_lt"], stroke=C["wood_edge"], sw=2),
-                rect(396, y + 10, 168, 6, "#000000", extra=' fill-opacity="0.3"')]
+                rect(396, y + 10, 168, 6, "#000000", fill_opacity="0.3")]
     out += [rect(380, 428, 200, 22, C["wood_dk"], stroke=C["wood_edge"], sw=2),
             rect(380, 428, 200, 3, C["wood_lt"])]
     # Books on the top shelf: spines with brass bands; one leans on the last.
@@ -178,9 +178,9 @@ def door():
     """The exit: a pair of panelled doors in a heavy architrave with a brass-beaded head.
     The leaves are left plain (no handle, no lock) so the door's own clip can sit on them."""
     out = [
-        rect(608, 112, 16, 338, "#000000", extra=' fill-opacity="0.2"'),
+        rect(608, 112, 16, 338, "#000000", fill_opacity="0.2"),
         rect(352, 132, 256, 318, C["wood_dk"], stroke=C["wood_edge"], sw=3),
-        rect(359, 139, 242, 311, "none", stroke=C["wood_lt"], sw=2, extra=' stroke-opacity="0.6"'),
+        rect(359, 139, 242, 311, "none", stroke=C["wood_lt"], sw=2, stroke_opacity="0.6"),
         rect(338, 112, 284, 24, C["wood_lt"], stroke=C["wood_edge"], sw=2.5, rx=2),
         rect(338, 130, 284, 4, C["brass"]),
         rect(348, 102, 264, 10, C["wood_dk"], stroke=C["wood_edge"], sw=2),
@@ -191,7 +191,7 @@ def door():
         a, b = x0 + 14, x1 - 14
         boxes += [(a, 168, b, 226), (a, 242, b, 350), (a, 366, b, 434)]
     out += raised_panels(boxes)
-    out.append(rect(372, DOOR_TOP, 6, FLOOR_Y - DOOR_TOP, "#000000", extra=' fill-opacity="0.25"'))
+    out.append(rect(372, DOOR_TOP, 6, FLOOR_Y - DOOR_TOP, "#000000", fill_opacity="0.25"))
     return out
 
 
@@ -214,7 +214,7 @@ def build(name):
     defs = room_defs() + ("\n" + extra_defs if extra_defs else "")
     # Front pieces of f1 (curtains) hang on the wall, so they go before the floor light.
     body = room(back, front, gaps)
-    return svg_doc(title, body, defs)
+    return document(body, defs, title)
 
 
 def main():

@@ -5,10 +5,10 @@ items and locks are separate clips placed on top, so the floor strip in front of
 and the painted wall above the dado rail stay plain where those objects will stand.
 """
 
-from slot2_kit import (PAL, W, BACK_X0, BACK_X1, BACK_Y0, BACK_Y1, RAIL_Y, VP, ceiling, floor,
+from slot2_room import (PAL, W, BACK_X0, BACK_X1, BACK_Y0, BACK_Y1, RAIL_Y, VP, ceiling, floor,
                        back_wall, side_walls, lighting, pipe, flanges, window_panes, window_glow,
                        hanging_lamp, side_y, ceiling_outline, poly, rect, circle, path, lines_d, f, room_defs,
-                       svg_doc)
+                       document)
 
 
 def shell(features, pipes, lower="wood", glow=(), back_y0=BACK_Y0, ceil=None):
@@ -48,8 +48,8 @@ def room_f1():
     for x in (220, 440, 660):
         feats += window_panes(x, 128, 84, 40, cols=3, rows=1)
     # a painted works stripe above the tiles, the one bit of colour on this long wall
-    feats.append(rect(BACK_X0, 266, BACK_X1 - BACK_X0, 10, PAL["rust_lt"], op="0.8"))
-    feats.append(rect(BACK_X0, 276, BACK_X1 - BACK_X0, 4, PAL["cream"], op="0.5"))
+    feats.append(rect(BACK_X0, 266, BACK_X1 - BACK_X0, 10, PAL["rust_lt"], opacity="0.8"))
+    feats.append(rect(BACK_X0, 276, BACK_X1 - BACK_X0, 4, PAL["cream"], opacity="0.5"))
     pipes = (pipe(run_from_left(104, 7, 548, BACK_Y0)) +
              pipe(run_from_left(120, 5, 574, BACK_Y0), r=5) +
              flanges([(360, 104, False), (548, 88, True)]))
@@ -71,9 +71,9 @@ def porthole(cx, cy, r):
              f"A{f(r)} {f(r)} 0 0 1 {f(cx - r)} {f(cy + r * 0.35)}Z", fill="#5c7a7a"),
         path(f"M{f(cx - r)} {f(cy)}H{f(cx + r)}M{f(cx)} {f(cy - r)}V{f(cy + r)}",
              stroke=PAL["iron"], sw=5),
-        path(bolts, stroke=PAL["copper_dk"], sw=7, extra='stroke-linecap="round"'),
+        path(bolts, stroke=PAL["copper_dk"], sw=7, stroke_linecap="round"),
         path(f"M{f(cx - r * 0.55)} {f(cy - r * 0.7)}A{f(r * 0.9)} {f(r * 0.9)} 0 0 1 {f(cx + r * 0.6)} "
-             f"{f(cy - r * 0.62)}", stroke="#ffffff", sw=4, op="0.45"),
+             f"{f(cy - r * 0.62)}", stroke="#ffffff", sw=4, opacity="0.45"),
     ]
 
 
@@ -83,7 +83,7 @@ def room_f2():
              pipe([(196, 112), (560, 112), (560, BACK_Y0)], r=5) +
              flanges([(196, 150, True), (196, 340, True), (380, 112, False)], r=8))
     glow = [poly([(620, BACK_Y1 + 6), (760, BACK_Y1 + 6), (860, 560), (660, 560)], PAL["lamp"],
-                 op="0.10")]
+                 opacity="0.10")]
     return shell(feats, pipes, lower="plates", glow=glow)
 
 
@@ -106,11 +106,11 @@ def brick_patch():
     clip = '<clipPath id="bricks"><path d="' + outline + '"/></clipPath>'
     return clip, [
         path(outline, fill=PAL["brick"]),
-        path(lines_d(segs), stroke=PAL["mortar"], sw=3, extra='clip-path="url(#bricks)"'),
+        path(lines_d(segs), stroke=PAL["mortar"], sw=3, clip_path="url(#bricks)"),
         path("M540 200 h40 M640 150 h30 M720 232 h44 M600 246 h26", stroke=PAL["brick_lt"], sw=5,
-             op="0.8"),
-        path(outline, stroke=PAL["teal_dk"], sw=4, extra='stroke-linejoin="round"'),
-        path("M522 132 L612 124 L700 136 L786 128", stroke=PAL["teal_lt"], sw=2, op="0.7"),
+             opacity="0.8"),
+        path(outline, stroke=PAL["teal_dk"], sw=4, stroke_linejoin="round"),
+        path("M522 132 L612 124 L700 136 L786 128", stroke=PAL["teal_lt"], sw=2, opacity="0.7"),
     ]
 
 
@@ -135,9 +135,9 @@ def room_f4():
     pipes = (pipe([(480, BACK_Y0), (480, 104), (792, 104), (792, BACK_Y1 - 2)]) +
              flanges([(640, 104, False), (792, 260, True)]))
     glow = [poly([(186, BACK_Y1 + 4), (270, BACK_Y1 + 4), (470, 630), (290, 630)], PAL["lamp"],
-                 op="0.14"),
+                 opacity="0.14"),
             poly([(334, BACK_Y1 + 4), (418, BACK_Y1 + 4), (700, 630), (520, 630)], PAL["lamp"],
-                 op="0.14")]
+                 opacity="0.14")]
     return shell(feats, pipes, glow=glow)
 
 
@@ -156,7 +156,7 @@ def loft_ceiling():
 
     rafters = [BACK_X0 + i * (BACK_X1 - BACK_X0) / 7 for i in range(1, 7)]
     boards = [((BACK_X0 + i * 25, LOFT_Y0), (at_top(BACK_X0 + i * 25), 0)) for i in range(1, 28)]
-    out.append(path(lines_d(boards), stroke="#2e1d0f", sw=2, op="0.7"))
+    out.append(path(lines_d(boards), stroke="#2e1d0f", sw=2, opacity="0.7"))
     # skylight between the second and fourth rafter
     a, b = rafters[1], rafters[3]
     ya, yb = 40.0, 138.0
@@ -187,7 +187,7 @@ def room_f5():
     pipes = (pipe(run_from_left(190, 6, 600, LOFT_Y0 - 12), r=6) +
              flanges([(360, 190, False)], r=6))
     # the skylight throws a patch of daylight onto the boards
-    glow = [poly([(330, 462), (500, 462), (580, 600), (290, 600)], PAL["lamp"], op="0.11")]
+    glow = [poly([(330, 462), (500, 462), (580, 600), (290, 600)], PAL["lamp"], opacity="0.11")]
     return shell([], pipes, glow=glow, back_y0=LOFT_Y0, ceil=ceil)
 
 
@@ -199,4 +199,4 @@ ROOMS = {
 def build_room(name):
     res = ROOMS[name]()
     body, extra = (res if isinstance(res, tuple) else (res, []))
-    return svg_doc(body, room_defs() + extra, f"The Workshop: {name}")
+    return document(body, room_defs() + extra, f"The Workshop: {name}")

@@ -2,17 +2,16 @@
 
 Buttons are placed by code on top of these pictures; the regions they need are left plain:
 play screen x 330-630 / y 330-540, instructions x 360-600 / y 470-560, final page
-x 200-760 / y 430-540. The final page's score box is SCORE_BOX (x, y, w, h).
+x 200-760 / y 430-540. The final page's score box is svgkit.SCORE_BOX (x, y, w, h).
 """
 
 import math
 
-from slot2_kit import (PAL, W, H, BACK_X0, BACK_X1, BACK_Y0, BACK_Y1, ceiling, floor, back_wall,
+from slot2_room import (PEN, PAL, W, H, BACK_X0, BACK_X1, BACK_Y0, BACK_Y1, ceiling, floor, back_wall,
                        side_walls, lighting, pipe, flanges, hanging_lamp, poly, rect, circle, ellipse, path,
-                       text, f, room_defs, svg_doc, side_y)
+                       text, f, room_defs, document, side_y)
 from slot2_rooms import room_main
 
-SCORE_BOX = (370, 295, 220, 70)
 
 
 def gear(cx, cy, r, teeth, fill, edge, hub):
@@ -25,29 +24,29 @@ def gear(cx, cy, r, teeth, fill, edge, hub):
         for frac, rr in ((0.0, ri), (0.12, ro), (0.45, ro), (0.57, ri)):
             a = a0 + step * frac
             p.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    out = [poly(p, fill, stroke=edge, sw=3, extra='stroke-linejoin="round"'),
-           circle(cx, cy, r * 0.62, "none", stroke=edge, sw=3, op="0.6"),
+    out = [poly(p, fill, stroke=edge, sw=3, stroke_linejoin="round"),
+           circle(cx, cy, r * 0.62, "none", stroke=edge, sw=3, opacity="0.6"),
            circle(cx, cy, r * 0.3, hub, stroke=edge, sw=3),
            circle(cx, cy, r * 0.11, "#1a1410")]
     # a highlight on the lit (upper left) rim
     out.append(path(f"M{f(cx - r * 0.75)} {f(cy - r * 0.2)}A{f(r * 0.78)} {f(r * 0.78)} 0 0 1 "
                     f"{f(cx - r * 0.2)} {f(cy - r * 0.75)}", stroke=PAL["copper_lt"], sw=4,
-                    op="0.7", extra='stroke-linecap="round"'))
+                    opacity="0.7", stroke_linecap="round"))
     return out
 
 
 def rivets(xys, r=4):
     d = " ".join(f"M{f(x)} {f(y)}h0.1" for x, y in xys)
-    return [path(d, stroke=PAL["rust_edge"], sw=2 * r + 3, extra='stroke-linecap="round"'),
-            path(d, stroke=PAL["rust_lt"], sw=2 * r, extra='stroke-linecap="round"')]
+    return [path(d, stroke=PAL["rust_edge"], sw=2 * r + 3, stroke_linecap="round"),
+            path(d, stroke=PAL["rust_lt"], sw=2 * r, stroke_linecap="round")]
 
 
 def iron_plate(x, y, w, h):
     """A riveted rusty iron sign: dark edge, body, a lighter top bevel, rivets at the corners."""
-    out = [rect(x + 6, y + 8, w, h, "#0c1414", rx=10, op="0.35"),
+    out = [rect(x + 6, y + 8, w, h, "#0c1414", rx=10, opacity="0.35"),
            rect(x, y, w, h, PAL["rust_dk"], stroke=PAL["rust_edge"], sw=3, rx=10),
            rect(x + 10, y + 10, w - 20, h - 20, "#4f2716", stroke=PAL["rust"], sw=2, rx=6),
-           path(f"M{f(x + 14)} {f(y + 6)}H{f(x + w - 14)}", stroke=PAL["rust_lt"], sw=3, op="0.7")]
+           path(f"M{f(x + 14)} {f(y + 6)}H{f(x + w - 14)}", stroke=PAL["rust_lt"], sw=3, opacity="0.7")]
     out += rivets([(x + 18, y + 18), (x + w - 18, y + 18), (x + 18, y + h - 18),
                    (x + w - 18, y + h - 18)])
     return out
@@ -60,18 +59,18 @@ def playpage():
     # the sign hangs from the ceiling pipe on two chains
     px, py, pw, ph = 160, 150, 640, 150
     chain = " ".join(f"M{f(x)} 108V{py}" for x in (px + 60, px + pw - 60))
-    body.append(path(chain, stroke="#1d2324", sw=4, extra='stroke-dasharray="7 3"'))
+    body.append(path(chain, stroke="#1d2324", sw=4, stroke_dasharray="7 3"))
     body += iron_plate(px, py, pw, ph)
     body.append(text(480, 232, "The Workshop", 72, PAL["cream"], family="DejaVu Serif",
                      weight="bold"))
     body.append(text(480, 276, "Gears, pipes and a door that will not budge.", 24, "#f0dcc0"))
     # a pair of big cogs leaning at the right, a smaller one at the left; the middle stays free
-    body.append(ellipse(800, 536, 104, 13, "#0c1414", op="0.35"))
+    body.append(ellipse(800, 536, 104, 13, "#0c1414", opacity="0.35"))
     body += gear(878, 356, 52, 10, PAL["iron_lt"], PAL["iron_dk"], PAL["copper"])
     body += gear(790, 440, 96, 14, PAL["copper"], PAL["copper_dk"], PAL["rust"])
-    body.append(ellipse(232, 536, 76, 10, "#0c1414", op="0.35"))
+    body.append(ellipse(232, 536, 76, 10, "#0c1414", opacity="0.35"))
     body += gear(226, 470, 66, 11, PAL["rust_lt"], PAL["rust_edge"], PAL["iron"])
-    return svg_doc(body, room_defs(), "The Workshop: play screen")
+    return document(body, room_defs(), "The Workshop: play screen")
 
 
 # ---------------------------------------------------------------- instructions
@@ -92,7 +91,7 @@ def icon(kind, cx, cy, ink, accent):
     if kind == "look":
         return [circle(cx - 4, cy - 4, 9, "none", stroke=ink, sw=3.5),
                 path(f"M{f(cx + 3)} {f(cy + 3)}L{f(cx + 13)} {f(cy + 13)}", stroke=accent, sw=6,
-                     extra='stroke-linecap="round"')]
+                     stroke_linecap="round")]
     if kind == "item":
         return [rect(cx - 15, cy - 15, 30, 30, "none", stroke=accent, sw=3.5, rx=5),
                 circle(cx - 5, cy, 5, "none", stroke=ink, sw=3),
@@ -103,21 +102,21 @@ def icon(kind, cx, cy, ink, accent):
                      f"L{f(cx - 5)} {f(cy + 9)}H{f(cx + 5)}L{f(cx + 3)} {f(cy - 2)}Z", fill=accent)]
     if kind == "escape":
         return [path(f"M{f(cx + 4)} {f(cy - 9)}V{f(cy - 15)}H{f(cx - 14)}V{f(cy + 15)}H{f(cx + 4)}"
-                     f"V{f(cy + 9)}", stroke=ink, sw=3.5, extra='stroke-linejoin="round"'),
+                     f"V{f(cy + 9)}", stroke=ink, sw=3.5, stroke_linejoin="round"),
                 path(f"M{f(cx - 4)} {f(cy)}H{f(cx + 16)}M{f(cx + 9)} {f(cy - 7)}L{f(cx + 16)} "
                      f"{f(cy)}L{f(cx + 9)} {f(cy + 7)}", stroke=accent, sw=4,
-                     extra='stroke-linecap="round" stroke-linejoin="round"')]
+                     stroke_linecap="round", stroke_linejoin="round")]
     raise ValueError(kind)
 
 
 def instructions():
     body = room_main()
-    body.append(rect(0, 0, W, H, "#0a1616", op="0.45"))
+    body.append(rect(0, 0, W, H, "#0a1616", opacity="0.45"))
     bx, by, bw, bh = 100, 100, 812, 462
     # the blueprint is pinned in a rusty iron frame
-    body.append(rect(bx + 8, by + 10, bw, bh, "#050c0c", rx=12, op="0.4"))
+    body.append(rect(bx + 8, by + 10, bw, bh, "#050c0c", rx=12, opacity="0.4"))
     body.append(rect(bx, by, bw, bh, PAL["rust_dk"], stroke=PAL["rust_edge"], sw=3, rx=12))
-    body.append(path(f"M{bx + 16} {by + 6}H{bx + bw - 16}", stroke=PAL["rust_lt"], sw=3, op="0.7"))
+    body.append(path(f"M{bx + 16} {by + 6}H{bx + bw - 16}", stroke=PAL["rust_lt"], sw=3, opacity="0.7"))
     ix, iy, iw, ih = bx + 14, by + 14, bw - 28, bh - 28
     body.append(rect(ix, iy, iw, ih, "#1d5876", stroke="#0f3247", sw=3, rx=4))
     grid = []
@@ -125,7 +124,7 @@ def instructions():
         grid.append(f"M{x} {iy + 2}V{iy + ih - 2}")
     for y in range(iy + 24, iy + ih, 24):
         grid.append(f"M{ix + 2} {y}H{ix + iw - 2}")
-    body.append(path(" ".join(grid), stroke="#8fc6e0", sw=1, op="0.16"))
+    body.append(path(" ".join(grid), stroke="#8fc6e0", sw=1, opacity="0.16"))
     # faint drawn cogs in the lower corners, as on a real work sheet
     for cx, cy, r, n in ((ix + 78, iy + ih - 58, 40, 10), (ix + iw - 84, iy + ih - 62, 46, 12)):
         body.append(gear_outline(cx, cy, r, n))
@@ -133,13 +132,13 @@ def instructions():
                     (bx + bw - 7, by + bh - 7)], r=5)
     mid = bx + bw / 2
     body.append(text(mid, 170, "How to play", 44, "#ffffff", family="DejaVu Serif", weight="bold"))
-    body.append(path(f"M{f(mid - 170)} 190H{f(mid + 170)}", stroke="#bfe6f5", sw=2, op="0.8",
-                     extra='stroke-dasharray="10 6"'))
+    body.append(path(f"M{f(mid - 170)} 190H{f(mid + 170)}", stroke="#bfe6f5", sw=2, opacity="0.8",
+                     stroke_dasharray="10 6"))
     for k, (kind, line) in enumerate(LINES):
         y = 240 + 48 * k
         body += icon(kind, 138, y - 8, "#e8f6ff", "#ffd479")
         body.append(text(164, y, line, 22, "#ffffff", anchor="start"))
-    return svg_doc(body, room_defs(), "The Workshop: how to play")
+    return document(body, room_defs(), "The Workshop: how to play")
 
 
 def gear_outline(cx, cy, r, teeth):
@@ -154,7 +153,7 @@ def gear_outline(cx, cy, r, teeth):
     d = "M" + " L".join(p) + "Z"
     d += (f" M{f(cx + r * 0.35)} {f(cy)}A{f(r * 0.35)} {f(r * 0.35)} 0 1 1 {f(cx - r * 0.35)} "
           f"{f(cy)}A{f(r * 0.35)} {f(r * 0.35)} 0 1 1 {f(cx + r * 0.35)} {f(cy)}")
-    return path(d, stroke="#bfe6f5", sw=2, op="0.35")
+    return path(d, stroke="#bfe6f5", sw=2, opacity="0.35")
 
 
 # ---------------------------------------------------------------- final page
@@ -199,7 +198,7 @@ def door_leaf(hinge_x, swing, y, h):
         out.append(path(f"M{f(hinge_x)} {f(ya)}L{f(near)} {f(ya - grow + 2 * grow * t)}",
                         stroke=PAL["rust"], sw=12))
     out.append(path(f"M{f(hinge_x + swing * 0.5)} {f(y - grow * 0.5 + 8)}V{f(y + h + grow * 0.5 - 8)}",
-                    stroke=PAL["teal_edge"], sw=2, op="0.6"))
+                    stroke=PAL["teal_edge"], sw=2, opacity="0.6"))
     return out
 
 
@@ -217,15 +216,13 @@ def final():
     body += lighting()
     # daylight pouring in through the door onto the boards
     body.append(poly([(x + 6, BACK_Y1), (x + w - 6, BACK_Y1), (x + w + 130, H), (x - 130, H)],
-                     "#fff3c4", op="0.24"))
+                     "#fff3c4", opacity="0.24"))
     body += door_leaf(x, -72, y, h)
     body += door_leaf(x + w, 72, y, h)
     body.append(text(480, 214, "You escaped!", 62, "#163c3a", family="DejaVu Serif", weight="bold"))
-    sx, sy, sw_, sh = SCORE_BOX
     body.append(text(480, 284, "Score", 28, "#163c3a", weight="bold"))
-    body.append(rect(sx - 4, sy - 4, sw_ + 8, sh + 8, PAL["rust_dk"], rx=10))
-    body.append(rect(sx, sy, sw_, sh, "#fffaf0", stroke=PAL["rust"], sw=3, rx=7))
-    return svg_doc(body, final_defs(), "The Workshop: escaped")
+    body += PEN.score_box(rim=(PAL["rust_dk"], None, None, 10), face=("#fffaf0", PAL["rust"], 3, 7), margin=4)
+    return document(body, final_defs(), "The Workshop: escaped")
 
 
 SCREENS = {"playpage": playpage, "instructions": instructions, "final": final}

@@ -2,6 +2,8 @@
 wainscot, floor, rug, ceiling lamp.  Every wall and page of the study is built from these
 so the four walls read as one room.  Standard library only; output is plain SVG text."""
 
+from svgkit import Pen, OnePoint
+
 VP_X, VP_Y = 480.0, 250.0          # vanishing point of the one-point perspective
 BACK_X0, BACK_X1 = 110.0, 850.0    # back wall, left and right edges
 CEIL_Y = 58.0                      # ceiling line on the back wall
@@ -24,54 +26,17 @@ C = {
 }
 
 
-def f(v):
-    """Short number text: integers stay integers."""
-    r = round(v, 1)
-    return str(int(r)) if r == int(r) else str(r)
+PEN = Pen(places=1, sw=2, round_strokes=True)
+f = PEN.n
+rect, poly, path, text, document = PEN.rect, PEN.poly, PEN.path, PEN.text, PEN.document
+circle, ellipse = PEN.circle, PEN.ellipse
+ROOM = OnePoint((VP_X, VP_Y), (BACK_X0, CEIL_Y, BACK_X1, FLOOR_Y))
+floor_x = ROOM.floor_x
 
 
 def side_y(y):
     """Height on the screen edge (x = 0 or 960) of a horizontal line at height y on the back wall."""
-    return VP_Y + (y - VP_Y) * VP_X / (VP_X - BACK_X0)
-
-
-def floor_x(x_back, y):
-    """x at screen height y of the floor line running from (x_back, FLOOR_Y) to the viewer."""
-    return VP_X + (x_back - VP_X) * (y - VP_Y) / (FLOOR_Y - VP_Y)
-
-
-def pts(*xy):
-    return " ".join(f"{f(x)},{f(y)}" for x, y in xy)
-
-
-def poly(points, fill, stroke=None, sw=2, extra=""):
-    s = f' stroke="{stroke}" stroke-width="{sw}" stroke-linejoin="round"' if stroke else ""
-    return f'<polygon points="{pts(*points)}" fill="{fill}"{s}{extra}/>'
-
-
-def rect(x, y, w, h, fill, stroke=None, sw=2, rx=0, extra=""):
-    s = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
-    r = f' rx="{f(rx)}"' if rx else ""
-    return f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}"{r} fill="{fill}"{s}{extra}/>'
-
-
-def path(d, fill="none", stroke=None, sw=2, extra=""):
-    s = f' stroke="{stroke}" stroke-width="{sw}" stroke-linecap="round" stroke-linejoin="round"' if stroke else ""
-    return f'<path d="{d}" fill="{fill}"{s}{extra}/>'
-
-
-def text(x, y, s, size, fill, family="DejaVu Serif", weight="normal", anchor="middle", extra=""):
-    w = f' font-weight="{weight}"' if weight != "normal" else ""
-    return (f'<text x="{f(x)}" y="{f(y)}" font-family="{family}" font-size="{f(size)}"{w} '
-            f'text-anchor="{anchor}" fill="{fill}"{extra}>{s}</text>')
-
-
-def svg_doc(title, body, defs=""):
-    return (
-        '<svg xmlns="http://www.w3.org/2000/svg" width="960" height="640" viewBox="0 0 960 640">\n'
-        f"<title>{title}</title>\n"
-        f"<defs>\n{defs}\n</defs>\n"
-        + "\n".join(body) + "\n</svg>\n")
+    return ROOM.side_y(y, 0)
 
 
 def room_defs():
@@ -141,7 +106,7 @@ def side_walls():
         # Shade: the left wall faces away from the light, the right wall catches a little of it.
         shade = "0.34" if edge == 0 else "0.16"
         out.append(poly([(edge, 0), (back, CEIL_Y), (back, FLOOR_Y), (edge, side_y(FLOOR_Y))], "#000000",
-                        extra=f' fill-opacity="{shade}"'))
+                        fill_opacity=shade))
     # Room corners.
     out.append(path(f"M{f(BACK_X0)} {f(CEIL_Y)} V{f(FLOOR_Y)} M{f(BACK_X1)} {f(CEIL_Y)} V{f(FLOOR_Y)}",
                     stroke=C["wood_edge"], sw=3))
@@ -162,15 +127,15 @@ def back_wall(gaps=()):
         dark.append(f"M{f(b)} {f(t)} V{f(btm)} H{f(a)} L{f(a + 6)} {f(btm - 6)} H{f(b - 6)} V{f(t + 6)} Z")
         face.append(f"M{f(a + 6)} {f(t + 6)} H{f(b - 6)} V{f(btm - 6)} H{f(a + 6)} Z")
     if face:
-        out.append(path(" ".join(face), fill=C["wood_lt"], extra=' fill-opacity="0.55"'))
+        out.append(path(" ".join(face), fill=C["wood_lt"], fill_opacity="0.55"))
         out.append(path(" ".join(lit), fill=C["wood_lt"]))
         out.append(path(" ".join(dark), fill=C["wood_dk"]))
     # Cornice moulding with a brass bead, chair rail with a highlight, skirting.
     out += [rect(x0, CEIL_Y, x1 - x0, CORNICE_Y - CEIL_Y, C["wood_dk"]),
             rect(x0, CORNICE_Y - 5, x1 - x0, 3, C["brass_dk"]),
             rect(x0, RAIL_Y, x1 - x0, RAIL_Y1 - RAIL_Y, C["wood_lt"]),
-            rect(x0, RAIL_Y, x1 - x0, 3, C["brass_lt"], extra=' fill-opacity="0.6"'),
-            rect(x0, RAIL_Y1, x1 - x0, 3, C["wood_edge"], extra=' fill-opacity="0.6"'),
+            rect(x0, RAIL_Y, x1 - x0, 3, C["brass_lt"], fill_opacity="0.6"),
+            rect(x0, RAIL_Y1, x1 - x0, 3, C["wood_edge"], fill_opacity="0.6"),
             rect(x0, SKIRT_Y, x1 - x0, FLOOR_Y - SKIRT_Y, C["wood_edge"]),
             rect(x0, SKIRT_Y, x1 - x0, 3, C["wood_dk"])]
     return out
@@ -203,12 +168,12 @@ def floor():
             if (i + r) % 3 == 0:
                 a, b = floor_x(xs[i], y), floor_x(xs[i + 1], y)
                 lines.append(f"M{f(a)} {f(y)} L{f(b)} {f(y)}")
-    out.append(path(" ".join(dark), fill=C["floor_dk"], extra=' fill-opacity="0.6"'))
-    out.append(path(" ".join(lines), stroke=C["floor_line"], sw=1.5, extra=' stroke-opacity="0.7"'))
+    out.append(path(" ".join(dark), fill=C["floor_dk"], fill_opacity="0.6"))
+    out.append(path(" ".join(lines), stroke=C["floor_line"], sw=1.5, stroke_opacity="0.7"))
     # The floor is lit from the left too, and darkens at the front edge.
     out.append(poly([(480, FLOOR_Y), (BACK_X1, FLOOR_Y), (960, ry), (960, 640), (600, 640)], "#000000",
-                    extra=' fill-opacity="0.18"'))
-    out.append(rect(0, 590, 960, 50, "#000000", extra=' fill-opacity="0.14"'))
+                    fill_opacity="0.18"))
+    out.append(rect(0, 590, 960, 50, "#000000", fill_opacity="0.14"))
     return out
 
 
@@ -221,7 +186,7 @@ def rug(u0=330, u1=630, y0=490, y1=606):
     out = [poly(quad(0), C["rug_dk"], stroke=C["wood_edge"], sw=2),
            poly(quad(5), C["brass_dk"]),
            poly(quad(9), C["rug"]),
-           poly(quad(17), "none", stroke=C["cream_dk"], sw=2, extra=' stroke-opacity="0.8"')]
+           poly(quad(17), "none", stroke=C["cream_dk"], sw=2, stroke_opacity="0.8")]
     ym, um = (y0 + y1) / 2, (u0 + u1) / 2
     med = [(floor_x(um, y0 + 26), y0 + 26), (floor_x(u1 - 60, ym), ym),
            (floor_x(um, y1 - 26), y1 - 26), (floor_x(u0 + 60, ym), ym)]
@@ -232,7 +197,7 @@ def rug(u0=330, u1=630, y0=490, y1=606):
     # Shade over the rug's right half, as over the floor.
     q = quad(0)
     out.append(poly([(floor_x(um, y0), y0), q[1], q[2], (floor_x(um, y1), y1)], "#000000",
-                    extra=' fill-opacity="0.12"'))
+                    fill_opacity="0.12"))
     return out
 
 
@@ -240,14 +205,14 @@ def ceiling_lamp(x=480):
     """A short brass pendant with a green glass dome, hung close under the ceiling so it
     clears the tops of the wall features."""
     return [
-        '<ellipse cx="%s" cy="6" rx="24" ry="5" fill="%s"/>' % (f(x), C["ceil_dk"]),
+        PEN.ellipse(x, 6, 24, 5, C["ceil_dk"]),
         path(f"M{f(x)} 6 V34", stroke=C["brass_dk"], sw=3),
         rect(x - 7, 28, 14, 9, C["brass"], stroke=C["brass_dk"], sw=2, rx=3),
         path(f"M{f(x - 44)} 66 Q{f(x - 40)} 38 {f(x)} 36 Q{f(x + 40)} 38 {f(x + 44)} 66 Z",
              fill=C["leather"], stroke=C["leather_dk"], sw=2.5),
         path(f"M{f(x - 32)} 60 Q{f(x - 28)} 44 {f(x - 6)} 40", stroke=C["leather_lt"], sw=4),
         rect(x - 46, 64, 92, 6, C["brass"], stroke=C["brass_dk"], sw=1.5, rx=3),
-        '<ellipse cx="%s" cy="74" rx="15" ry="5" fill="#fff0c0"/>' % f(x),
+        PEN.ellipse(x, 74, 15, 5, "#fff0c0"),
     ]
 
 

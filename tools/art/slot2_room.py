@@ -1,4 +1,4 @@
-"""Shared drawing kit for the slot-2 workshop art: palette, SVG helpers and the empty room.
+"""The slot-2 workshop room: palette, perspective and the empty room every view is built on.
 
 Every wall view of the workshop is the same box seen from the middle of the floor: a back wall,
 two side walls in one-point perspective, a plank floor and a dark ceiling, lit warm from the
@@ -6,7 +6,8 @@ left. Each scene only changes what is built into the walls (windows, pipes, tile
 the six views read as one building.
 """
 
-W, H = 960, 640
+from svgkit import W, H, Pen, OnePoint
+
 VP = (480.0, 300.0)                 # vanishing point of the perspective
 BACK_X0, BACK_X1 = 130.0, 830.0     # back wall, left and right edge
 BACK_Y0, BACK_Y1 = 72.0, 440.0      # back wall, ceiling line and floor line
@@ -26,92 +27,12 @@ PAL = {
 }
 
 
-def f(v):
-    """Coordinates to one decimal at most, so the SVG stays short and readable."""
-    s = f"{v:.1f}"
-    return s[:-2] if s.endswith(".0") else s
-
-
-def pts(points):
-    return " ".join(f"{f(x)},{f(y)}" for x, y in points)
-
-
-def attrs(fill=None, stroke=None, sw=None, op=None, extra=""):
-    out = []
-    if fill is not None:
-        out.append(f'fill="{fill}"')
-    if stroke is not None:
-        out.append(f'stroke="{stroke}"')
-    if sw is not None:
-        out.append(f'stroke-width="{f(sw)}"')
-    if op is not None:
-        out.append(f'opacity="{op}"')
-    if extra:
-        out.append(extra)
-    return " ".join(out)
-
-
-def poly(points, fill, stroke=None, sw=None, op=None, extra=""):
-    return f'<polygon points="{pts(points)}" {attrs(fill, stroke, sw, op, extra)}/>'
-
-
-def rect(x, y, w, h, fill, stroke=None, sw=None, rx=None, op=None, extra=""):
-    r = f' rx="{f(rx)}"' if rx else ""
-    return (f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}"{r} '
-            f'{attrs(fill, stroke, sw, op, extra)}/>')
-
-
-def circle(cx, cy, r, fill, stroke=None, sw=None, op=None, extra=""):
-    return f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}" {attrs(fill, stroke, sw, op, extra)}/>'
-
-
-def ellipse(cx, cy, rx, ry, fill, op=None, extra=""):
-    return (f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx)}" ry="{f(ry)}" '
-            f'{attrs(fill, None, None, op, extra)}/>')
-
-
-def path(d, fill="none", stroke=None, sw=None, op=None, extra=""):
-    return f'<path d="{d}" {attrs(fill, stroke, sw, op, extra)}/>'
-
-
-def lines_d(segments):
-    """Many straight segments as one path: one drawing call instead of dozens."""
-    return " ".join(f"M{f(a)} {f(b)}L{f(c)} {f(d)}" for (a, b), (c, d) in segments)
-
-
-def text(x, y, s, size, fill, family="DejaVu Sans", weight="normal", anchor="middle", extra=""):
-    w = f' font-weight="{weight}"' if weight != "normal" else ""
-    return (f'<text x="{f(x)}" y="{f(y)}" font-family="{family}" font-size="{size}"{w} '
-            f'text-anchor="{anchor}" fill="{fill}"{(" " + extra) if extra else ""}>{s}</text>')
-
-
-def svg_doc(body, defs, title, w=W, h=H):
-    head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-            f'viewBox="0 0 {w} {h}">\n<title>{title}</title>\n')
-    d = "<defs>\n" + "\n".join(defs) + "\n</defs>\n" if defs else ""
-    return head + d + "\n".join(body) + "\n</svg>\n"
-
-
-# ---------------------------------------------------------------- perspective
-
-def side_y(y, x):
-    """Height on a side wall at screen column x of a point at height y on the back wall edge."""
-    edge = BACK_X0 if x < VP[0] else BACK_X1
-    k = (x - VP[0]) / (edge - VP[0])
-    return VP[1] + (y - VP[1]) * k
-
-
-def floor_x(x_back, y):
-    """Screen x at height y of the floor line that leaves the back wall foot at x_back."""
-    return VP[0] + (x_back - VP[0]) * (y - VP[1]) / (BACK_Y1 - VP[1])
-
-
-def left_band(ya, yb, x_far=0.0):
-    return [(x_far, side_y(ya, x_far)), (BACK_X0, ya), (BACK_X0, yb), (x_far, side_y(yb, x_far))]
-
-
-def right_band(ya, yb, x_far=float(W)):
-    return [(BACK_X1, ya), (x_far, side_y(ya, x_far)), (x_far, side_y(yb, x_far)), (BACK_X1, yb)]
+PEN = Pen(places=1)
+f = PEN.n
+rect, poly, path, text, document = PEN.rect, PEN.poly, PEN.path, PEN.text, PEN.document
+circle, ellipse, lines_d = PEN.circle, PEN.ellipse, PEN.lines_d
+ROOM = OnePoint(VP, (BACK_X0, BACK_Y0, BACK_X1, BACK_Y1))
+side_y, floor_x, left_band, right_band = ROOM.side_y, ROOM.floor_x, ROOM.left_band, ROOM.right_band
 
 
 # ---------------------------------------------------------------- shared defs
@@ -175,7 +96,7 @@ def floor():
         a, b = max(a, BACK_X0), min(b, BACK_X1)
         d.append(f"M{f(a)} {f(BACK_Y1)}L{f(b)} {f(BACK_Y1)}L{f(floor_x(b, H))} {H}"
                  f"L{f(floor_x(a, H))} {H}Z")
-    out.append(path(" ".join(d), fill=PAL["wood_lt"], op="0.55"))
+    out.append(path(" ".join(d), fill=PAL["wood_lt"], opacity="0.55"))
     # plank seams converging on the vanishing point
     seams = [((x, BACK_Y1), (floor_x(x, H), H)) for x in xs[3:-3]]
     out.append(path(lines_d(seams), stroke=PAL["wood_line"], sw=2))
@@ -188,8 +109,8 @@ def floor():
                 joints.append(((floor_x(xs[i], y), y), (floor_x(xs[i + 1], y), y)))
     out.append(path(lines_d(joints), stroke=PAL["wood_line"], sw=2))
     # a few oil stains, soft and flat
-    out.append(ellipse(610, 600, 70, 12, PAL["wood_dk"], op="0.35"))
-    out.append(ellipse(250, 520, 44, 8, PAL["wood_dk"], op="0.3"))
+    out.append(ellipse(610, 600, 70, 12, PAL["wood_dk"], opacity="0.35"))
+    out.append(ellipse(250, 520, 44, 8, PAL["wood_dk"], opacity="0.3"))
     return out
 
 
@@ -197,14 +118,14 @@ def back_wall(x0=BACK_X0, x1=BACK_X1, y0=BACK_Y0, lower="wood"):
     """Teal paint above a dado rail, a lower band (wood panels, tiles or iron plates), a skirting."""
     out = [rect(x0, y0, x1 - x0, RAIL_Y - y0, PAL["teal"])]
     # faint vertical brush bands in the paint
-    bands = [rect(x, y0, 38, RAIL_Y - y0, PAL["teal_lt"], op="0.18")
+    bands = [rect(x, y0, 38, RAIL_Y - y0, PAL["teal_lt"], opacity="0.18")
              for x in range(int(x0) + 40, int(x1) - 40, 150)]
     out += bands
     out.append(rect(x0, RAIL_Y, x1 - x0, SKIRT_Y - RAIL_Y, PAL["wains"]))
     out += lower_band(x0, x1, lower)
     # soft shade under the ceiling and under the rail, so the wall sits in the room
-    out.append(rect(x0, y0, x1 - x0, 16, "#0c1a1a", op="0.18"))
-    out.append(rect(x0, RAIL_Y + 6, x1 - x0, 8, "#0c1a1a", op="0.2"))
+    out.append(rect(x0, y0, x1 - x0, 16, "#0c1a1a", opacity="0.18"))
+    out.append(rect(x0, RAIL_Y + 6, x1 - x0, 8, "#0c1a1a", opacity="0.2"))
     # dado rail: oily wood, light top edge and dark underside
     out.append(rect(x0, RAIL_Y - 6, x1 - x0, 12, PAL["wood_lt"], stroke=PAL["wood_dk"], sw=2))
     # skirting: rusty iron strip
@@ -242,7 +163,7 @@ def lower_band(x0, x1, kind):
             y += 22
             row += 1
         return [rect(x0, top, x1 - x0, bot - top, PAL["tile"]),
-                rect(x0, top, x1 - x0, bot - top, PAL["teal_lt"], op="0.35"),
+                rect(x0, top, x1 - x0, bot - top, PAL["teal_lt"], opacity="0.35"),
                 path(lines_d(segs), stroke=PAL["tile_line"], sw=2)]
     if kind == "plates":
         out = [rect(x0, top, x1 - x0, bot - top, PAL["iron"])]
@@ -253,14 +174,14 @@ def lower_band(x0, x1, kind):
             for yy in (top + 10, bot - 10):
                 rivets.append(f"M{f(x + 10)} {f(yy)}h0.1 M{f(x + 130)} {f(yy)}h0.1")
             x += 140
-        out.append(rect(x0, top, x1 - x0, 16, PAL["iron_lt"], op="0.45"))
+        out.append(rect(x0, top, x1 - x0, 16, PAL["iron_lt"], opacity="0.45"))
         out.append(path(lines_d(seams), stroke=PAL["iron_dk"], sw=3))
         out.append(path(" ".join(rivets), stroke=PAL["iron_lt"], sw=6,
-                        extra='stroke-linecap="round"'))
+                        stroke_linecap="round"))
         # rust running down from the seams
         runs = " ".join(f"M{f(x + 4)} {f(top + 16)}l3 34" for x in
                         [x0 + 140 * i for i in range(1, 5)])
-        out.append(path(runs, stroke=PAL["rust"], sw=4, op="0.45", extra='stroke-linecap="round"'))
+        out.append(path(runs, stroke=PAL["rust"], sw=4, opacity="0.45", stroke_linecap="round"))
         return out
     raise ValueError(kind)
 
@@ -285,7 +206,7 @@ def lighting():
     """Warm light from the left over everything, shade to the right, a light pool on the floor."""
     return [
         rect(0, 0, W, H, "url(#warm)"),
-        poly([(150, 470), (560, 470), (760, 640), (40, 640)], PAL["lamp"], op="0.10"),
+        poly([(150, 470), (560, 470), (760, 640), (40, 640)], PAL["lamp"], opacity="0.10"),
         rect(0, 0, W, H, "url(#shade)"),
     ]
 
@@ -296,10 +217,10 @@ def pipe(points, r=7, col="copper"):
     base = PAL[col]
     lt = PAL[col + "_lt"]
     dk = PAL[col + "_dk"]
-    return [path(d, stroke=dk, sw=2 * r + 4, extra='stroke-linejoin="round"'),
-            path(d, stroke=base, sw=2 * r, extra='stroke-linejoin="round"'),
-            path(d, stroke=lt, sw=max(2, r * 0.5), op="0.8",
-                 extra=f'stroke-linejoin="round" transform="translate({-r * 0.35:.1f},{-r * 0.35:.1f})"')]
+    return [path(d, stroke=dk, sw=2 * r + 4, stroke_linejoin="round"),
+            path(d, stroke=base, sw=2 * r, stroke_linejoin="round"),
+            path(d, stroke=lt, sw=max(2, r * 0.5), opacity="0.8",
+                 stroke_linejoin="round", transform=f"translate({-r * 0.35:.1f},{-r * 0.35:.1f})")]
 
 
 def flanges(points_list, r=7, col="copper"):
@@ -330,7 +251,7 @@ def window_panes(x, y, w, h, cols, rows, frame="iron", arch=False):
     roofs = (f"M{f(x)} {f(base - h * 0.22)}l{f(w * 0.2)} {f(-h * 0.1)}l{f(w * 0.18)} {f(h * 0.08)}"
              f"v{f(-h * 0.14)}h{f(w * 0.07)}v{f(h * 0.12)}l{f(w * 0.25)} {f(-h * 0.06)}"
              f"L{f(x + w)} {f(base - h * 0.18)}V{f(base)}H{f(x)}Z")
-    out.append(path(roofs, fill="#5c7a7a", op="0.9"))
+    out.append(path(roofs, fill="#5c7a7a", opacity="0.9"))
     seg = []
     for i in range(1, cols):
         xx = x + w * i / cols
@@ -350,15 +271,15 @@ def window_glow(x, y, w, h, spread=1.0):
     foot = BACK_Y1
     return poly([(x + 10, foot + 4), (x + w - 10, foot + 4),
                  (x + w + 150 * spread, foot + 120), (x + 60 * spread, foot + 120)],
-                PAL["lamp"], op="0.13")
+                PAL["lamp"], opacity="0.13")
 
 
 def hanging_lamp(cx, top=0, length=52):
     """The warm work lamp: a cord, an enamel shade, the bulb and a soft glow disc."""
     sy = top + length
     return [
-        circle(cx, sy + 26, 90, PAL["lamp"], op="0.10"),
-        circle(cx, sy + 22, 46, PAL["lamp"], op="0.16"),
+        circle(cx, sy + 26, 90, PAL["lamp"], opacity="0.10"),
+        circle(cx, sy + 22, 46, PAL["lamp"], opacity="0.16"),
         path(f"M{f(cx)} {f(top)}V{f(sy)}", stroke="#141a1a", sw=3),
         path(f"M{f(cx - 12)} {f(sy)}L{f(cx + 12)} {f(sy)}L{f(cx + 36)} {f(sy + 24)}"
              f"L{f(cx - 36)} {f(sy + 24)}Z", fill=PAL["teal_dk"], stroke=PAL["teal_edge"], sw=3),

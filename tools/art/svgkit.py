@@ -1,0 +1,261 @@
+"""The one SVG kit every art generator draws with.
+
+A `Pen` writes SVG elements as text with one argument order for every shape:
+geometry, fill, then stroke and stroke width, then any SVG attribute as a keyword
+(underscores become dashes: fill_opacity=0.5 -> fill-opacity="0.5"; a keyword set to
+None drops that attribute, also one the pen would add itself). What differs between
+the picture families is kept on the pen: how many decimals numbers keep, the stroke
+width used when only a colour is given, and whether stroked paths get round caps and
+joins.
+
+`Drawing` collects a picture's elements and gradients and writes the document.
+`OnePoint` holds the one-point perspective of a room seen from the middle of its floor.
+Standard library only.
+"""
+import os
+
+W, H = 960, 640
+SANS = "DejaVu Sans"
+SERIF = "DejaVu Serif"
+
+# Where every game's final page prints its score: x, y, w, h.
+SCORE_BOX = (370, 295, 220, 70)
+
+
+def num(v, places=1):
+    """Short number text: integers stay integers, floats keep at most `places` decimals."""
+    if isinstance(v, float):
+        s = "%.*f" % (places, v)
+        if "." in s:
+            s = s.rstrip("0").rstrip(".")
+        return "0" if s == "-0" else s
+    return str(v)
+
+
+def escape(s):
+    return s.replace("&", "&amp;").replace("<", "&lt;")
+
+
+class Pen:
+    def __init__(self, places=1, sw=None, round_strokes=False):
+        self.places = places
+        self.sw = sw
+        self.round_strokes = round_strokes
+
+    # ---- attribute text
+
+    def n(self, v):
+        return num(v, self.places)
+
+    def n_opacity(self, v):
+        """Opacities and gradient offsets keep two decimals whatever the coordinates keep."""
+        return num(v, max(self.places, 2))
+
+    def pts(self, points):
+        return " ".join("%s,%s" % (self.n(x), self.n(y)) for x, y in points)
+
+    def attrs(self, pairs, extra):
+        """pairs: (svg name, value) in order; extra: caller keywords, which override."""
+        out = {}
+        for k, v in pairs:
+            out[k] = v
+        for k, v in extra.items():
+            out[k.rstrip("_").replace("_", "-")] = v
+        return " ".join('%s="%s"' % (k, self.n_opacity(v) if "opacity" in k else self.n(v))
+                        for k, v in out.items() if v is not None)
+
+    def paint(self, fill, stroke, sw, joins=False, caps=False):
+        pairs = [("fill", fill)]
+        if stroke is not None:
+            pairs += [("stroke", stroke), ("stroke-width", sw if sw is not None else self.sw)]
+            if self.round_strokes and caps:
+                pairs.append(("stroke-linecap", "round"))
+            if self.round_strokes and joins:
+                pairs.append(("stroke-linejoin", "round"))
+        elif sw is not None:
+            pairs.append(("stroke-width", sw))
+        return pairs
+
+    # ---- shapes
+
+    def rect(self, x, y, w, h, fill, stroke=None, sw=None, rx=None, **kw):
+        geo = [("x", x), ("y", y), ("width", w), ("height", h), ("rx", rx or None)]
+        return "<rect %s/>" % self.attrs(geo + self.paint(fill, stroke, sw), kw)
+
+    def circle(self, cx, cy, r, fill, stroke=None, sw=None, **kw):
+        geo = [("cx", cx), ("cy", cy), ("r", r)]
+        return "<circle %s/>" % self.attrs(geo + self.paint(fill, stroke, sw), kw)
+
+    def ellipse(self, cx, cy, rx, ry, fill, stroke=None, sw=None, **kw):
+        geo = [("cx", cx), ("cy", cy), ("rx", rx), ("ry", ry)]
+        return "<ellipse %s/>" % self.attrs(geo + self.paint(fill, stroke, sw), kw)
+
+    def poly(self, points, fill, stroke=None, sw=None, **kw):
+        geo = [("points", self.pts(points))]
+        return "<polygon %s/>" % self.attrs(geo + self.paint(fill, stroke, sw, joins=True), kw)
+
+    def path(self, d, fill="none", stroke=None, sw=None, **kw):
+        pairs = [("d", d)] + self.paint(fill, stroke, sw, joins=True, caps=True)
+        return "<path %s/>" % self.attrs(pairs, kw)
+
+    def line(self, x1, y1, x2, y2, stroke, sw, **kw):
+        geo = [("x1", x1), ("y1", y1), ("x2", x2), ("y2", y2), ("stroke", stroke),
+               ("stroke-width", sw)]
+        return "<line %s/>" % self.attrs(geo, kw)
+
+    def lines_d(self, segments):
+        """Many straight segments as one path's data: one drawing call instead of dozens."""
+        n = self.n
+        return " ".join("M%s %sL%s %s" % (n(a), n(b), n(c), n(d)) for (a, b), (c, d) in segments)
+
+    def text(self, x, y, s, size, fill, family=SANS, weight="normal", anchor="middle",
+             stroke=None, sw=None, **kw):
+        """Text; a stroke is a halo drawn under the letters with round joins."""
+        pairs = [("x", x), ("y", y), ("font-family", family), ("font-size", size),
+                 ("font-weight", weight), ("text-anchor", anchor), ("fill", fill)]
+        if stroke is not None:
+            pairs += [("stroke", stroke), ("stroke-width", sw if sw is not None else 3),
+                      ("stroke-linejoin", "round"), ("paint-order", "stroke")]
+        return "<text %s>%s</text>" % (self.attrs(pairs, kw), escape(s))
+
+    def group(self, items, transform=None, **kw):
+        return "<g %s>\n%s\n</g>" % (self.attrs([("transform", transform)], kw), "\n".join(items))
+
+    # ---- gradients (for the defs)
+
+    def _stops(self, stops):
+        out = []
+        for stop in stops:
+            o, c = stop[0], stop[1]
+            a = stop[2] if len(stop) > 2 else None
+            op = ' stop-opacity="%s"' % self.n_opacity(a) if a is not None else ""
+            out.append('<stop offset="%s" stop-color="%s"%s/>' % (self.n_opacity(o), c, op))
+        return "".join(out)
+
+    def linear(self, gid, stops, x1=0, y1=0, x2=0, y2=1, user=False):
+        """stops: (offset, colour) or (offset, colour, opacity); user: coordinates in pixels."""
+        units = ' gradientUnits="userSpaceOnUse"' if user else ""
+        return ('<linearGradient id="%s"%s x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>\n'
+                % (gid, units, self.n(x1), self.n(y1), self.n(x2), self.n(y2), self._stops(stops)))
+
+    def radial(self, gid, stops, cx=0.5, cy=0.5, r=0.5, user=False):
+        units = ' gradientUnits="userSpaceOnUse"' if user else ""
+        return ('<radialGradient id="%s"%s cx="%s" cy="%s" r="%s">%s</radialGradient>\n'
+                % (gid, units, self.n(cx), self.n(cy), self.n(r), self._stops(stops)))
+
+    # ---- documents
+
+    def document(self, body, defs="", title=None, width=W, height=H, view_box=None):
+        if not isinstance(defs, str):
+            defs = "\n".join(defs)
+        vb = view_box or "0 0 %s %s" % (self.n(width), self.n(height))
+        out = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="%s">\n'
+               % (self.n(width), self.n(height), vb))
+        if title:
+            out += "<title>%s</title>\n" % escape(title)
+        if defs.strip():
+            out += "<defs>\n%s\n</defs>\n" % defs.rstrip("\n")
+        return out + "\n".join(body) + "\n</svg>\n"
+
+    def score_box(self, rim, face, margin):
+        """The empty framed box on a final page that the game prints the score into.
+        rim, face: (fill, stroke, stroke width, corner radius); stroke may be None."""
+        x, y, w, h = SCORE_BOX
+        return [self.rect(x - margin, y - margin, w + 2 * margin, h + 2 * margin, rim[0],
+                          stroke=rim[1], sw=rim[2], rx=rim[3]),
+                self.rect(x, y, w, h, face[0], stroke=face[1], sw=face[2], rx=face[3])]
+
+
+def write_file(folder, name, text):
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), "w", encoding="utf-8") as fh:
+        fh.write(text)
+
+
+def asset_dir(*parts):
+    return os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                         "assets", *parts))
+
+
+class Drawing:
+    """A picture built element by element: the pen's shapes, added in drawing order."""
+
+    def __init__(self, pen):
+        self.pen = pen
+        self.defs = []
+        self.body = []
+
+    def add(self, element):
+        self.body.append(element)
+
+    def rect(self, *a, **kw):
+        self.add(self.pen.rect(*a, **kw))
+
+    def circle(self, *a, **kw):
+        self.add(self.pen.circle(*a, **kw))
+
+    def ellipse(self, *a, **kw):
+        self.add(self.pen.ellipse(*a, **kw))
+
+    def poly(self, *a, **kw):
+        self.add(self.pen.poly(*a, **kw))
+
+    def path(self, *a, **kw):
+        self.add(self.pen.path(*a, **kw))
+
+    def line(self, *a, **kw):
+        self.add(self.pen.line(*a, **kw))
+
+    def text(self, *a, **kw):
+        self.add(self.pen.text(*a, **kw))
+
+    def linear(self, *a, **kw):
+        self.defs.append(self.pen.linear(*a, **kw))
+
+    def radial(self, *a, **kw):
+        self.defs.append(self.pen.radial(*a, **kw))
+
+    def document(self, title):
+        return self.pen.document(self.body, self.defs, title)
+
+    def shape_count(self):
+        return sum(1 for b in self.body if b.startswith("<") and not b.startswith("<g")
+                   and not b.startswith("</"))
+
+
+class OnePoint:
+    """A box room seen from the middle of its floor: back wall (x0, y0)-(x1, y1), side walls,
+    floor and ceiling converging on the vanishing point vp."""
+
+    def __init__(self, vp, back):
+        self.vx, self.vy = float(vp[0]), float(vp[1])
+        self.x0, self.y0, self.x1, self.y1 = (float(v) for v in back)
+
+    def side_y(self, y, x):
+        """Height at screen column x of a side-wall line that meets the back wall at height y."""
+        edge = self.x0 if x < self.vx else self.x1
+        return self.vy + (y - self.vy) * (x - self.vx) / (edge - self.vx)
+
+    def floor_x(self, x_back, y, foot=None):
+        """Screen x at height y of the floor line that leaves the back wall's foot at x_back."""
+        foot = self.y1 if foot is None else foot
+        return self.vx + (x_back - self.vx) * (y - self.vy) / (foot - self.vy)
+
+    def side_at(self, x, r):
+        """Point on a side wall at screen column x, share r of the way from ceiling to floor."""
+        t, b = self.side_y(self.y0, x), self.side_y(self.y1, x)
+        return (x, t + (b - t) * r)
+
+    def left_band(self, ya, yb, x_far=0.0):
+        """The left side wall between back-wall heights ya and yb, out to column x_far."""
+        return [(x_far, self.side_y(ya, x_far)), (self.x0, ya), (self.x0, yb),
+                (x_far, self.side_y(yb, x_far))]
+
+    def right_band(self, ya, yb, x_far=float(W)):
+        return [(self.x1, ya), (x_far, self.side_y(ya, x_far)), (x_far, self.side_y(yb, x_far)),
+                (self.x1, yb)]
+
+
+def mirror(points, width=W):
+    """The same points seen in a mirror down the middle of the screen."""
+    return [(width - x, y) for x, y in points]

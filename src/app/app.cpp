@@ -126,6 +126,8 @@ Status App::raise(std::string_view event) {
     if (event == "deactivate") rt.app.raise(AppEvent::Deactivate);
     else if (event == "activate") rt.app.raise(AppEvent::Activate);
     else if (event == "back") rt.app.raise(AppEvent::BackKey);
+    else if (event == "key") keyPress(false);
+    else if (event == "escape") keyPress(true);
     else if (event == "invoke") rt.app.raise(AppEvent::Invoke);
     else if (event == "close") close();
     else if (event == "network-off" || event == "network-on") {
@@ -137,6 +139,16 @@ Status App::raise(std::string_view event) {
     }
     rt.disposeRetired();
     return {};
+}
+
+void App::keyPress(bool escape) {
+    if (!run_ || closed_) return;
+    Runtime& rt = run_->rt;
+    rt.app.raise(AppEvent::KeyDown);
+    rt.disposeRetired();
+    if (escape)
+        if (Ads* s = shell()) s->escapeKey();
+    rt.disposeRetired();
 }
 
 Status App::restart() {

@@ -41,7 +41,10 @@ public:
     Status tapItem(int n) override;
     bool ended() const override;
 
-    // The interactive loop in a window; returns the exit status.
+    // A key pressed on the desktop: a key press for the game; Escape also
+    // closes what is open or goes back (Ads::escapeKey).
+    void keyPress(bool escape);
+
     // The interactive loop in a window; a script, when given, runs first
     // (its time is then the wall clock). Returns the exit status.
     int runWindowed(const std::string& script, const std::string& script_name, const std::string& screenshots);

@@ -44,7 +44,6 @@ int App::runWindowed(const std::string& script, const std::string& script_name, 
     start();
     bool quit = false;
     HandCursor hand;
-    SdlWindow* window_ptr = nullptr;
     WindowEvents events{
         .pointerDown = [this](Point p) { runtime().stage.pointerDown(p); },
         .pointerMove =
@@ -53,12 +52,10 @@ int App::runWindowed(const std::string& script, const std::string& script_name, 
                 showHandOver(runtime(), p, hand);
             },
         .pointerUp = [this](Point p) { runtime().stage.pointerUp(p); },
+        .pointerLeave = [this] { runtime().stage.pointerLeave(); },
         .deactivate = [this] { runtime().app.raise(AppEvent::Deactivate); },
         .activate = [this] { runtime().app.raise(AppEvent::Activate); },
-        .back = [this, &window_ptr] {
-            runtime().app.raise(AppEvent::BackKey);
-            if (window_ptr) window_ptr->minimize();
-        },
+        .key = [this](WindowKey k) { keyPress(k == WindowKey::Escape); },
         .close = [&quit] { quit = true; },
     };
     Result<std::unique_ptr<SdlWindow>> opened = SdlWindow::open(art(), log_, std::move(events));
@@ -68,7 +65,6 @@ int App::runWindowed(const std::string& script, const std::string& script_name, 
         return 1;
     }
     SdlWindow& window = *opened.value();
-    window_ptr = &window;
 
     int status = 0;
     if (!script.empty()) {

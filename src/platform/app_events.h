@@ -1,6 +1,6 @@
 #pragma once
-// Application events raised by the platform: activation, deactivation, the
-// back key, an invoke, and the network-change event.
+// Application events raised by the platform: activation, deactivation, a
+// key press, the back key, an invoke, and the network-change event.
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,7 +8,7 @@
 
 namespace et {
 
-enum class AppEvent { Activate, Deactivate, BackKey, Invoke, NetworkChange };
+enum class AppEvent { Activate, Deactivate, KeyDown, BackKey, Invoke, NetworkChange };
 
 class AppEvents {
 public:

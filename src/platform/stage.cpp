@@ -25,6 +25,7 @@ void Stage::clear() {
     listeners_.clear();
     press_target_ = nullptr;
     down_ = false;
+    hovering_ = false;
 }
 
 Affine Stage::toStage(const Clip& c) {
@@ -84,12 +85,13 @@ Clip* Stage::find(const Clip& c, const Affine& parent, Point p, Clip* eligible, 
 }
 
 Clip* Stage::hitTest(Point p) const {
-    if (!root_) return nullptr;
+    // Off the stage (a window's bars, a parked clip) nothing can be touched.
+    if (!root_ || !onStage(p)) return nullptr;
     return find(*root_, Affine{}, p, nullptr, true, false);
 }
 
 Clip* Stage::paintedAt(Point p) const {
-    if (!root_) return nullptr;
+    if (!root_ || !onStage(p)) return nullptr;
     return find(*root_, Affine{}, p, nullptr, true, true);
 }
 
@@ -111,21 +113,76 @@ void Stage::dispatchBubbling(EventType type, Clip* target, Point p) {
     rt_.disposeRetired();
 }
 
+bool Stage::takesInput(const Clip& c) const {
+    if (!c.visible() || !c.inputEnabled()) return false;
+    const Clip* top = &c;
+    for (const Clip* p = c.parent(); p; p = p->parent()) {
+        if (!p->visible() || !p->childrenInputEnabled()) return false;
+        top = p;
+    }
+    return top == root_.get();
+}
+
+bool Stage::activate(Clip& c) {
+    if (!takesInput(c)) return false;
+    const std::weak_ptr<void> alive = c.aliveToken();
+    const Point p = pointer_;
+    dispatchBubbling(EventType::Press, &c, p);
+    if (!alive.expired()) dispatchBubbling(EventType::Tap, &c, p);
+    return true;
+}
+
+const Clip* Stage::controlAt(Point p) const {
+    for (const Clip* c = hitTest(p); c; c = c->parent())
+        if (c->handCursor) return c;
+    return nullptr;
+}
+
+Stage::PointerLook Stage::pointerLook() const {
+    if (down_) {
+        // Held: the pressed control looks pressed while the pointer is still on it.
+        const Clip* pressed = nullptr;
+        if (!press_alive_.expired())
+            for (const Clip* c = press_target_; c && !pressed; c = c->parent())
+                if (c->handCursor) pressed = c;
+        if (pressed && controlAt(pointer_) == pressed) return PointerLook{pressed, true};
+        return {};
+    }
+    if (!hovering_) return {};
+    return PointerLook{controlAt(pointer_), false};
+}
+
+void Stage::lookMayHaveChanged(const PointerLook& before) {
+    if (!(pointerLook() == before)) rt_.markDirty();
+}
+
+void Stage::pointerLeave() {
+    const PointerLook before = pointerLook();
+    hovering_ = false;
+    lookMayHaveChanged(before);
+}
+
 void Stage::pointerDown(Point p) {
+    const PointerLook before = pointerLook();
     pointer_ = p;
     down_ = true;
     press_target_ = hitTest(p);
     press_alive_ = press_target_ ? press_target_->aliveToken() : std::weak_ptr<void>{};
     if (press_target_) dispatchBubbling(EventType::Press, press_target_, p);
+    lookMayHaveChanged(before);
 }
 
 void Stage::pointerMove(Point p) {
+    const PointerLook before = pointerLook();
     pointer_ = p;
+    hovering_ = true;
     listeners_.dispatch(Event{EventType::Move, nullptr, nullptr, p.x, p.y});
     rt_.disposeRetired();
+    lookMayHaveChanged(before);
 }
 
 void Stage::pointerUp(Point p) {
+    const PointerLook before = pointerLook();
     pointer_ = p;
     down_ = false;
     Clip* released_on = hitTest(p);
@@ -142,6 +199,7 @@ void Stage::pointerUp(Point p) {
     listeners_.dispatch(Event{EventType::Release, released_on, nullptr, p.x, p.y});
     if (tap_target && !tap_alive.expired()) dispatchBubbling(EventType::Tap, tap_target, p);
     rt_.disposeRetired();
+    lookMayHaveChanged(before);
 }
 
 void Stage::on(EventType type, const Clip& owner, std::string method, Listener fn) {

@@ -26,10 +26,12 @@ public:
     // Takes the whole tree off the stage (as the app ends).
     void clear();
 
+    static bool onStage(Point p) { return p.x >= 0 && p.y >= 0 && p.x < kWidth && p.y < kHeight; }
+
     // The topmost clip at a stage point that takes input (see the design
     // notes: own input on, every ancestor letting children take input, no
     // mask cutting the point off). Clips that ignore input let the point
-    // through to what lies below.
+    // through to what lies below. Nothing is hit off the stage.
     Clip* hitTest(Point p) const;
     // The clip whose painted art or text is topmost at the point, whatever its input switches.
     Clip* paintedAt(Point p) const;
@@ -40,7 +42,26 @@ public:
     void pointerDown(Point p);
     void pointerMove(Point p);
     void pointerUp(Point p);
+    // The pointer left (a mouse out of the window, a finger lifted): it hovers over nothing.
+    void pointerLeave();
+
+    // The control the pointer is on (the nearest clip with the hand cursor
+    // at or above what it hits) and whether it is held down there. A mouse
+    // hovers once it moves; a tap that did not move hovers over nothing once
+    // it is released, as a finger does.
+    struct PointerLook {
+        const Clip* control = nullptr;
+        bool pressed = false;
+        bool operator==(const PointerLook&) const = default;
+    };
+    PointerLook pointerLook() const;
     Point pointer() const { return pointer_; }
+    // Whether a player could use the control now: it and every ancestor shown
+    // and on stage, its own input on and every ancestor letting children take it.
+    bool takesInput(const Clip& c) const;
+    // Presses and taps the control as a click on it would (both events
+    // bubble from it), if it takes input; returns whether it did.
+    bool activate(Clip& c);
     bool pointerIsDown() const { return down_; }
 
     // Stage-wide listeners: Release (anywhere), Move.
@@ -64,12 +85,16 @@ private:
     Clip* find(const Clip& c, const Affine& parent, Point p, Clip* eligible, bool children_allowed,
                bool any_input) const;
     void dispatchBubbling(EventType type, Clip* target, Point p);
+    const Clip* controlAt(Point p) const;
+    // Marks the stage for drawing when the pointer's look changed.
+    void lookMayHaveChanged(const PointerLook& before);
 
     Runtime& rt_;
     std::unique_ptr<Clip> root_;
     Listeners listeners_;
     Point pointer_;
     bool down_ = false;
+    bool hovering_ = false;
     Clip* press_target_ = nullptr;
     std::weak_ptr<void> press_alive_;
 };

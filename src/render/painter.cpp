@@ -30,6 +30,12 @@ double rasterLevel(double relative) {
     return std::exp2(std::ceil(std::log2(relative) * 4 - 1e-6) / 4);
 }
 
+// The engine's look of the control under the pointer, the same for every
+// control: lighter when hovered; darker and lowered a little when pressed.
+constexpr double kHoverLighten = 0.18;
+constexpr double kPressedDarken = 0.22;
+constexpr double kPressedDrop = 2;  // stage units
+
 void setRgb(cairo_t* cr, std::uint32_t rgb, double alpha) {
     cairo_set_source_rgba(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0,
                           alpha);
@@ -83,7 +89,12 @@ void Painter::paintStage(cairo_t* cr, const Stage& stage, int width, int height)
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     if (const Clip* root = stage.root()) {
         const Affine dev = stageToDevice(width, height);
-        draw(cr, *root, dev, Pass{.device_sx = dev.a, .device_sy = dev.d});
+        // Nothing of the stage spills onto the bars (parked clips, art wider than the stage).
+        const double x0 = std::round(dev.e), y0 = std::round(dev.f);
+        const double x1 = std::round(dev.e + Stage::kWidth * dev.a), y1 = std::round(dev.f + Stage::kHeight * dev.d);
+        cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+        cairo_clip(cr);
+        draw(cr, *root, dev, Pass{.device_sx = dev.a, .device_sy = dev.d, .look = stage.pointerLook()});
     }
     cairo_restore(cr);
     if ((width != last_width_ || height != last_height_) && last_width_ != 0) art_.dropRastersUnusedThisFrame();
@@ -120,10 +131,13 @@ void Painter::paintSilhouette(cairo_t* cr, const Clip& clip, const Affine& stage
     cairo_restore(cr);
 }
 
-void Painter::draw(cairo_t* cr, const Clip& c, const Affine& parent, const Pass& pass) {
+void Painter::draw(cairo_t* cr, const Clip& c, const Affine& parent_in, const Pass& pass) {
     if (!c.visible()) return;
     const double alpha = pass.silhouette ? 1.0 : c.alpha();
     if (alpha <= 0) return;
+    const bool looked = !pass.silhouette && pass.look.control == &c;
+    Affine parent = parent_in;
+    if (looked && pass.look.pressed) parent = parent.then(Affine{1, 0, 0, 1, 0, kPressedDrop * pass.device_sy});
     const Affine m = localAffine(c).then(parent);
     if (!m.invertible()) return;  // scaled to nothing
     const cairo_matrix_t cm = toCairo(m);
@@ -138,7 +152,7 @@ void Painter::draw(cairo_t* cr, const Clip& c, const Affine& parent, const Pass&
     const bool glow = !pass.silhouette && c.glow().has_value();
     // A see-through clip with several layers is flattened first, so its
     // children do not show through each other.
-    const bool group = glow || (alpha < 1 && (!c.children().empty() || (has_art && has_text)));
+    const bool group = glow || looked || (alpha < 1 && (!c.children().empty() || (has_art && has_text)));
     if (group) {
         const auto bounds = deviceBounds(art_, c, parent);
         if (!bounds) {
@@ -164,7 +178,7 @@ void Painter::draw(cairo_t* cr, const Clip& c, const Affine& parent, const Pass&
     for (const auto& k : c.children()) draw(cr, *k, m, pass);
     if (group) {
         cairo_pattern_t* pattern = cairo_pop_group(cr);
-        drawGlowAndGroup(cr, pattern, c, pass);
+        drawGlowAndGroup(cr, pattern, c, pass, looked);
         cairo_pattern_destroy(pattern);
     }
     cairo_restore(cr);
@@ -233,7 +247,7 @@ void Painter::drawText(cairo_t* cr, const Clip& c, const Pass& pass, double alph
     cairo_restore(cr);
 }
 
-void Painter::drawGlowAndGroup(cairo_t* cr, cairo_pattern_t* group, const Clip& c, const Pass& pass) {
+void Painter::drawGlowAndGroup(cairo_t* cr, cairo_pattern_t* group, const Clip& c, const Pass& pass, bool looked) {
     const double alpha = pass.silhouette ? 1.0 : c.alpha();
     cairo_identity_matrix(cr);  // the group's pattern is in device space
     if (c.glow() && !pass.silhouette) {
@@ -260,6 +274,12 @@ void Painter::drawGlowAndGroup(cairo_t* cr, cairo_pattern_t* group, const Clip& 
     cairo_set_source(cr, group);
     if (alpha < 1) cairo_paint_with_alpha(cr, alpha);
     else cairo_paint(cr);
+    if (looked) {
+        // A tint through the control's own coverage: no art of its own needed.
+        if (pass.look.pressed) cairo_set_source_rgba(cr, 0, 0, 0, kPressedDarken * alpha);
+        else cairo_set_source_rgba(cr, 1, 1, 1, kHoverLighten * alpha);
+        cairo_mask(cr, group);
+    }
 }
 
 }  // namespace et

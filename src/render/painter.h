@@ -8,6 +8,7 @@
 #include "platform/affine.h"
 #include "platform/stage.h"
 #include "render/art_library.h"
+#include "render/stage_fit.h"
 #include "render/text_layouts.h"
 
 namespace et {
@@ -21,9 +22,11 @@ class Painter {
 public:
     explicit Painter(ArtLibrary& art) : art_(art) {}
 
-    // The whole stage stretched to a width x height target (exact fit, so
-    // the two axes may scale differently). Clears the target's current clip
-    // region to black first. When the size differs from the last call's,
+    // The whole stage fitted into a width x height target: one uniform
+    // scale, centred, black bars on the free sides (StageFit). Clears the
+    // target's current clip region to black first and draws nothing on the
+    // bars. The control under the pointer gets the engine's hover or pressed
+    // look (Stage::pointerLook). When the size differs from the last call's,
     // the rasters of the old size are let go once this frame is drawn.
     void paintStage(cairo_t* cr, const Stage& stage, int width, int height);
     // One clip and what it holds, in colour; `parent_to_device` maps its
@@ -34,21 +37,20 @@ public:
     // Used for pixel-exact overlap tests.
     void paintSilhouette(cairo_t* cr, const Clip& clip, const Affine& stage_to_device);
 
-    // The device-pixels-per-stage-unit of the target being drawn.
-    static Affine stageToDevice(int width, int height) {
-        return Affine{width / Stage::kWidth, 0, 0, height / Stage::kHeight, 0, 0};
-    }
+    // Stage units to the pixels of a width x height target.
+    static Affine stageToDevice(int width, int height) { return StageFit::of(width, height).stageToWindow(); }
 
 private:
     struct Pass {
         bool silhouette = false;
         double device_sx = 1, device_sy = 1;  // stage-to-device scale
+        Stage::PointerLook look;
     };
     void draw(cairo_t* cr, const Clip& c, const Affine& parent, const Pass& pass);
     void drawOwn(cairo_t* cr, const Clip& c, const Affine& m, const Pass& pass, double alpha);
     void drawArt(cairo_t* cr, const std::string& art_id, const Affine& m, const Pass& pass, double alpha);
     void drawText(cairo_t* cr, const Clip& c, const Pass& pass, double alpha);
-    void drawGlowAndGroup(cairo_t* cr, cairo_pattern_t* group, const Clip& c, const Pass& pass);
+    void drawGlowAndGroup(cairo_t* cr, cairo_pattern_t* group, const Clip& c, const Pass& pass, bool looked);
 
     ArtLibrary& art_;
     TextLayouts text_;

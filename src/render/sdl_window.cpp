@@ -101,11 +101,24 @@ int SdlWindow::height() const {
     return h;
 }
 
+StageFit SdlWindow::fit() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return StageFit::of(w, h);
+}
+
 Point SdlWindow::toStage(double window_x, double window_y) const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    if (w <= 0 || h <= 0) return {};
-    return Point{window_x * Stage::kWidth / w, window_y * Stage::kHeight / h};
+    if (w <= 0 || h <= 0) return Point{-1, -1};  // off the stage
+    return StageFit::of(w, h).toStage(Point{window_x, window_y});
+}
+
+Point SdlWindow::fingerToStage(float x, float y) const {
+    // Fingers come in fractions of the window.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return toStage(x * w, y * h);
 }
 
 void SdlWindow::fitArtCache() { art_.setCacheBytes(ArtLibrary::cacheBytesForWindow(width(), height())); }
@@ -138,22 +151,28 @@ void SdlWindow::handle(const SDL_Event& ev) {
     case SDL_FINGERDOWN:
         if (finger_) break;  // only the first finger points
         finger_ = ev.tfinger.fingerId;
-        call(events_.pointerDown, Point{ev.tfinger.x * Stage::kWidth, ev.tfinger.y * Stage::kHeight});
+        call(events_.pointerDown, fingerToStage(ev.tfinger.x, ev.tfinger.y));
         break;
     case SDL_FINGERMOTION:
         if (!finger_ || *finger_ != ev.tfinger.fingerId) break;
-        call(events_.pointerMove, Point{ev.tfinger.x * Stage::kWidth, ev.tfinger.y * Stage::kHeight});
+        call(events_.pointerMove, fingerToStage(ev.tfinger.x, ev.tfinger.y));
         break;
     case SDL_FINGERUP:
         if (!finger_ || *finger_ != ev.tfinger.fingerId) break;
         finger_.reset();
-        call(events_.pointerUp, Point{ev.tfinger.x * Stage::kWidth, ev.tfinger.y * Stage::kHeight});
+        call(events_.pointerUp, fingerToStage(ev.tfinger.x, ev.tfinger.y));
+        call(events_.pointerLeave);  // a lifted finger hovers over nothing
         break;
-    case SDL_KEYDOWN:
+    case SDL_KEYDOWN: {
         if (ev.key.repeat) break;
-        if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) call(events_.back);
-        else if (ev.key.keysym.sym == SDLK_F11) toggleFullscreen();
+        const SDL_Keycode key = ev.key.keysym.sym;
+        const bool ctrl = (ev.key.keysym.mod & KMOD_CTRL) != 0;
+        // Every press is a key press for the game; some also have a desktop meaning.
+        if (events_.key) events_.key(key == SDLK_ESCAPE || key == SDLK_AC_BACK ? WindowKey::Escape : WindowKey::Other);
+        if (key == SDLK_F11) toggleFullscreen();
+        else if (key == SDLK_q && ctrl) raiseCloseOnce();
         break;
+    }
     case SDL_WINDOWEVENT:
         switch (ev.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -168,6 +187,9 @@ void SdlWindow::handle(const SDL_Event& ev) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:  // every size change, by the user or not
             fitArtCache();
             needs_redraw_ = true;
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            call(events_.pointerLeave);
             break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
@@ -252,8 +274,6 @@ void SdlWindow::draw(const Stage& stage) {
     SDL_UpdateWindowSurface(window_);
     needs_redraw_ = false;
 }
-
-void SdlWindow::minimize() { SDL_MinimizeWindow(window_); }
 
 bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 

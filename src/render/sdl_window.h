@@ -1,7 +1,8 @@
 #pragma once
-// The desktop window: shows the stage stretched to the window (exact fit)
-// through SDL's plain window surface, and turns mouse, touch, focus and keys
-// into stage-coordinate pointer input and app events.
+// The desktop window: shows the whole stage at one uniform scale, centred,
+// with black bars on the free sides, through SDL's plain window surface, and
+// turns mouse, touch, focus and keys into stage-coordinate pointer input and
+// app events.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,16 +14,25 @@
 #include "platform/runtime.h"
 #include "render/art_library.h"
 #include "render/painter.h"
+#include "render/stage_fit.h"
 
 namespace et {
 
+// What a key press means beyond being a key press.
+enum class WindowKey { Escape, Other };
+
 struct WindowEvents {
     // Pointer input in stage coordinates: the left mouse button, or the first finger down.
+    // A position on a bar lies off the stage.
     std::function<void(Point)> pointerDown, pointerMove, pointerUp;
+    // The pointer left the window (or a finger was lifted): nothing is hovered.
+    std::function<void()> pointerLeave;
     // Focus lost or minimised / focus back or restored; raised once per change.
     std::function<void()> deactivate, activate;
-    std::function<void()> back;   // Escape (or a device's back key)
-    std::function<void()> close;  // the window was closed (or the app was told to quit); raised once
+    // Every key press (not repeats). F11 also toggles full screen, Ctrl+Q also closes.
+    std::function<void(WindowKey)> key;
+    // The window was closed, Ctrl+Q pressed, or the app told to quit; raised once.
+    std::function<void()> close;
 };
 
 struct WindowOptions {
@@ -52,7 +62,6 @@ public:
     // The same for a stage whose owner tracks changes itself.
     bool present(const Stage& stage, bool stage_changed);
 
-    void minimize();
     void toggleFullscreen();
     bool fullscreen() const;
     bool active() const { return active_; }
@@ -60,14 +69,18 @@ public:
     int width() const;
     int height() const;
     SDL_Window* sdl() const { return window_; }
-    // Window coordinates (as mouse events give them) to stage coordinates.
+    // Window coordinates (as mouse events give them) to stage coordinates;
+    // a position on a bar maps off the stage.
     Point toStage(double window_x, double window_y) const;
+    // How the stage sits in the window, in window coordinates.
+    StageFit fit() const;
 
 private:
     SdlWindow(ArtLibrary& art, Log& log, WindowEvents events, SDL_Window* w);
     void setIcon();
     void setActive(bool on);
     void raiseCloseOnce();
+    Point fingerToStage(float x, float y) const;
     // Bounds the art's raster cache by the window's size in pixels.
     void fitArtCache();
     void draw(const Stage& stage);

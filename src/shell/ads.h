@@ -95,6 +95,12 @@ public:
     void musicToggled();
     void effectsToggled();
 
+    // ---- desktop keys
+    // Escape: closes the topmost open panel or dialog as its own close
+    // control would, or in a game opens the leave dialog; elsewhere nothing.
+    // Returns whether it did something.
+    bool escapeKey();
+
     // ---- network
     void isConnectionOn();
     void onNetworkChange();

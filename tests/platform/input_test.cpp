@@ -72,6 +72,11 @@ TEST(Input, HitTestingTable) {
         {"scaled panel's cover", [](InputScene& s) { s.panel->setScale(2); }, {140, 60}, "cover"},
         {"rotated panel", [](InputScene& s) { s.panel->setRotation(90); }, {40, 60}, "btn"},
         {"transparent alpha still takes input", [](InputScene& s) { s.btn->setAlpha(0); }, {60, 60}, "btn"},
+        {"a button parked left of the stage is out of reach",
+         [](InputScene& s) { s.panel->setPosition(-500, 50); }, {-490, 60}, ""},
+        {"a button hanging over the stage's bottom edge: its part below is out of reach",
+         [](InputScene& s) { s.panel->setPosition(50, 620); }, {60, 650}, ""},
+        {"... its part on the stage is not", [](InputScene& s) { s.panel->setPosition(50, 620); }, {60, 630}, "btn"},
     };
     for (const Row& row : rows) {
         InputScene s;
@@ -136,6 +141,68 @@ TEST(Input, LockedDuringPressMeansNoTap) {
     s.hits.clear();
     s.rt.stage.pointerUp({60, 60});
     for (const std::string& h : s.hits) EXPECT_EQ(h.find("btn"), std::string::npos) << h;
+}
+
+TEST(Input, PointerLookFollowsAMouseAndAFinger) {
+    // btn and cover are the controls (hand cursor); back is not.
+    struct Step {
+        const char* what;
+        std::function<void(Stage&)> act;
+        const char* control;  // "" for none
+        bool pressed;
+    };
+    const std::vector<Step> steps = {
+        {"nothing before the pointer shows up", [](Stage&) {}, "", false},
+        {"a mouse over btn hovers it", [](Stage& st) { st.pointerMove({60, 60}); }, "btn", false},
+        {"over the cover", [](Stage& st) { st.pointerMove({90, 60}); }, "cover", false},
+        {"over plain art, no control", [](Stage& st) { st.pointerMove({10, 10}); }, "", false},
+        {"pressed on btn", [](Stage& st) { st.pointerMove({60, 60}); st.pointerDown({60, 60}); }, "btn", true},
+        {"held but moved off it: no look", [](Stage& st) { st.pointerMove({10, 10}); }, "", false},
+        {"back on it while held", [](Stage& st) { st.pointerMove({60, 60}); }, "btn", true},
+        {"released: the mouse still hovers", [](Stage& st) { st.pointerUp({60, 60}); }, "btn", false},
+        {"the mouse leaves the window", [](Stage& st) { st.pointerLeave(); }, "", false},
+        {"a tap without moving shows pressed while down", [](Stage& st) { st.pointerDown({90, 60}); }, "cover", true},
+        {"... and nothing once the finger is lifted", [](Stage& st) { st.pointerUp({90, 60}); }, "", false},
+    };
+    InputScene s;
+    s.btn->handCursor = s.cover->handCursor = true;
+    for (const Step& step : steps) {
+        s.rt.takeDirty();
+        const Stage::PointerLook before = s.rt.stage.pointerLook();
+        step.act(s.rt.stage);
+        const Stage::PointerLook look = s.rt.stage.pointerLook();
+        EXPECT_EQ(look.control ? look.control->name() : std::string(), step.control) << step.what;
+        EXPECT_EQ(look.pressed, step.pressed) << step.what;
+        if (!(before == look)) EXPECT_TRUE(s.rt.dirty()) << step.what << ": a changed look is not drawn";
+    }
+}
+
+TEST(Input, ActivatingAControlIsAClickThatALockOrAHiddenAncestorRefuses) {
+    struct Row {
+        const char* what;
+        std::function<void(InputScene&)> setup;
+        bool done;
+    };
+    const Row rows[] = {
+        {"free to use", [](InputScene&) {}, true},
+        {"its panel locked", [](InputScene& s) { s.panel->setInputLocked(true); }, false},
+        {"its own input off", [](InputScene& s) { s.btn->setInputEnabled(false); }, false},
+        {"its panel hidden", [](InputScene& s) { s.panel->setVisible(false); }, false},
+    };
+    for (const Row& row : rows) {
+        InputScene s;
+        int presses = 0;
+        s.btn->on(EventType::Press, *s.back, "down", [&](const Event&) { ++presses; });
+        row.setup(s);
+        const bool done = s.rt.stage.activate(*s.btn);
+        EXPECT_EQ(done, row.done) << row.what;
+        EXPECT_EQ(presses, row.done ? 1 : 0) << row.what;
+        const bool tapped = std::find(s.hits.begin(), s.hits.end(), "btn<btn") != s.hits.end();
+        EXPECT_EQ(tapped, row.done) << row.what << ": the tap";
+    }
+    InputScene s;
+    Clip loose;  // never put on the stage
+    EXPECT_FALSE(s.rt.stage.activate(loose));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
+#include "render/stage_fit.h"
 #include "render_fixture.h"
 
 namespace et::test {
@@ -98,20 +101,54 @@ TEST_F(PainterScenes, PixelsOfSmallTrees) {
     }
 }
 
-TEST_F(PainterScenes, StageIsStretchedToTheTarget) {
-    add(*root, "sq", "t/red", 480, 320);  // bottom-right quarter's corner
+TEST_F(PainterScenes, StageKeepsItsShapeCentredWithBarsOnTheFreeSides) {
+    svg("t/stage", rectSvg(0, 0, 960, 640, "#ffffff"));
+    add(*root, "bg", "t/stage");
+    add(*root, "sq", "t/red", 430, 270);        // a square in the stage's middle
+    add(*root, "parked_left", "t/blue", -500, 270);  // parked clips stay off the bars
+    add(*root, "parked_right", "t/blue", 1000, 270);
     Painter painter(*art);
     struct Row {
         int w, h;
+        bool bars_left_right, bars_top_bottom;
     };
-    for (const Row r : {Row{480, 320}, Row{1920, 640}, Row{960, 1280}}) {
+    const Row rows[] = {{480, 320, false, false}, {640, 480, false, true},  {1920, 1080, true, false},
+                        {360, 770, false, true},  {1920, 640, true, false}, {960, 1280, false, true}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.w) + "x" + std::to_string(r.h));
         const Image img = drawAt(painter, r.w, r.h);
-        const double sx = r.w / 960.0, sy = r.h / 640.0;
-        const int inside_x = static_cast<int>(530 * sx), inside_y = static_cast<int>(370 * sy);
-        const int before_x = static_cast<int>(470 * sx), after_y = static_cast<int>(430 * sy);
-        EXPECT_EQ(img.at(inside_x, inside_y), kRed) << r.w << "x" << r.h << " inside";
-        EXPECT_EQ(img.at(before_x, inside_y), kBlack) << r.w << "x" << r.h << " left of it";
-        EXPECT_EQ(img.at(inside_x, after_y), kBlack) << r.w << "x" << r.h << " below it";
+        const StageFit fit = StageFit::of(r.w, r.h);
+        // The square stays square, as big as the uniform scale says, in the window's middle.
+        int x0 = r.w, x1 = -1, y0 = r.h, y1 = -1, blue = 0;
+        for (int y = 0; y < r.h; ++y)
+            for (int x = 0; x < r.w; ++x) {
+                const std::uint32_t p = img.at(x, y);
+                blue += p == 0x0000ff;
+                if (p != 0xff0000) continue;
+                x0 = std::min(x0, x); x1 = std::max(x1, x);
+                y0 = std::min(y0, y); y1 = std::max(y1, y);
+            }
+        EXPECT_EQ(blue, 0) << "a parked clip was drawn on a bar";
+        const double side = 100 * std::min(r.w / 960.0, r.h / 640.0);
+        EXPECT_NEAR(x1 - x0 + 1, side, 1.5) << "width of the square";
+        EXPECT_NEAR(y1 - y0 + 1, side, 1.5) << "height of the square";
+        EXPECT_NEAR((x0 + x1 + 1) / 2.0, r.w / 2.0, 1.0) << "square not centred across";
+        EXPECT_NEAR((y0 + y1 + 1) / 2.0, r.h / 2.0, 1.0) << "square not centred down";
+        // Bars are black; the stage reaches them and no further.
+        const int sx0 = static_cast<int>(std::round(fit.offset_x)), sy0 = static_cast<int>(std::round(fit.offset_y));
+        const int sx1 = r.w - sx0, sy1 = r.h - sy0;
+        EXPECT_EQ(img.at(sx0, sy0), 0xffffffu) << "stage's top-left corner";
+        EXPECT_EQ(img.at(sx1 - 1, sy1 - 1), 0xffffffu) << "stage's bottom-right corner";
+        EXPECT_EQ(r.bars_left_right, sx0 > 0);
+        EXPECT_EQ(r.bars_top_bottom, sy0 > 0);
+        if (sx0 > 0) {
+            EXPECT_EQ(img.litIn(0, 0, sx0, r.h), 0) << "left bar";
+            EXPECT_EQ(img.litIn(sx1, 0, r.w, r.h), 0) << "right bar";
+        }
+        if (sy0 > 0) {
+            EXPECT_EQ(img.litIn(0, 0, r.w, sy0), 0) << "top bar";
+            EXPECT_EQ(img.litIn(0, sy1, r.w, r.h), 0) << "bottom bar";
+        }
     }
 }
 
@@ -177,6 +214,52 @@ TEST_F(PainterScenes, ArtIsRasterisedAtTheTargetScaleSoItStaysSharp) {
         const bool inside = x >= 20 && x < 24;
         EXPECT_EQ(img.at(x, 10), inside ? kWhite : kBlack) << "column " << x;
     }
+}
+
+}  // namespace
+}  // namespace et::test
+
+namespace et::test {
+namespace {
+
+TEST_F(PainterScenes, ControlUnderThePointerLooksHoveredOrPressedAndNothingElseChanges) {
+    svg("t/grey", rectSvg(0, 0, 100, 100, "#808080"));
+    add(*root, "plain", "t/grey", 100, 100);
+    Clip& btn = add(*root, "btn", "t/grey", 400, 100);
+    btn.handCursor = true;
+    Stage& st = rt->stage;
+    const Image rest = screenshot();
+    struct Row {
+        const char* what;
+        std::function<void()> act;
+        int brighter;  // +1 lighter, -1 darker, 0 as at rest (sampled in the button's middle)
+    };
+    const Row rows[] = {
+        {"pointer over plain art", [&] { st.pointerMove({150, 150}); }, 0},
+        {"hovered", [&] { st.pointerMove({450, 150}); }, +1},
+        {"pressed", [&] { st.pointerDown({450, 150}); }, -1},
+        {"released, still hovered", [&] { st.pointerUp({450, 150}); }, +1},
+        {"pointer gone", [&] { st.pointerLeave(); }, 0},
+    };
+    for (const Row& row : rows) {
+        row.act();
+        const Image img = screenshot();
+        const int mid = static_cast<int>(img.at(450, 150) & 0xff), was = static_cast<int>(rest.at(450, 150) & 0xff);
+        EXPECT_EQ((mid > was) - (mid < was), row.brighter) << row.what << ": " << hex(img.at(450, 150));
+        // The plain art never changes, and nothing is drawn outside the button and its pressed drop.
+        for (int y = 0; y < 640; y += 3)
+            for (int x = 0; x < 960; x += 3) {
+                const bool in_btn = x >= 398 && x < 502 && y >= 98 && y < 205;
+                if (!in_btn) ASSERT_EQ(img.at(x, y), rest.at(x, y)) << row.what << " at " << x << "," << y;
+            }
+    }
+    // Pressed, the button is lowered: its top edge row is background, its bottom grows by the drop.
+    st.pointerMove({450, 150});
+    st.pointerDown({450, 150});
+    const Image down = screenshot();
+    EXPECT_EQ(down.at(450, 100), 0u) << "top edge not lowered";
+    EXPECT_NE(down.at(450, 200), 0u) << "bottom edge not lowered";
+    st.pointerUp({450, 150});
 }
 
 }  // namespace

@@ -125,7 +125,12 @@ Status App::raise(std::string_view event) {
     Runtime& rt = run_->rt;
     if (event == "deactivate") rt.app.raise(AppEvent::Deactivate);
     else if (event == "activate") rt.app.raise(AppEvent::Activate);
-    else if (event == "back") rt.app.raise(AppEvent::BackKey);
+    else if (event == "back") {
+        // The phone's back key: a key press, then the app goes to the background.
+        rt.app.raise(AppEvent::BackKey);
+        rt.disposeRetired();
+        rt.app.raise(AppEvent::Deactivate);
+    }
     else if (event == "key") keyPress(false);
     else if (event == "escape") keyPress(true);
     else if (event == "invoke") rt.app.raise(AppEvent::Invoke);

@@ -65,6 +65,7 @@ int App::runWindowed(const std::string& script, const std::string& script_name, 
         return 1;
     }
     SdlWindow& window = *opened.value();
+    runtime().app.setKeepAwakeHook([] { SDL_DisableScreenSaver(); });
 
     int status = 0;
     if (!script.empty()) {

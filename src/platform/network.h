@@ -20,6 +20,8 @@ public:
 
     // Loopback left out; empty where the platform cannot list interfaces.
     virtual std::vector<NetInterface> interfaces() const = 0;
+    // Whether the platform can list its interfaces at all.
+    virtual bool listsInterfaces() const { return true; }
     virtual void poll() {}
 
     // One listener; a new one replaces the old.

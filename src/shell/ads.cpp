@@ -4,7 +4,6 @@
 #include "framework/art_clip.h"
 #include "platform/adverts.h"
 #include "platform/links.h"
-#include "platform/network.h"
 #include "platform/runtime.h"
 #include "shell/my_var.h"
 #include "shell/shell_clips.h"
@@ -75,6 +74,9 @@ void Ads::onAttached() {
 std::optional<nlohmann::json> Ads::field(std::string_view name) const {
     if (name == "currentSWF") return currentSWF ? nlohmann::json(currentSWF->name()) : nlohmann::json();
     if (name == "tmc") return tmc ? nlohmann::json(tmc->name()) : nlohmann::json();
+    // How many timers of each clock run on the hosted game: one at most.
+    if (name == "runningCountdowns") return clocksRunning(ShellClock::Countdown);
+    if (name == "runningScoreClocks") return clocksRunning(ShellClock::Score);
     constexpr std::string_view kVideo = "my_VIDEO_ID";
     if (name.substr(0, kVideo.size()) == kVideo && name.size() > kVideo.size()) {
         const int n = std::atoi(std::string(name.substr(kVideo.size())).c_str());
@@ -88,15 +90,7 @@ bool Ads::setField(std::string_view name, const nlohmann::json& value) { return 
 
 void Ads::frame1() {
     // 1. The network watch.
-    hasWifi = hasMobile = false;
-    if (Clip* popup = child("popUp")) popup->setVisible(false);
-    if (NetworkService* net = runtime()->services.network) {
-        for (const NetInterface& i : net->interfaces())
-            runtime()->log.line("network interface " + i.name + (i.active ? " active" : " inactive"));
-        net->onChange([this, alive = aliveToken()] {
-            if (!alive.expired()) onNetworkChange();
-        });
-    }
+    watchNetwork();
     // 2. Stay here until the splash has played.
     stop();
     // 3. An interstitial ready for the first load.
@@ -111,7 +105,8 @@ void Ads::frame1() {
     adStatus = gameExitPause = gametimePause = gameStart = gameStatus = gameInterPause = saveState = timeback =
         timedeactive = gametimeStart = timedeactive1 = false;
     timeCnt = 0;
-    // 8. Activation, deactivation and keys reach the shell through the lifecycle handlers.
+    // 8. Activation, deactivation and keys.
+    subscribeAppEvents();
     // 9.
     sound_mut = false;
 }
@@ -194,7 +189,7 @@ void Ads::m_load(SlotButton& slot) {
     // leave it in `red` with no way to leave it.
     if (tmc) return;
     if (currentSWF) {
-        runtime()->scheduler.cancel(currentSWF->gid);
+        cancelClocks();  // both: nothing may tick on for a document let go
         currentSWF = nullptr;
     }
     // Slots without a game show "coming soon" and start nothing.
@@ -205,21 +200,6 @@ void Ads::m_load(SlotButton& slot) {
     tmc = &slot;
     MyVar::ntmc = slot.num;
     SourceMovie();
-}
-
-void Ads::isConnectionOn() {
-    NetworkService* net = runtime()->services.network;
-    const bool online = net && net->anyActive();
-    hasWifi = online;
-    if (Clip* popup = child("popUp"); popup && currentLabel() == "main") {
-        popup->setVisible(!online);
-        if (!online) putOnTop(popup);
-    }
-}
-
-void Ads::onNetworkChange() {
-    runtime()->log.line("network changed");
-    isConnectionOn();
 }
 
 }  // namespace et

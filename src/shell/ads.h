@@ -15,6 +15,9 @@ namespace et {
 
 class SlotButton;
 
+// The shell's two clocks on a hosted game.
+enum class ShellClock { Countdown, Score };
+
 using GameFactory = std::function<std::unique_ptr<GameDocument>()>;
 
 #define ET_SHELL_FIELDS(X)                   \
@@ -86,9 +89,25 @@ public:
     void timerFun();
     void gametimer();
     void initAds();
+    // The one decision whether a tick may advance its clock.
+    bool clockMayAdvance(ShellClock kind) const;
+    // Starting a clock cancels the running one of its kind first.
+    void startClock(ShellClock kind);
+    void cancelClock(ShellClock kind);
     void startCountdown();
     void startScoreClock();
     void cancelClocks();
+    // Timers of that kind running on the hosted game (one at most, unless a fault).
+    int clocksRunning(ShellClock kind) const;
+
+    // ---- lifecycle
+    void handleActivate();
+    void handleDeactivate();
+    void onResume();
+    void handleKeys(bool back_key);
+    // A pause of the hosted game ended: music and clocks start again where no
+    // other pause is still in force.
+    void resumeGame();
 
     // ---- sound panel
     void soundPanelClosed();
@@ -103,7 +122,8 @@ public:
 
     // ---- network
     void isConnectionOn();
-    void onNetworkChange();
+    void onNetwork_ChangeHandler();
+    bool online() const { return hasWifi || hasMobile; }
 
     std::optional<nlohmann::json> field(std::string_view name) const override;
     bool setField(std::string_view name, const nlohmann::json& value) override;
@@ -120,11 +140,18 @@ private:
     void openLink(LinkKind kind);
     void releaseGame();
     void resetSoundToggles();
+    void subscribeAppEvents();
+    void watchNetwork();
+    void showCountdown();
+    TimerHandle& clockHandle(ShellClock kind) const;
+
     Clip* soundPanelChild(const char* name) const;
     template <class Fn>
     void wire(Clip* c, EventType type, const char* method, Fn fn);
 
     FieldSet fields_;
+    // Every clock timer started on the hosted game, by kind.
+    std::vector<TimerHandle> started_[2];
 };
 
 }  // namespace et

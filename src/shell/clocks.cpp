@@ -1,5 +1,9 @@
 // The countdown and the score clock: two one-second timers on the hosted
-// game document, so that they leave with it.
+// game document, so that they leave with it. Whether a tick may advance its
+// clock is decided in one place, clockMayAdvance; the shell's and the
+// document's flags are its inputs.
+#include <algorithm>
+
 #include "platform/runtime.h"
 #include "shell/ads.h"
 #include "shell/my_var.h"
@@ -7,24 +11,58 @@
 
 namespace et {
 
-void Ads::startCountdown() {
-    GameDocument* doc = currentSWF;
-    if (!doc) return;
-    runtime()->scheduler.cancel(doc->tInt);
-    doc->tInt = doc->every(settings::kClockIntervalMs, [this] { timerFun(); });
+namespace {
+constexpr std::size_t index(ShellClock kind) { return kind == ShellClock::Countdown ? 0 : 1; }
+}  // namespace
+
+bool Ads::clockMayAdvance(ShellClock kind) const {
+    const GameDocument* doc = currentSWF;
+    if (!doc) return false;
+    const Clip* overlay = child("nMc");
+    const bool advert_shown = overlay && overlay->currentLabel() == "adv";
+    // The gates: a game in progress, the intro passed, the app in front and
+    // online, no hint flow; the countdown stops once the game has ended, the
+    // score while an advert covers the game.
+    return doc->gametimeStart && gametimeStart && !timedeactive && !gameInterPause && !MyVar::Hint_clicked &&
+           (kind == ShellClock::Countdown ? !doc->gameStatus : !advert_shown);
 }
 
-void Ads::startScoreClock() {
+TimerHandle& Ads::clockHandle(ShellClock kind) const {
+    return kind == ShellClock::Countdown ? currentSWF->tInt : currentSWF->gid;
+}
+
+void Ads::cancelClock(ShellClock kind) {
+    if (!currentSWF) return;
+    runtime()->scheduler.cancel(clockHandle(kind));
+    // Also any clock of this kind whose handle the document no longer holds
+    // (a resumed record overwrites `gid`): starting one must leave one.
+    for (TimerHandle h : started_[index(kind)]) runtime()->scheduler.cancel(h);
+    started_[index(kind)].clear();
+}
+
+void Ads::startClock(ShellClock kind) {
     GameDocument* doc = currentSWF;
     if (!doc) return;
-    runtime()->scheduler.cancel(doc->gid);
-    doc->gid = doc->every(settings::kClockIntervalMs, [this] { gametimer(); });
+    cancelClock(kind);
+    const TimerHandle h = kind == ShellClock::Countdown ? doc->every(settings::kClockIntervalMs, [this] { timerFun(); })
+                                                        : doc->every(settings::kClockIntervalMs, [this] { gametimer(); });
+    clockHandle(kind) = h;
+    started_[index(kind)].push_back(h);
 }
+
+int Ads::clocksRunning(ShellClock kind) const {
+    if (!currentSWF) return 0;
+    const auto& started = started_[index(kind)];
+    return static_cast<int>(std::count_if(started.begin(), started.end(),
+                                          [this](TimerHandle h) { return runtime()->scheduler.pending(h); }));
+}
+
+void Ads::startCountdown() { startClock(ShellClock::Countdown); }
+void Ads::startScoreClock() { startClock(ShellClock::Score); }
 
 void Ads::cancelClocks() {
-    if (!currentSWF) return;
-    runtime()->scheduler.cancel(currentSWF->tInt);
-    runtime()->scheduler.cancel(currentSWF->gid);
+    cancelClock(ShellClock::Countdown);
+    cancelClock(ShellClock::Score);
 }
 
 void Ads::initAds() {
@@ -34,24 +72,28 @@ void Ads::initAds() {
         doc->timeCnt = settings::kCountdownStart;
         startCountdown();
     } else {
-        runtime()->scheduler.cancel(doc->tInt);
+        cancelClock(ShellClock::Countdown);
     }
+}
+
+void Ads::showCountdown() {
+    Clip* txt = child("SampTxt");
+    if (!txt || !currentSWF) return;
+    txt->setText(std::to_string(static_cast<long long>(currentSWF->timeCnt)));
+    txt->setVisible(true);
 }
 
 void Ads::timerFun() {
     GameDocument* doc = currentSWF;
     if (!doc) return;
-    if (doc->atFinalPage()) runtime()->scheduler.cancel(doc->tInt);
-    const bool open = doc->gametimeStart && gametimeStart && !timedeactive && !gameInterPause &&
-                      !MyVar::Hint_clicked && !doc->gameStatus;
-    if (!open) return;
-    doc->timeCnt -= 1;
-    const std::string shown = std::to_string(static_cast<long long>(doc->timeCnt));
-    if (Clip* txt = child("SampTxt")) {
-        txt->setText(shown);
-        txt->setVisible(true);
+    if (doc->atFinalPage()) {
+        cancelClock(ShellClock::Countdown);
+        if (Clip* txt = child("SampTxt")) txt->setVisible(false);  // the final page shows the score instead
     }
-    runtime()->log.line("countdown " + shown);
+    if (!clockMayAdvance(ShellClock::Countdown)) return;
+    doc->timeCnt -= 1;
+    showCountdown();
+    // Reaching 0 starts the countdown again, and nothing else.
     if (doc->timeCnt <= 0) {
         doc->timeCnt = settings::kCountdownStart;
         startCountdown();
@@ -68,15 +110,10 @@ void Ads::gametimer() {
             more->focusable = false;
             more->on(EventType::Tap, *this, "morebtn_fun", [this](const Event&) { morebtn_fun(); });
         }
-        runtime()->scheduler.cancel(doc->gid);
+        cancelClock(ShellClock::Score);
     }
-    Clip* overlay = child("nMc");
-    const bool advert_shown = overlay && overlay->currentLabel() == "adv";
-    const bool open = doc->gametimeStart && gametimeStart && !timedeactive && !gameInterPause &&
-                      !MyVar::Hint_clicked && !advert_shown;
-    if (!open) return;
+    if (!clockMayAdvance(ShellClock::Score)) return;
     doc->score += settings::kScorePerSecond;
-    runtime()->log.line("score " + std::to_string(doc->score));
 }
 
 }  // namespace et

@@ -27,6 +27,7 @@ void Ads::LoadCompleteFun() {
     if (Clip* hint = child("watch_vid")) hint->setVisible(false);
     // 3. Its frame script runs at once.
     red->addChild(std::move(doc));
+    runtime()->log.line("game loaded: slot " + std::to_string(slot));
     currentSWF->gotoAndStop(GameDocument::kPlayPage);
     // 4. The player cannot tap through while the document settles.
     DisabledFunc();
@@ -78,6 +79,7 @@ void Ads::nxtpage() {
     doc->gametimeStart = true;
     initAds();
     startScoreClock();
+    showCountdown();
     doc->gotoAndStop("main");
 }
 
@@ -90,8 +92,10 @@ void Ads::loadbtn_fun() {
     MyVar::monopen = true;
     doc->loadFun();
     doc->GoFun();
-    // gid now holds the handle of an earlier run: cancelling it does nothing.
+    // gid now holds the handle of an earlier run, which names no timer; the
+    // score clock of this run is still cancelled before the new one starts.
     startScoreClock();
+    showCountdown();
 }
 
 void Ads::playNow() { ListenerFun(); }
@@ -186,6 +190,7 @@ void Ads::hmeno_Fun() {
 
 void Ads::releaseGame() {
     GameDocument* doc = currentSWF;
+    cancelClocks();
     if (Clip* red = child("red"); red && doc) red->removeChild(doc);
     currentSWF = nullptr;
     tmc = nullptr;

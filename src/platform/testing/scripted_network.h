@@ -15,11 +15,15 @@ public:
 
     // Takes "test0" down or brings it back (the listing becomes just "test0").
     void setOnline(bool online) { setInterfaces({{"test0", online}}); }
-    // Any listing, e.g. several interfaces or none (a platform without listing).
+    // Any listing, e.g. several interfaces or none (every interface gone).
     void setInterfaces(std::vector<NetInterface> interfaces);
+    // A platform that cannot list interfaces at all.
+    void setListing(bool lists) { lists_ = lists; }
+    bool listsInterfaces() const override { return lists_; }
 
 private:
     std::vector<NetInterface> interfaces_;
+    bool lists_ = true;
 };
 
 }  // namespace et

@@ -120,10 +120,10 @@ void GameDocument::loadFun() {
     Store* store = so();
     if (!store) return;
     for (const char* key : kSavedDocumentFields)
-        if (auto v = store->get(key)) fields_.set(key, *v);
+        if (auto v = store->get(key)) fields_.load(key, *v);
     if (layout_.state)
         for (const FieldSet::Field& f : layout_.state->fields())
-            if (auto v = store->get(f.name)) f.set(*v);
+            if (auto v = store->get(f.name)) f.load(*v);
     // A first-scene set-up has to run again on the restored scene.
     once = false;
 }

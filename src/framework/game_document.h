@@ -17,9 +17,12 @@ class Store;
 
 // Timer and sound handles are saved and looked up by scripts as plain numbers.
 inline void to_json(nlohmann::json& j, const TimerHandle& h) { j = h.id; }
-inline void from_json(const nlohmann::json& j, TimerHandle& h) { h.id = j.get<std::uint64_t>(); }
+inline void from_json(const nlohmann::json& j, TimerHandle& h) { h.id = wholeNumberOrThrow<std::uint64_t>(j); }
 inline void to_json(nlohmann::json& j, const SoundChannel& c) { j = c.id; }
-inline void from_json(const nlohmann::json& j, SoundChannel& c) { c.id = j.get<std::uint64_t>(); }
+inline void from_json(const nlohmann::json& j, SoundChannel& c) { c.id = wholeNumberOrThrow<std::uint64_t>(j); }
+
+// The countdown's length in seconds; a saved countdown outside 0..this is damaged.
+inline constexpr int kCountdownSeconds = 480;
 
 // What makes one game's document differ from another's.
 struct GameLayout {
@@ -41,8 +44,8 @@ struct GameLayout {
 #define ET_GAME_DOCUMENT_FIELDS(X)                        \
     X(TimerHandle, tInt, TimerHandle{})                   \
     X(TimerHandle, gid, TimerHandle{})                    \
-    X(double, timeCnt, 0.0)                               \
-    X(int, score, 0)                                      \
+    X(double, timeCnt, 0.0, Range{.min = 0, .max = kCountdownSeconds}) \
+    X(int, score, 0, Range{.min = 0})                     \
     X(bool, gametimeStart, false)                         \
     X(bool, gametimePause, false)                         \
     X(bool, gameStatus, false)                            \

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <ostream>
 #include <sstream>
 
 #include "app/clip_paths.h"
 #include "app/script_taps.h"
+#include "platform/desktop/posix_file_system.h"
 #include "platform/fields.h"
 #include "platform/store.h"
 
@@ -278,10 +278,15 @@ Status ScriptRunner::expectStore(const std::vector<std::string>& w, const std::s
     // The same rule the stores follow, so no name reads outside the data folder.
     if (!Stores::isValidStoreName(store)) return Error{"not a store name: " + store};
     nlohmann::json record = nlohmann::json::object();
-    const std::filesystem::path file = host_.dataDir() / (store + ".json");
-    if (std::ifstream in{file}) {
-        record = nlohmann::json::parse(in, nullptr, false);
-        if (record.is_discarded() || !record.is_object()) return Error{"store " + store + " on disk is not a record"};
+    // Read as the store reads it: a pipe there must not block the run.
+    PosixFileSystem disk;
+    Result<FileRead> read = disk.readFile(host_.dataDir() / (store + ".json"), kMaxRecordBytes);
+    if (!read) return Error{"store " + store + " on disk: " + read.error()};
+    if (read.value().kind == FileRead::Kind::special) return Error{"store " + store + " on disk is not a regular file"};
+    if (read.value().kind == FileRead::Kind::file) {
+        Result<nlohmann::json> parsed = parseRecord(read.value().bytes);
+        if (!parsed) return Error{"store " + store + " on disk is not a record: it " + parsed.error()};
+        record = std::move(parsed.value());
     }
     if (w[2] == "size" && w.size() == 4) {
         auto n = integer(w[3]);

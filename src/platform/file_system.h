@@ -12,6 +12,17 @@
 
 namespace et {
 
+// What readFile found at a path.
+struct FileRead {
+    enum class Kind {
+        missing,  // nothing there
+        file,     // a regular file, read whole into `bytes`
+        special,  // a pipe, device or socket: not read at all, so it cannot block or flood
+    };
+    Kind kind = Kind::missing;
+    std::string bytes;
+};
+
 // An open file, valid until close().
 struct FileHandle {
     int id = -1;
@@ -22,10 +33,9 @@ public:
     virtual ~FileSystem() = default;
 
     virtual Status makeDirectories(const std::filesystem::path& dir) = 0;
-    // The whole file, or an empty optional when there is no such file. A file
-    // larger than max_bytes is an error rather than a huge allocation.
-    virtual Result<std::optional<std::string>> readFile(const std::filesystem::path& file,
-                                                        std::size_t max_bytes) = 0;
+    // The whole file. A file larger than max_bytes is an error rather than a
+    // huge allocation; so is a folder, or anything that cannot be opened.
+    virtual Result<FileRead> readFile(const std::filesystem::path& file, std::size_t max_bytes) = 0;
     virtual bool exists(const std::filesystem::path& file) = 0;
 
     // Creates the file, or empties it if it is there, for writing.

@@ -3,16 +3,19 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace et {
 namespace {
 
 constexpr std::size_t kMaxNameLength = 64;
-// A saved game is a few kilobytes; anything near this is not ours.
-constexpr std::size_t kMaxRecordBytes = 16 * 1024 * 1024;
 constexpr int kMaxCorruptCopies = 1000;
+// Names a write may use when something that cannot be removed (a folder)
+// sits under the usual temporary name.
+constexpr int kTemporaryNames = 4;
 
 std::string serialise(const nlohmann::json& record) {
     // replace: a string with invalid UTF-8 must not throw out of a save.
@@ -21,6 +24,41 @@ std::string serialise(const nlohmann::json& record) {
 
 }  // namespace
 
+int nestingDepth(const nlohmann::json& value) {
+    // Iterative, so that measuring a deep value cannot itself overflow the stack.
+    int deepest = 0;
+    std::vector<std::pair<const nlohmann::json*, int>> todo{{&value, 1}};
+    while (!todo.empty()) {
+        auto [v, depth] = todo.back();
+        todo.pop_back();
+        if (!v->is_structured()) continue;
+        deepest = std::max(deepest, depth);
+        for (const nlohmann::json& element : *v) todo.emplace_back(&element, depth + 1);
+    }
+    return deepest;
+}
+
+Result<nlohmann::json> parseRecord(std::string_view bytes) {
+    // The parser takes a NUL for the end of the input, so a record followed
+    // by a NUL and anything else would pass for whole.
+    if (const auto nul = bytes.find('\0'); nul != std::string_view::npos)
+        return Error{"has a NUL byte at offset " + std::to_string(nul)};
+    bool too_deep = false;
+    // The parser itself does not recurse; values past the bound are dropped
+    // as they are read, so a deep file costs no more memory than a flat one.
+    auto depth_guard = [&too_deep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        const bool opens = event == nlohmann::json::parse_event_t::object_start ||
+                           event == nlohmann::json::parse_event_t::array_start;
+        if (opens && depth >= kMaxRecordDepth) too_deep = true;
+        return !too_deep;
+    };
+    nlohmann::json parsed = nlohmann::json::parse(bytes, depth_guard, false);
+    if (too_deep) return Error{"is nested deeper than " + std::to_string(kMaxRecordDepth) + " levels"};
+    if (parsed.is_discarded()) return Error{"is not JSON"};
+    if (!parsed.is_object()) return Error{"holds JSON that is not an object"};
+    return parsed;
+}
+
 // ---- Store ----
 
 Store::Store(std::string name, std::filesystem::path dir, FileSystem* fs, Log& log)
@@ -28,7 +66,9 @@ Store::Store(std::string name, std::filesystem::path dir, FileSystem* fs, Log& l
 
 std::filesystem::path Store::file() const { return dir_ / (name_ + ".json"); }
 
-std::filesystem::path Store::temporaryFile() const { return dir_ / (name_ + ".json.tmp"); }
+std::filesystem::path Store::temporaryFile(int n) const {
+    return dir_ / (name_ + ".json.tmp" + (n == 0 ? std::string() : std::to_string(n)));
+}
 
 std::optional<nlohmann::json> Store::get(std::string_view key) const {
     auto it = record_.find(key);
@@ -37,6 +77,11 @@ std::optional<nlohmann::json> Store::get(std::string_view key) const {
 }
 
 void Store::set(const std::string& key, nlohmann::json value) {
+    if (nestingDepth(value) >= kMaxRecordDepth) {
+        log_.line("store " + name_ + ": refused to keep \"" + key.substr(0, 64) + "\": nested deeper than " +
+                  std::to_string(kMaxRecordDepth) + " levels");
+        return;
+    }
     auto it = record_.find(key);
     if (it != record_.end() && *it == value) return;
     record_[key] = std::move(value);
@@ -78,7 +123,7 @@ Status Store::flush() {
 }
 
 Status Store::writeRecord(const std::string& bytes) {
-    const std::filesystem::path tmp = temporaryFile();
+    const std::filesystem::path tmp = temporaryFile(temporary_);
     Result<FileHandle> opened = fs_->createFile(tmp);
     if (!opened) return Error{opened.error()};
     FileHandle handle = opened.value();
@@ -98,32 +143,54 @@ Status Store::writeRecord(const std::string& bytes) {
     return fs_->syncDirectory(dir_);
 }
 
-void Store::load() {
-    if (!fs_) return;
+void Store::removeTemporaryFiles() {
     // A temporary file is only ever left by an interrupted write; the record
     // it was meant to replace is still whole.
-    if (fs_->exists(temporaryFile())) {
-        Status removed = fs_->remove(temporaryFile());
-        log_.line("store " + name_ + ": removed a temporary file left by an interrupted write" +
-                  (removed ? std::string() : ": " + removed.error()));
+    temporary_ = -1;
+    for (int n = 0; n < kTemporaryNames; ++n) {
+        const std::filesystem::path tmp = temporaryFile(n);
+        if (fs_->exists(tmp)) {
+            if (Status removed = fs_->remove(tmp); !removed) {
+                log_.line("store " + name_ + ": cannot remove " + tmp.filename().string() +
+                          ", so saves go under another name: " + removed.error());
+                continue;
+            }
+            log_.line("store " + name_ + ": removed " + tmp.filename().string() +
+                      ", left by an interrupted write");
+        }
+        if (temporary_ < 0) temporary_ = n;
     }
+    // Every name blocked: each flush then fails and says why.
+    if (temporary_ < 0) temporary_ = 0;
+}
 
-    Result<std::optional<std::string>> read = fs_->readFile(file(), kMaxRecordBytes);
+void Store::load() {
+    if (!fs_) return;
+    removeTemporaryFiles();
+
+    Result<FileRead> read = fs_->readFile(file(), kMaxRecordBytes);
     if (!read) {
         moveAside("cannot be read: " + read.error());
         return;
     }
-    if (!read.value()) return;  // never saved
-    nlohmann::json parsed = nlohmann::json::parse(*read.value(), nullptr, false);
-    if (parsed.is_discarded()) {
-        moveAside("is not JSON");
+    switch (read.value().kind) {
+        case FileRead::Kind::missing:
+            return;  // never saved
+        case FileRead::Kind::special:
+            // Moving a device or a pipe away is not ours to do; the next save
+            // puts a record file in its place.
+            log_.line("store " + name_ + ": " + file().filename().string() +
+                      " is not a regular file (a pipe, device or socket); left it alone; starting empty");
+            return;
+        case FileRead::Kind::file:
+            break;
+    }
+    Result<nlohmann::json> parsed = parseRecord(read.value().bytes);
+    if (!parsed) {
+        moveAside(parsed.error());
         return;
     }
-    if (!parsed.is_object()) {
-        moveAside("holds JSON that is not an object");
-        return;
-    }
-    record_ = std::move(parsed);
+    record_ = std::move(parsed.value());
 }
 
 void Store::moveAside(const std::string& why) {

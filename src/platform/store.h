@@ -19,12 +19,25 @@
 
 namespace et {
 
+// Deeper than any record the game writes. Copying or writing a value
+// recurses once per level, so a record nested deeper is damage.
+inline constexpr int kMaxRecordDepth = 32;
+// A saved game is a few kilobytes; a file near this size is not ours.
+inline constexpr std::size_t kMaxRecordBytes = 16 * 1024 * 1024;
+
+// The bytes of a store file as a record (a JSON object nested at most
+// kMaxRecordDepth levels, the record itself being the first), or why not.
+Result<nlohmann::json> parseRecord(std::string_view bytes);
+// Levels of arrays and objects in `value`: 0 for a number, 1 for [1, 2].
+int nestingDepth(const nlohmann::json& value);
+
 class Store {
 public:
     const std::string& name() const { return name_; }
 
     std::optional<nlohmann::json> get(std::string_view key) const;
-    // In memory until flush(). Writing the value a key already holds changes nothing.
+    // In memory until flush(). Writing the value a key already holds changes
+    // nothing; a value nested too deep to be saved is refused and logged.
     void set(const std::string& key, nlohmann::json value);
     void erase(std::string_view key);
     std::size_t size() const { return record_.size(); }
@@ -49,7 +62,9 @@ private:
     void load();
     void moveAside(const std::string& why);
     std::filesystem::path file() const;
-    std::filesystem::path temporaryFile() const;
+    // The name a write goes to first; the n-th spare when earlier ones are blocked.
+    std::filesystem::path temporaryFile(int n) const;
+    void removeTemporaryFiles();
     Status writeRecord(const std::string& bytes);
 
     std::string name_;
@@ -58,6 +73,7 @@ private:
     Log& log_;
     nlohmann::json record_ = nlohmann::json::object();
     bool dirty_ = false;
+    int temporary_ = 0;  // which temporaryFile() writes use
 };
 
 class Stores {

@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <memory>
 
 #include "platform/desktop/posix_file_system.h"
@@ -348,41 +356,209 @@ TEST_F(StoreTest, FailedStepKeepsTheOldFileAndReportsTheFailure) {
     }
 }
 
-// ---- Files that are not a record ----
+// ---- Damaged and hostile store files ----
 
-struct CorruptCase {
-    const char* label;
-    std::string bytes;
+// What the store must do with what it finds under its file name.
+enum class Outcome {
+    loads,            // the record is read
+    movedAside,       // kept as NAME.json.corrupt-1, exactly as it was; the store starts empty
+    leftAlone,        // not a file of ours to move (a pipe, a device): untouched; the store starts empty
+    cannotMoveAside,  // damaged, but the folder is read-only: untouched; the store starts empty
 };
 
-class StoreCorruptFileTest : public StoreTest, public ::testing::WithParamInterface<CorruptCase> {};
+// Runs the rest of a scope without root's power to override file modes, so
+// that an unreadable file or a read-only folder means what it says there.
+class WithoutRootOverride {
+public:
+    WithoutRootOverride() : was_root_(::geteuid() == 0) {
+        if (was_root_) dropped_ = ::setegid(65534) == 0 && ::seteuid(65534) == 0;
+    }
+    ~WithoutRootOverride() {
+        if (was_root_) {
+            if (::seteuid(0) != 0 || ::setegid(0) != 0) std::abort();
+        }
+    }
+    bool ok() const { return !was_root_ || dropped_; }
 
-TEST_P(StoreCorruptFileTest, IsMovedAsideAndReadAsEmpty) {
-    const std::string bytes = GetParam().bytes;
-    testing::writeWholeFile(tmp.path() / "part3.json", bytes);
-    Stores stores(tmp.path(), log, posix);
-    Store& store = stores.open("part3");
+private:
+    bool was_root_;
+    bool dropped_ = false;
+};
 
-    EXPECT_EQ(store.size(), 0u);
-    EXPECT_TRUE(store.data().is_object());
-    EXPECT_TRUE(anyLineMentions(log, "part3.json.corrupt-1")) << "the move was not logged";
-    EXPECT_EQ(namesIn(tmp.path()), std::vector<std::string>{"part3.json.corrupt-1"});
-    EXPECT_EQ(testing::readWholeFile(tmp.path() / "part3.json.corrupt-1"), bytes)
-        << "the corrupt file was not kept as it was";
-
-    store.set("lastFrame", 1);
-    ASSERT_TRUE(store.flush().ok());
-    EXPECT_EQ(reopen()->open("part3").data(), json({{"lastFrame", 1}}));
+std::string nested(int levels, const std::string& inner = "1") {
+    return std::string(levels, '[') + inner + std::string(levels, ']');
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, StoreCorruptFileTest,
-    ::testing::Values(CorruptCase{"Garbage", "\x89PNG\r\n\x1a\n not a record"},
-                      CorruptCase{"TruncatedJson", R"({"lastFrame": 3, "array": [1, 2)"},
-                      CorruptCase{"JsonArray", "[1, 2, 3]"}, CorruptCase{"JsonString", "\"x\""},
-                      CorruptCase{"JsonNull", "null"}, CorruptCase{"EmptyFile", ""},
-                      CorruptCase{"NulBytes", std::string("{\0}", 3)}),
-    [](const auto& info) { return std::string(info.param.label); });
+struct DamageCase {
+    const char* what;
+    // Puts the damage in place: `file` is the store's file in `dir`.
+    std::function<void(const fs::path& dir, const fs::path& file)> make;
+    Outcome outcome;
+    json record = json::object();  // what a loaded store holds
+    const char* log_says = "";     // a line the store must log
+    bool read_only_folder = false;
+};
+
+void bytesFile(const fs::path& file, const std::string& bytes) { testing::writeWholeFile(file, bytes); }
+
+auto bytes(std::string b) {
+    return [b = std::move(b)](const fs::path&, const fs::path& file) { bytesFile(file, b); };
+}
+
+const std::string kValid = R"({"lastFrame": 4, "array": [3, 1]})";
+const json kValidRecord = {{"lastFrame", 4}, {"array", {3, 1}}};
+
+const std::vector<DamageCase>& damageCases() {
+    static const std::vector<DamageCase> cases = {
+        {"a record", bytes(kValid), Outcome::loads, kValidRecord},
+        {"a record ending in a newline", bytes(kValid + "\n"), Outcome::loads, kValidRecord},
+        {"a record nested 32 levels deep, the most we accept",
+         bytes(R"({"lastFrame": 4, "clueArr": )" + nested(31) + "}"), Outcome::loads,
+         {{"lastFrame", 4}, {"clueArr", json::parse(nested(31))}}},
+        {"an empty file", bytes(""), Outcome::movedAside},
+        {"garbage", bytes("\x89PNG\r\n\x1a\n not a record"), Outcome::movedAside},
+        {"a truncated record", bytes(R"({"lastFrame": 3, "array": [1, 2)"), Outcome::movedAside},
+        {"an array", bytes("[1, 2, 3]"), Outcome::movedAside},
+        {"a scalar", bytes("3"), Outcome::movedAside},
+        {"a string", bytes("\"x\""), Outcome::movedAside},
+        {"null", bytes("null"), Outcome::movedAside},
+        {"a 50 MB string", bytes("{\"clueArr\": \"" + std::string(50u << 20, 'x') + "\"}"), Outcome::movedAside,
+         {}, "larger than"},
+        {"NaN", bytes(R"({"timeCnt": NaN})"), Outcome::movedAside},
+        {"1e400", bytes(R"({"timeCnt": 1e400})"), Outcome::movedAside},
+        {"invalid UTF-8", bytes("{\"pframe\": \"\xff\xfe\"}"), Outcome::movedAside},
+        {"a lone surrogate", bytes(R"({"pframe": "\ud800"})"), Outcome::movedAside},
+        {"a record nested 33 levels deep", bytes(R"({"clueArr": )" + nested(32) + "}"), Outcome::movedAside,
+         {}, "nested deeper than 32 levels"},
+        {"lastFrame nested 100,000 levels deep", bytes(R"({"lastFrame": )" + nested(100000) + "}"),
+         Outcome::movedAside, {}, "nested deeper"},
+        {"clueArr nested 100,000 levels deep in objects",
+         bytes(R"({"clueArr": )" + [] {
+             std::string s;
+             for (int i = 0; i < 100000; ++i) s += R"({"a":)";
+             return s + "1" + std::string(100000, '}');
+         }() + "}"),
+         Outcome::movedAside, {}, "nested deeper"},
+        {"a NUL byte inside", bytes(std::string("{\0}", 3)), Outcome::movedAside},
+        {"a record, a NUL and garbage", bytes(std::string(R"({"lastFrame":4})") + '\0' + "garbage"),
+         Outcome::movedAside, {}, "NUL byte"},
+        {"a record and more text", bytes(R"({"lastFrame":4} {"lastFrame":5})"), Outcome::movedAside},
+        {"a folder", [](const fs::path&, const fs::path& file) { fs::create_directory(file); }, Outcome::movedAside},
+        {"a symlink loop", [](const fs::path&, const fs::path& file) { fs::create_symlink(file.filename(), file); },
+         Outcome::movedAside},
+        {"an unreadable file",
+         [](const fs::path&, const fs::path& file) {
+             bytesFile(file, kValid);
+             fs::permissions(file, fs::perms::none);
+         },
+         Outcome::movedAside, {}, "Permission denied"},
+        {"a named pipe", [](const fs::path&, const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
+         Outcome::leftAlone, {}, "not a regular file"},
+        {"a symlink to /dev/zero",
+         [](const fs::path&, const fs::path& file) { fs::create_symlink("/dev/zero", file); }, Outcome::leftAlone,
+         {}, "not a regular file"},
+        {"a socket",
+         [](const fs::path&, const fs::path& file) {
+             int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_GE(fd, 0);
+             sockaddr_un addr{};
+             addr.sun_family = AF_UNIX;
+             ASSERT_LT(file.string().size(), sizeof addr.sun_path);
+             std::strcpy(addr.sun_path, file.c_str());
+             EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+             ::close(fd);
+         },
+         Outcome::leftAlone, {}, "not a regular file"},
+        {"a folder under the temporary name, beside a record",
+         [](const fs::path&, const fs::path& file) {
+             bytesFile(file, kValid);
+             fs::create_directory(file.string() + ".tmp");
+         },
+         Outcome::loads, kValidRecord, "cannot remove part3.json.tmp"},
+        {"a record in a read-only folder", bytes(kValid), Outcome::loads, kValidRecord, "", true},
+        {"a damaged file in a read-only folder", bytes("{\"lastFrame\": "), Outcome::cannotMoveAside, {},
+         "could not move it aside", true},
+    };
+    return cases;
+}
+
+fs::file_type typeAt(const fs::path& p) { return fs::symlink_status(p).type(); }
+
+TEST(StoreDamagedFileTest, EachKindOfDamageIsLoadedMovedAsideOrLeftAlone) {
+    for (const DamageCase& c : damageCases()) {
+        SCOPED_TRACE(c.what);
+        testing::TempDir tmp;
+        const fs::path dir = tmp.path() / "data";
+        fs::create_directory(dir);
+        const fs::path file = dir / "part3.json";
+        c.make(dir, file);
+        const fs::file_type type_before = typeAt(file);
+        const std::string bytes_before =
+            type_before == fs::file_type::regular ? testing::readWholeFile(file) : std::string();
+        // Searchable for the unprivileged user the store runs as below.
+        fs::permissions(tmp.path(), fs::perms::all);
+        fs::permissions(dir, c.read_only_folder ? fs::perms::all & ~(fs::perms::owner_write | fs::perms::group_write |
+                                                                     fs::perms::others_write)
+                                                : fs::perms::all);
+
+        Log log;
+        log.setCapture(true);
+        PosixFileSystem posix;
+        {
+            WithoutRootOverride unprivileged;
+            ASSERT_TRUE(unprivileged.ok()) << "cannot give up root's file-mode override";
+            Stores stores(dir, log, posix);
+            Store& store = stores.open("part3");
+
+            const fs::path aside = dir / "part3.json.corrupt-1";
+            switch (c.outcome) {
+                case Outcome::loads:
+                    EXPECT_EQ(store.data(), c.record);
+                    EXPECT_EQ(testing::readWholeFile(file), bytes_before) << "the record file was changed";
+                    EXPECT_FALSE(fs::exists(aside));
+                    break;
+                case Outcome::movedAside:
+                    EXPECT_EQ(store.size(), 0u);
+                    EXPECT_EQ(typeAt(file), fs::file_type::not_found) << "the damaged file is still in place";
+                    EXPECT_EQ(typeAt(aside), type_before) << "the damaged file was not moved aside as it was";
+                    if (type_before == fs::file_type::regular) {
+                        EXPECT_EQ(fs::file_size(aside), bytes_before.size());
+                        if (::faccessat(AT_FDCWD, aside.c_str(), R_OK, AT_EACCESS) == 0) {
+                            EXPECT_TRUE(testing::readWholeFile(aside) == bytes_before) << "the kept copy differs";
+                        }
+                    }
+                    EXPECT_TRUE(anyLineMentions(log, "moved it to part3.json.corrupt-1")) << "the move was not logged";
+                    break;
+                case Outcome::leftAlone:
+                case Outcome::cannotMoveAside:
+                    EXPECT_EQ(store.size(), 0u);
+                    EXPECT_EQ(typeAt(file), type_before) << "it was not left alone";
+                    EXPECT_FALSE(fs::exists(aside));
+                    break;
+            }
+            if (*c.log_says) {
+                EXPECT_TRUE(anyLineMentions(log, c.log_says)) << "no log line says " << c.log_says;
+            }
+
+            // Saving goes on; in a read-only folder it fails, and says so, every time.
+            store.set("lastFrame", 9);
+            if (c.read_only_folder) {
+                EXPECT_FALSE(store.flush().ok());
+                EXPECT_FALSE(store.flush().ok());
+                EXPECT_EQ(std::count_if(log.captured().begin(), log.captured().end(),
+                                        [](const std::string& l) { return l.find("flush failed") != std::string::npos; }),
+                          2);
+            } else {
+                Status saved = store.flush();
+                EXPECT_TRUE(saved.ok()) << saved.error();
+                Log quiet;
+                Stores next_run(dir, quiet, posix);
+                EXPECT_EQ(next_run.open("part3").get("lastFrame"), json(9)) << "the save did not reach the disk";
+            }
+        }
+        fs::permissions(dir, fs::perms::owner_all);
+    }
+}
 
 TEST_F(StoreTest, CorruptCopiesAreNumberedSoNoneIsOverwritten) {
     for (int run = 1; run <= 3; ++run) {
@@ -394,16 +570,6 @@ TEST_F(StoreTest, CorruptCopiesAreNumberedSoNoneIsOverwritten) {
     for (int n = 1; n <= 3; ++n)
         EXPECT_EQ(testing::readWholeFile(tmp.path() / ("s.json.corrupt-" + std::to_string(n))),
                   "broken " + std::to_string(n));
-}
-
-TEST_F(StoreTest, UnreadableFileIsMovedAside) {
-    fs::create_directory(tmp.path() / "s.json");  // read() fails on a folder
-    auto stores = reopen();
-    Store& store = stores->open("s");
-    EXPECT_EQ(store.size(), 0u);
-    EXPECT_TRUE(fs::exists(tmp.path() / "s.json.corrupt-1"));
-    store.set("k", 1);
-    EXPECT_TRUE(store.flush().ok());
 }
 
 TEST_F(StoreTest, TemporaryFileLeftByACrashIsRemovedOnOpen) {

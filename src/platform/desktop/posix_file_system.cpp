@@ -28,14 +28,31 @@ Status PosixFileSystem::makeDirectories(const std::filesystem::path& dir) {
     return {};
 }
 
-Result<std::optional<std::string>> PosixFileSystem::readFile(const std::filesystem::path& file,
-                                                             std::size_t max_bytes) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+Result<FileRead> PosixFileSystem::readFile(const std::filesystem::path& file, std::size_t max_bytes) {
+    // O_NONBLOCK: opening a named pipe must not wait for a writer. What was
+    // opened is checked before reading, so a pipe or a device is never read.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        if (errno == ENOENT) return std::optional<std::string>{};
+        if (errno == ENOENT) return FileRead{};
+        if (errno == ENXIO) return FileRead{.kind = FileRead::Kind::special};  // a socket
         return errnoError("cannot open", file);
     }
-    std::string bytes;
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        int err = errno;
+        ::close(fd);
+        return errnoError("cannot inspect", file, err);
+    }
+    if (S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return Error{file.string() + " is a folder"};
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return FileRead{.kind = FileRead::Kind::special};
+    }
+    FileRead read{.kind = FileRead::Kind::file};
+    std::string& bytes = read.bytes;
     char buffer[16384];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -53,7 +70,7 @@ Result<std::optional<std::string>> PosixFileSystem::readFile(const std::filesyst
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
-    return std::optional<std::string>{std::move(bytes)};
+    return read;
 }
 
 bool PosixFileSystem::exists(const std::filesystem::path& file) {

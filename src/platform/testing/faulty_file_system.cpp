@@ -51,8 +51,7 @@ Status FaultyFileSystem::makeDirectories(const std::filesystem::path& dir) {
     return inner_.makeDirectories(dir);
 }
 
-Result<std::optional<std::string>> FaultyFileSystem::readFile(const std::filesystem::path& file,
-                                                              std::size_t max_bytes) {
+Result<FileRead> FaultyFileSystem::readFile(const std::filesystem::path& file, std::size_t max_bytes) {
     if (crashed_) return Error{"crashed"};
     return inner_.readFile(file, max_bytes);
 }

@@ -25,8 +25,7 @@ public:
     bool crashed() const { return crashed_; }
 
     Status makeDirectories(const std::filesystem::path& dir) override;
-    Result<std::optional<std::string>> readFile(const std::filesystem::path& file,
-                                                std::size_t max_bytes) override;
+    Result<FileRead> readFile(const std::filesystem::path& file, std::size_t max_bytes) override;
     bool exists(const std::filesystem::path& file) override;
     Result<FileHandle> createFile(const std::filesystem::path& file) override;
     Status write(FileHandle file, std::string_view bytes) override;

@@ -64,12 +64,11 @@ Status MemoryFileSystem::makeDirectories(const std::filesystem::path& dir) {
     return {};
 }
 
-Result<std::optional<std::string>> MemoryFileSystem::readFile(const std::filesystem::path& file,
-                                                              std::size_t max_bytes) {
+Result<FileRead> MemoryFileSystem::readFile(const std::filesystem::path& file, std::size_t max_bytes) {
     auto inode = inodeAt(file);
-    if (!inode) return std::optional<std::string>{};
+    if (!inode) return FileRead{};
     if (inode->bytes.size() > max_bytes) return Error{file.string() + " is too large"};
-    return std::optional<std::string>{inode->bytes};
+    return FileRead{.kind = FileRead::Kind::file, .bytes = inode->bytes};
 }
 
 bool MemoryFileSystem::exists(const std::filesystem::path& file) { return inodeAt(file) != nullptr; }

@@ -3,9 +3,6 @@
 #include <chrono>
 #include <random>
 
-#include "games/slot1/myvar3.h"
-#include "games/slot2/myvar1.h"
-#include "games/slot3/myvar2.h"
 #include "games/slot_games.h"
 #include "platform/adverts.h"
 #include "platform/desktop/ifaddrs_network.h"
@@ -31,11 +28,6 @@ namespace {
 std::uint64_t runBase() {
     std::random_device rd;
     return (std::uint64_t(rd()) & 0xfffff) | 1;
-}
-
-void resetStateClasses() {
-    for (FieldSet* s : {&MyVar::fields(), &MyVar3::fields(), &MyVar1::fields(), &MyVar2::fields()}) s->resetAll();
-    MyVar3::so = MyVar1::so = MyVar2::so = nullptr;
 }
 
 }  // namespace
@@ -79,8 +71,11 @@ std::unique_ptr<SoundService> makeSound(bool headless, Log& log) {
 }
 }  // namespace
 
+const std::vector<SlotGame>& App::games() const { return config_.games ? *config_.games : slotGames(); }
+
 void App::start() {
-    resetStateClasses();
+    MyVar::fields().resetAll();
+    resetStateClasses(games());
     std::unique_ptr<SoundService> sound;
     if (run_) sound = std::move(run_->sound);  // kept across a restart
     run_.reset();
@@ -89,14 +84,13 @@ void App::start() {
     closed_ = false;
     Runtime& rt = run_->rt;
     rt.registerState("MyVar", &MyVar::fields());
-    rt.registerState("MyVar3", &MyVar3::fields());
-    rt.registerState("MyVar1", &MyVar1::fields());
-    rt.registerState("MyVar2", &MyVar2::fields());
+    for (const SlotGame& g : games())
+        if (g) rt.registerState(g.state_name, &g.fields());
     if (!config_.headless) {
         // The device's interfaces are read about once a second.
         rt.scheduler.every(1000, [this] { run_->network->poll(); });
     }
-    rt.stage.setRoot(std::make_unique<Ads>(slotGames()));
+    rt.stage.setRoot(std::make_unique<Ads>(gameFactories(games())));
     rt.disposeRetired();
 }
 

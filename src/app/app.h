@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/script_host.h"
 #include "platform/log.h"
@@ -13,10 +14,13 @@ namespace et {
 
 class Ads;
 class ArtLibrary;
+struct SlotGame;
 
 struct AppConfig {
     std::filesystem::path data_dir;
     bool headless = false;
+    // The slots' games; null: the three games of the level menu.
+    const std::vector<SlotGame>* games = nullptr;
 };
 
 class App : public ScriptHost {
@@ -50,6 +54,7 @@ public:
     int runWindowed(const std::string& script, const std::string& script_name, const std::string& screenshots);
 
 private:
+    const std::vector<SlotGame>& games() const;
     struct Run;
     AppConfig config_;
     Log& log_;

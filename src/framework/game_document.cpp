@@ -1,57 +1,21 @@
 #include "framework/game_document.h"
 
+#include <algorithm>
+
 #include "framework/art_clip.h"
 #include "framework/shell_host.h"
+#include "platform/check.h"
 #include "platform/runtime.h"
 #include "platform/store.h"
 
 namespace et {
 
-namespace {
-
-// The round buttons every game screen carries, in a row at the top right.
-constexpr double kTopRowY = 6;
-constexpr double kTopRowX[] = {584, 660, 736, 812, 888};
-
-// The saved record's keys that come from the document itself; the state
-// class's fields are saved under their own names beside them.
-constexpr const char* kSavedDocumentFields[] = {"clueArr", "timeCnt", "gameStatus", "gid", "score", "ans", "array"};
-
-}  // namespace
-
-Timeline GameDocument::timelineOf(const GameLayout& L) {
-    const int scenes = static_cast<int>(L.scenes.size());
-    const int final_frame = kFirstScene + scenes;
-    const int last_scene = final_frame - 1;
-    const std::string dir = L.art_dir + "/";
-    Timeline tl{.frames = final_frame};
-    tl.labels = {{kPlayPage, "playpage"}, {kInstructions, "instrcutionpage"}, {final_frame, "finalpages"}};
-    tl.art = {{1, ""}, {kPlayPage, dir + "playpage"}, {kInstructions, dir + "instructions"},
-              {final_frame, dir + "final"}};
-    for (int i = 0; i < scenes; ++i) {
-        tl.labels[kFirstScene + i] = L.scenes[i];
-        tl.art[kFirstScene + i] = dir + "room_" + L.scenes[i];
-    }
-    tl.placements = {
-        placeArt({.name = "play_btn", .art = "shell/btn_new_game", .first = kPlayPage, .last = kPlayPage, .x = 350, .y = 340}),
-        Placement{.name = "loadbtn",
-                  .make = [] { return framesClip({"shell/btn_resume", ""}); },
-                  .first = kPlayPage, .last = kPlayPage, .x = 350, .y = 440},
-        placeArt({.name = "next_btns", .art = "shell/btn_start", .first = kInstructions, .last = kInstructions, .x = 360, .y = 472}),
-        placeArt({.name = "total_txt", .art = "", .first = final_frame, .last = final_frame}),
-        placeArt({.name = "again_btn", .art = "shell/btn_again", .first = final_frame, .last = final_frame, .x = 230, .y = 440}),
-        placeArt({.name = "nxtset", .art = "shell/btn_next_game", .first = final_frame, .last = final_frame, .x = 490, .y = 440}),
-        // The hint button waits for the walkthrough hint to exist.
-        placeArt({.name = "walk_btn", .art = "shell/btn_hint", .first = kPlayPage, .last = last_scene, .x = kTopRowX[0], .y = kTopRowY, .visible = false}),
-        placeArt({.name = "mute_btn", .art = "shell/btn_sound", .first = kPlayPage, .last = last_scene, .x = kTopRowX[1], .y = kTopRowY}),
-        placeArt({.name = "more_btn", .art = "shell/btn_more", .first = kPlayPage, .last = final_frame, .x = kTopRowX[2], .y = kTopRowY}),
-        placeArt({.name = "rateBtn", .art = "shell/btn_rate", .first = kPlayPage, .last = final_frame, .x = kTopRowX[3], .y = kTopRowY}),
-        placeArt({.name = "hm_btn", .art = "shell/btn_home", .first = kPlayPage, .last = last_scene, .x = kTopRowX[4], .y = kTopRowY}),
-    };
-    return tl;
-}
-
-GameDocument::GameDocument(GameLayout layout) : Clip(timelineOf(layout)), layout_(std::move(layout)) {
+GameDocument::GameDocument(GameLayout layout) : Clip(timelineOf(layout, this)), layout_(std::move(layout)) {
+    ET_FAIL_IF(!layout_.state.fields || !layout_.state.so || !layout_.state.TopCount || !layout_.state.HitClip ||
+                   !layout_.state.lastFrame,
+               "a game document needs its state class's zoom fields and store");
+    ET_FAIL_IF(layout_.style == Style::Faded && (!layout_.state.DragClip || !layout_.state.panelFrame),
+               "a faded game keeps its panel's open state in its state class");
     FieldSet& set = fields_;
     ET_GAME_DOCUMENT_FIELDS(ET_REGISTER_FIELD)
     total = layout_.total;
@@ -62,28 +26,25 @@ GameDocument::GameDocument(GameLayout layout) : Clip(timelineOf(layout)), layout
     setFrameScript(finalFrame(), [this] { finalFrameScript(); });
 }
 
+GameDocument::~GameDocument() = default;
+
 void GameDocument::onAttached() {
     // The state class owns the store; it is opened by name when the game is created.
-    if (layout_.state_store && runtime()->services.stores)
-        *layout_.state_store = &runtime()->services.stores->open(layout_.store_name);
+    if (layout_.state.so && runtime()->services.stores)
+        *layout_.state.so = &runtime()->services.stores->open(layout_.store_name);
 }
 
-Store* GameDocument::so() const { return layout_.state_store ? *layout_.state_store : nullptr; }
+Store* GameDocument::so() const { return layout_.state.so ? *layout_.state.so : nullptr; }
 
 std::optional<nlohmann::json> GameDocument::field(std::string_view name) const {
     if (auto v = fields_.get(name)) return v;
     if (name == "store") return layout_.store_name;  // read-only: which store the game keeps
+    if (name == "order") return order();             // the inventory order, whichever class keeps it
     return Clip::field(name);
 }
 
 bool GameDocument::setField(std::string_view name, const nlohmann::json& value) {
     return fields_.set(name, value);
-}
-
-Clip* GameDocument::itemClip(int n) const {
-    Clip* pannals = child("pannals");
-    Clip* content = pannals ? pannals->child("content") : nullptr;
-    return content ? content->child("md" + std::to_string(n)) : nullptr;
 }
 
 // ---------------------------------------------------------------- sound
@@ -103,43 +64,6 @@ void GameDocument::BgonFun() {
 
 void GameDocument::stopAllSounds() {
     if (runtime() && runtime()->services.sound) runtime()->services.sound->stopAll();
-}
-
-// ---------------------------------------------------------------- saved game
-
-void GameDocument::saveFun() {
-    Store* store = so();
-    if (!once || !store) return;
-    for (const char* key : kSavedDocumentFields) store->set(key, *fields_.get(key));
-    if (layout_.state)
-        for (const FieldSet::Field& f : layout_.state->fields()) store->set(f.name, f.get());
-    if (Status s = store->flush(); !s) runtime()->log.line("saveFun: " + s.error());
-}
-
-void GameDocument::loadFun() {
-    Store* store = so();
-    if (!store) return;
-    for (const char* key : kSavedDocumentFields)
-        if (auto v = store->get(key)) fields_.load(key, *v);
-    if (layout_.state)
-        for (const FieldSet::Field& f : layout_.state->fields())
-            if (auto v = store->get(f.name)) f.load(*v);
-    // A first-scene set-up has to run again on the restored scene.
-    once = false;
-}
-
-void GameDocument::GoFun() {
-    Store* store = so();
-    auto last = store ? store->get("lastFrame") : std::nullopt;
-    // A record naming no scene frame would show the idle or the play screen
-    // mid-game. The range is checked before converting: a huge number from a
-    // damaged record would otherwise wrap round onto a scene frame.
-    const double frame = last && last->is_number() ? last->get<double>() : 0;
-    gotoAndStop(frame >= kFirstScene && frame < finalFrame() ? static_cast<int>(frame) : kFirstScene);
-}
-
-void GameDocument::reset_fun() {
-    if (layout_.state) layout_.state->resetAll();
 }
 
 // ---------------------------------------------------------------- screens
@@ -167,10 +91,15 @@ void GameDocument::playScreenFrame() {
         play->on(EventType::Press, *this, "playNow1", [this](const Event&) { playNow1(); });
     }
     if (Clip* load = child("loadbtn"); load && so()) {
+        // A record that names no scene of this game cannot be resumed: it is
+        // treated as no saved game rather than shown as the idle or a page.
         if (so()->size() == 0) {
             load->gotoAndStop(2);
-        } else if (auto last = so()->get("lastFrame"); last && last->is_number() && last->get<double>() >= 1) {
+        } else if (savedScene()) {
             load->gotoAndStop(1);
+        } else {
+            runtime()->log.line(layout_.store_name + ": the saved game names no scene (\"lastFrame\"); not offered");
+            load->gotoAndStop(2);
         }
     }
     if (ShellHost* shell = shellOf(*this)) shell->ListenerFun();
@@ -182,11 +111,6 @@ void GameDocument::instructionsFrame() {
     stop();
     if (layout_.flags_on_instructions) setSessionFlagsFalse();
     if (ShellHost* shell = shellOf(*this)) shell->ListenerFun();
-}
-
-void GameDocument::sceneFrame(int frame) {
-    stop();
-    onSceneShown(frame);
 }
 
 void GameDocument::finalFrameScript() {
@@ -231,6 +155,14 @@ void GameDocument::resetvaribl() {
     total = layout_.total;
     ans = 0;
     valx = valy = 0;
+    anothermov_ = 0;
+    dummymovieclip_ = false;
+    // The fields that only take part in the saved record.
+    static const char* const kStoredOnly[] = {"cleartimer", "backArray", "min", "sec", "ksk", "objectTaken",
+                                              "timerunss", "pFrame", "gesec", "puzzlearry", "arr", "dummyarry",
+                                              "sub", "mm"};
+    for (const FieldSet::Field& f : fields_.fields())
+        if (std::find(std::begin(kStoredOnly), std::end(kStoredOnly), f.name) != std::end(kStoredOnly)) f.reset();
     if (layout_.clue_reset) {
         clueArr = {""};
         cpp = 0;
@@ -255,7 +187,13 @@ void GameDocument::allremovedfuns() {
             item->off(EventType::Press, *this, "pannalscontentclicks");
         }
     }
-    removeSceneArrowHandlers();
+    if (style() == Style::Faded) removeSceneArrowHandlers();
+}
+
+void GameDocument::reset_fun() {
+    // The state classes keep their own reset (it also clears fields that are not saved).
+    if (layout_.state.reset_fun) layout_.state.reset_fun();
+    else if (layout_.state.fields) layout_.state.fields->resetAll();
 }
 
 }  // namespace et

@@ -2,11 +2,13 @@
 // The game document: one game's screens and scenes on one timeline — idle
 // (1), play screen "playpage" (2), instructions "instrcutionpage" (3), the
 // scenes "main", "f1", … and the final page "finalpages" — with the fields
-// and operations the shell and the game's clips use.
+// and operations the shell and the game's clips use: scene navigation and
+// zoom, the inventory bar, the close-up panel and the saved game.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "framework/game_content.h"
 #include "platform/clip.h"
 #include "platform/fields.h"
 #include "platform/sound.h"
@@ -14,8 +16,11 @@
 namespace et {
 
 class Store;
+class SceneView;
+class SpotGroup;
+class InventoryBar;
 
-// Timer and sound handles are saved and looked up by scripts as plain numbers.
+// Timer and sound handles are looked up by scripts as plain numbers.
 inline void to_json(nlohmann::json& j, const TimerHandle& h) { j = h.id; }
 inline void from_json(const nlohmann::json& j, TimerHandle& h) { h.id = wholeNumberOrThrow<std::uint64_t>(j); }
 inline void to_json(nlohmann::json& j, const SoundChannel& c) { j = c.id; }
@@ -24,26 +29,51 @@ inline void from_json(const nlohmann::json& j, SoundChannel& c) { c.id = wholeNu
 // The countdown's length in seconds; a saved countdown outside 0..this is damaged.
 inline constexpr int kCountdownSeconds = 480;
 
+// The two ways a game document moves. Instant: scene changes at once, an
+// upright bar paged by `Up_Arr`/`Down_Arr`, pick-ups fly to the bar corner,
+// the selected item's slot lights up, the panel's open state is not saved.
+// Faded: scene changes and zooms behind the `BlackTween` fade, a sliding bar
+// paged by `mov_up1`/`mov_dwn`, pick-ups zoom up and slide in and are saved
+// at once, the panel's open state is saved.
+enum class Style { Instant, Faded };
+
+// The state class's fields that the framework itself moves.
+struct StateBinding {
+    FieldSet* fields = nullptr;        // every saved field, in record order
+    Store** so = nullptr;              // the state class's store handle
+    int* TopCount = nullptr;
+    bool* HitClip = nullptr;
+    int* lastFrame = nullptr;
+    std::vector<int>* array = nullptr;  // Instant: the inventory order
+    bool* DragClip = nullptr;           // Faded: the saved open state of the panel
+    double* panelFrame = nullptr;       // Faded: its saved frame
+    void (*reset_fun)() = nullptr;      // the state class's reset to defaults
+};
+
 // What makes one game's document differ from another's.
 struct GameLayout {
     std::string art_dir;                 // "slot1"
-    std::vector<std::string> scenes;     // "main", "f1", …
+    Style style = Style::Instant;
+    GameContent content;                 // scenes, items, bar, panel
     int total = 0;                       // inventory items
     std::string store_name;              // "part3"
-    FieldSet* state = nullptr;           // the state class's fields (reset_fun resets them)
-    Store** state_store = nullptr;       // the state class's `so`
-    std::string button_sound = "Button"; // sound of the play button
+    StateBinding state;
+    std::string button_sound = "Button"; // sound of the play button and the instant scene buttons
     bool flags_on_instructions = false;  // VORLEN2 clears the session flags on page 3, the others on page 2
     bool clue_reset = true;              // resetvaribl also resets clueArr and cpp
+    bool panel_close_button = true;      // the panel's `btn` closes it (btncloserfuns)
+    TimeMs panel_close_wait_ms = 300;    // panel_close's wait
     Rect score_box;                      // where the final page prints the score
     std::uint32_t score_rgb = 0x2a1a0a;
 };
 
 // The document fields: type, name, play-screen value. The shell's handles
-// and flags come first, then the inventory and panel state of the framework.
+// and flags, the inventory and panel state, and the fields that only take
+// part in the saved record.
 #define ET_GAME_DOCUMENT_FIELDS(X)                        \
     X(TimerHandle, tInt, TimerHandle{})                   \
     X(TimerHandle, gid, TimerHandle{})                    \
+    X(TimerHandle, cleartimer, TimerHandle{})             \
     X(double, timeCnt, 0.0, Range{.min = 0, .max = kCountdownSeconds}) \
     X(int, score, 0, Range{.min = 0})                     \
     X(bool, gametimeStart, false)                         \
@@ -71,6 +101,19 @@ struct GameLayout {
     X(std::string, Tstr, std::string{})                   \
     X(std::vector<std::string>, clueArr, std::vector<std::string>{""}) \
     X(int, cpp, 0)                                        \
+    X(std::vector<int>, backArray, std::vector<int>{})    \
+    X(std::string, min, std::string{"0"})                 \
+    X(std::string, sec, std::string{"0"})                 \
+    X(int, ksk, 0)                                        \
+    X(int, objectTaken, 0)                                \
+    X(int, timerunss, 0)                                  \
+    X(std::string, pFrame, std::string{})                 \
+    X(int, gesec, 0)                                      \
+    X(std::vector<int>, puzzlearry, std::vector<int>{})   \
+    X(std::vector<int>, arr, std::vector<int>{})          \
+    X(std::vector<int>, dummyarry, std::vector<int>{})    \
+    X(int, sub, 0)                                        \
+    X(int, mm, 0)                                         \
     X(SoundChannel, bgChannel, SoundChannel{})            \
     X(SoundChannel, subSoundChannel, SoundChannel{})
 
@@ -81,15 +124,19 @@ public:
     static constexpr int kFirstScene = 4;
 
     explicit GameDocument(GameLayout layout);
+    ~GameDocument() override;
 
     ET_GAME_DOCUMENT_FIELDS(ET_DECLARE_FIELD)
 
     const GameLayout& layout() const { return layout_; }
-    int finalFrame() const { return kFirstScene + static_cast<int>(layout_.scenes.size()); }
+    Style style() const { return layout_.style; }
+    int finalFrame() const { return kFirstScene + static_cast<int>(layout_.content.scenes.size()); }
+    bool isSceneFrame(int frame) const { return frame >= kFirstScene && frame < finalFrame(); }
     bool atFinalPage() const { return currentLabel() == "finalpages"; }
     // The game's saved-game store (the state class's `so`).
     Store* so() const;
 
+    // ---- the contract with the shell and the clips
     // Input lock of the whole document, for the length of an animation.
     void DisabledFunc() { setInputLocked(true); }
     void EnabledFunc() { setInputLocked(false); }
@@ -100,10 +147,14 @@ public:
     void stopAllSounds();
     // Shows the scene the store keeps under "lastFrame".
     void GoFun();
-    // Writes the saved record; only once a scene has been set up.
+    // Writes the whole saved record and flushes it, once a scene has been set
+    // up (before that it does nothing). This is the one call that saves.
     void saveFun();
-    // Reads the saved record back into the fields.
+    // Reads the saved record back into the fields; a damaged value loads as
+    // its field's default. The next scene shown runs its first-scene set-up.
     void loadFun();
+    // The scene frame the store's record would resume, if it names one.
+    std::optional<int> savedScene() const;
     void playNow1();  // play_btn: new game
     void playNow();   // again_btn: back to the play screen
     void resetvaribl();
@@ -111,6 +162,55 @@ public:
     void allremovedfuns();
     // The state class's reset to defaults.
     void reset_fun();
+
+    // ---- scene navigation and zoom
+    void Right_btnFun();
+    void Left_btnFun();
+    void Down_btnFun();
+    void on_nextbg();
+    void coomonfunscalls();
+    // The state class's zoom state.
+    int& TopCount() const { return *layout_.state.TopCount; }
+    bool& HitClip() const { return *layout_.state.HitClip; }
+    SceneView* view() const;
+    SpotGroup* spotGroup() const;
+    // A flag of the state class by name (closing conditions, close-up rows).
+    bool flag(const std::string& name) const;
+
+    // ---- inventory
+    // The inventory order, newest first.
+    std::vector<int>& order() { return layout_.state.array ? *layout_.state.array : array; }
+    const std::vector<int>& order() const { return layout_.state.array ? *layout_.state.array : array; }
+    InventoryBar* pannals() const;
+    Clip* itemClip(int n) const;
+    Clip* slotMarker(int a) const;
+    Clip* called() const;
+    // The item clip tapped last (`anothermov`), if it is still there.
+    Clip* anothermov() const { return anothermov_ ? itemClip(anothermov_) : nullptr; }
+    Clip* dummymovieclip() const { return dummymovieclip_ ? called() : nullptr; }
+    bool isSelected(int n) const;  // item N's clip shows frame 2
+    void inventrys();
+    void pannalscontentclicks(Clip& item);
+    void subtakeInv(int n);
+    void subtakeInv1(int n);
+    void eff(Clip& pickup);
+    void funloop();
+    void funloops();
+    void prev();
+    void panMdFun() { prev(); }
+    void coomonremo();
+    void PanelSpliceFun(int n);
+    void PanelSpliceFun1(int n) { PanelSpliceFun(n); }
+    // Takes item N out of the bar, selected or not (the sliding bar's hooks).
+    void takeOut(int n);
+
+    // ---- the close-up panel
+    Clip* panel() const;
+    Clip* panel1() const;
+    bool panelOpen() const;
+    void btncloserfuns();
+    void panel_close();
+    void reset_close();
 
     std::optional<nlohmann::json> field(std::string_view name) const override;
     bool setField(std::string_view name, const nlohmann::json& value) override;
@@ -120,21 +220,37 @@ protected:
     // Hooks of a game on top of the shared frame scripts.
     virtual void onPlayScreen() {}
     virtual void onSceneShown(int /*frame*/) {}
+    // The game's own steps of the first-scene set-up.
+    virtual void firstSceneHooks() {}
+    // After the selection steps of an item tap, before the close-up rule.
+    virtual void onItemSelected() {}
+    // The panel's close button, before the panel closes: hand back what it holds.
+    virtual void onPanelClosing(int /*frame*/) {}
     // Handlers a game wires to its own scene arrows, removed at the end of a game.
-    virtual void removeSceneArrowHandlers() {}
+    virtual void removeSceneArrowHandlers();
 
 private:
-    static Timeline timelineOf(const GameLayout& layout);
+    static Timeline timelineOf(const GameLayout& layout, GameDocument* self);
     void playScreenFrame();
     void instructionsFrame();
     void sceneFrame(int frame);
     void finalFrameScript();
     void setSessionFlagsFalse();
     void cancelClocks();
-    Clip* itemClip(int n) const;
+    void showArrowsFor(const SceneRow& row);
+    void fadeThen(std::function<void()> then);
+    void layOut();
+    void closeUpRule(int item);
+    void openPanel(const CloseUpRow& row, int item);
+    void setPanelOpen(bool open, int frame);
+    void writeRecord();
+    void sanitiseOrder(std::vector<int>& order) const;
+    const SceneRow* currentScene() const;
 
     GameLayout layout_;
     FieldSet fields_;
+    int anothermov_ = 0;        // item number of the clip tapped last
+    bool dummymovieclip_ = false;
 };
 
 }  // namespace et

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/check.h"
 #include "platform/runtime.h"
 
 namespace et {
@@ -59,6 +60,8 @@ Clip* Clip::child(std::string_view n) const {
 Clip& Clip::addChild(std::unique_ptr<Clip> c) { return addChildAt(std::move(c), children_.size()); }
 
 Clip& Clip::addChildAt(std::unique_ptr<Clip> c, std::size_t index) {
+    ET_FAIL_IF(!c, "a null child cannot be added", *this);
+    ET_FAIL_IF(c.get() == this, "a clip cannot be its own child", *this);
     Clip& ref = *c;
     ref.parent_ = this;
     index = std::min(index, children_.size());
@@ -123,6 +126,7 @@ void Clip::attach(Runtime* rt) {
 
 void Clip::detach() {
     for (auto& c : children_) c->detach();
+    if (runtime_) onLeavingStage();
     // Expiring the token drops this clip's timers, tweens and the listeners it
     // subscribed elsewhere; its own listeners go with it.
     alive_.reset();
@@ -143,10 +147,13 @@ bool Clip::covers(const Placement& p, int frame) const {
 
 bool Clip::syncPlacements(int frame, unsigned serial) {
     // 1. Remove timeline children that the new frame does not cover.
+    removing_children_ = true;
     for (std::size_t i = children_.size(); i-- > 0;) {
+        if (i >= children_.size()) continue;
         Clip* c = children_[i].get();
         if (c->placement_ && !covers(*c->placement_, frame)) removeChild(c);
     }
+    removing_children_ = false;
     // 2. Create newly covered children, in placement (display) order. A
     // child's frame-1 script runs as it is created, before ours.
     for (std::size_t pi = 0; pi < timeline_.placements.size(); ++pi) {
@@ -191,6 +198,11 @@ void Clip::goTo(int frame) {
     if (it != scripts_.end()) {
         std::function<void()> fn = it->second;  // the script may replace itself
         fn();
+        if (alive.expired() || serial != goto_serial_) return;
+    }
+    if (every_frame_) {
+        std::function<void(int)> fn = every_frame_;
+        fn(frame);
     }
 }
 
@@ -216,6 +228,9 @@ std::string Clip::currentLabel() const {
 }
 
 void Clip::jumpTo(int frame, bool play) {
+    // A leaving child's hook that moves its parent would change the frame
+    // whose children are being taken away.
+    ET_FAIL_IF(removing_children_, "a frame change while this clip's children are leaving for another");
     playing_ = play;
     // Off stage there is nothing to run: only the number is noted (joining the
     // stage always starts from frame 1).
@@ -254,10 +269,10 @@ void Clip::setVisible(bool v) {
     if (v != visible_) { visible_ = v; changed(); }
 }
 void Clip::setX(double v) {
-    if (v != x_) { x_ = v; changed(); }
+    if (v != x_) { x_ = v; changed(); onMoved(); }
 }
 void Clip::setY(double v) {
-    if (v != y_) { y_ = v; changed(); }
+    if (v != y_) { y_ = v; changed(); onMoved(); }
 }
 void Clip::setPosition(double x, double y) {
     setX(x);

@@ -152,6 +152,9 @@ public:
     void play();
     void nextFrame();  // the per-tick advance of a playing clip
     void setFrameScript(int frame, std::function<void()> fn);
+    // One script for every frame entered (an animation's per-frame step); it
+    // runs after the frame's own script, with the frame number.
+    void setEveryFrameScript(std::function<void(int frame)> fn) { every_frame_ = std::move(fn); }
     const Timeline& timeline() const { return timeline_; }
 
     // ---- display
@@ -220,6 +223,12 @@ public:
 protected:
     // Called when the clip has just been attached to a stage, before its first frame is entered.
     virtual void onAttached() {}
+    // Called as the clip leaves the stage, after its children have left and
+    // while its timers and subscriptions still stand, so it can undo what it
+    // set up elsewhere (subscriptions on other clips, sounds, timers).
+    virtual void onLeavingStage() {}
+    // Called after x or y changed.
+    virtual void onMoved() {}
 
 private:
     friend class Stage;
@@ -240,6 +249,8 @@ private:
 
     Timeline timeline_;
     std::map<int, std::function<void()>> scripts_;
+    std::function<void(int)> every_frame_;
+    bool removing_children_ = false;  // step 1 of a frame change is running
     const Placement* placement_ = nullptr;  // the parent's placement that made this clip, if any
     int frame_ = 0;
     bool playing_ = false;

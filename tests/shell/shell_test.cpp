@@ -40,9 +40,9 @@ public:
     bool overlap(const Clip&, const Clip&) override { return false; }
 };
 
-void resetStateClasses() {
-    for (FieldSet* s : {&MyVar::fields(), &MyVar3::fields(), &MyVar1::fields(), &MyVar2::fields()}) s->resetAll();
-    MyVar3::so = MyVar1::so = MyVar2::so = nullptr;
+void resetAllState() {
+    MyVar::fields().resetAll();
+    resetStateClasses(slotGames());
 }
 
 // Long enough for the loading animation (1 s wait, 220 frames) and the unlock after it.
@@ -53,17 +53,17 @@ constexpr TimeMs kPanelTweenMs = 100;
 class ShellTest : public ::testing::Test {
 protected:
     ShellTest() {
-        resetStateClasses();
+        resetAllState();
         log.setCapture(true);
     }
     ~ShellTest() override {
         rt.stage.clear();
-        resetStateClasses();
+        resetAllState();
     }
 
     // Splash, title, intro, level menu: as the player goes through them.
     void SetUp() override {
-        shell = static_cast<Ads*>(&rt.stage.setRoot(std::make_unique<Ads>(slotGames())));
+        shell = static_cast<Ads*>(&rt.stage.setRoot(std::make_unique<Ads>(gameFactories(slotGames()))));
         wait(4000);
         ASSERT_EQ(shell->currentLabel(), "ends") << "the splash has ended on the title";
         ASSERT_TRUE(tap(shell->child("play_btn")));

@@ -1,5 +1,6 @@
 #include "games/slot1/vorlen3.h"
 
+#include "games/slot1/content.h"
 #include "games/slot1/myvar3.h"
 
 namespace et {
@@ -8,14 +9,25 @@ namespace {
 GameLayout slotLayout() {
     return GameLayout{
         .art_dir = "slot1",
-        .scenes = {"main", "f1", "f2", "f3"},
+        .style = Style::Instant,
+        .content = slot1Content(),
         .total = 37,
         .store_name = MyVar3::kStoreName,
-        .state = &MyVar3::fields(),
-        .state_store = &MyVar3::so,
+        .state =
+            StateBinding{
+                .fields = &MyVar3::fields(),
+                .so = &MyVar3::so,
+                .TopCount = &MyVar3::TopCount,
+                .HitClip = &MyVar3::HitClip,
+                .lastFrame = &MyVar3::lastFrame,
+                .array = &MyVar3::array,
+                .reset_fun = &MyVar3::reset_fun,
+            },
         .button_sound = "Button",
         .flags_on_instructions = false,
         .clue_reset = true,
+        .panel_close_button = true,
+        .panel_close_wait_ms = 300,
         .score_box = Rect{370, 295, 220, 70},
         .score_rgb = 0x2b1a0e,
     };

@@ -1,5 +1,7 @@
 #pragma once
 // MyVar1: the progress of this game, its zoom state and its saved-game store.
+// The fields are declared once, in the order the saved record writes them
+// (after "lastFrame", which the record writes among the document's keys).
 #include <string>
 #include <vector>
 
@@ -9,20 +11,121 @@ namespace et {
 
 class Store;
 
-#define ET_MYVAR1_FIELDS(X)                                    \
-    X(int, lastFrame, 0)                                      \
-    X(int, TopCount, 0)                                       \
-    X(bool, HitClip, false)                                   \
-    X(std::vector<int>, array, std::vector<int>{})
+#define ET_MYVAR1_FIELDS(X) \
+    X(int, lastFrame, 0) \
+    X(int, TopCount, 0) \
+    X(int, TopCount1, 0) \
+    X(bool, HitClip, false) \
+    X(bool, menu_clicked, false) \
+    X(int, cframe, 1) \
+    X(int, bgf, 1) \
+    X(bool, DragClip, false) \
+    X(double, panelFrame, 1.0) \
+    X(std::string, pframe, std::string{}) \
+    X(bool, opens, false) \
+    X(std::vector<int>, array, std::vector<int>{}) \
+    X(bool, GameEnd, false) \
+    X(bool, obj1_taken, false) \
+    X(bool, obj2_taken, false) \
+    X(bool, diamond1_taken, false) \
+    X(bool, diamond2_taken, false) \
+    X(bool, obj4_taken, false) \
+    X(bool, obj5_taken, false) \
+    X(bool, obj6_taken, false) \
+    X(bool, obj7_taken, false) \
+    X(bool, obj8_taken, false) \
+    X(bool, obj9_taken, false) \
+    X(bool, obj10_taken, false) \
+    X(bool, obj11_taken, false) \
+    X(bool, obj12_taken, false) \
+    X(bool, obj13_taken, false) \
+    X(bool, obj14_taken, false) \
+    X(bool, obj15_taken, false) \
+    X(bool, obj16_taken, false) \
+    X(bool, obj17_taken, false) \
+    X(bool, obj18_taken, false) \
+    X(bool, obj19_taken, false) \
+    X(bool, obj20_taken, false) \
+    X(bool, obj21_taken, false) \
+    X(bool, obj22_taken, false) \
+    X(bool, obj23_taken, false) \
+    X(bool, obj24_taken, false) \
+    X(bool, obj25_taken, false) \
+    X(bool, obj26_taken, false) \
+    X(bool, obj3_taken, false) \
+    X(bool, hint1, false) \
+    X(bool, hint2, false) \
+    X(bool, hint3, false) \
+    X(bool, hint4, false) \
+    X(bool, hint5, false) \
+    X(bool, hint6, false) \
+    X(bool, hint7, false) \
+    X(bool, hint8, false) \
+    X(bool, open1, false) \
+    X(bool, open2, false) \
+    X(bool, open3, false) \
+    X(bool, open4, false) \
+    X(bool, open5, false) \
+    X(bool, Click1, false) \
+    X(bool, Click2, false) \
+    X(bool, Click3, false) \
+    X(bool, Click4, false) \
+    X(bool, Click5, false) \
+    X(bool, solve1, false) \
+    X(bool, solve2, false) \
+    X(bool, solve3, false) \
+    X(bool, solve4, false) \
+    X(bool, solve5, false) \
+    X(bool, solve6, false) \
+    X(bool, solve7, false) \
+    X(bool, solve8, false) \
+    X(bool, obj1_hit, false) \
+    X(bool, obj2_hit, false) \
+    X(bool, obj2_hit1, false) \
+    X(bool, diamond1_hit, false) \
+    X(bool, diamond2_hit, false) \
+    X(bool, obj3_hit, false) \
+    X(bool, obj4_hit, false) \
+    X(bool, obj5_hit, false) \
+    X(bool, obj6_hit, false) \
+    X(bool, obj7_hit, false) \
+    X(bool, obj8_hit, false) \
+    X(bool, obj9_hit, false) \
+    X(bool, obj10_hit, false) \
+    X(bool, obj11_hit, false) \
+    X(bool, obj12_hit, false) \
+    X(bool, obj13_hit, false) \
+    X(bool, obj14_hit, false) \
+    X(bool, obj15_hit, false) \
+    X(bool, obj16_hit, false) \
+    X(bool, obj17_hit, false) \
+    X(bool, obj18_hit, false) \
+    X(bool, obj19_hit, false) \
+    X(bool, obj20_hit, false) \
+    X(bool, obj21_hit, false) \
+    X(bool, obj22_hit, false) \
+    X(bool, obj23_hit, false) \
+    X(bool, obj24_hit, false) \
+    X(bool, obj25_hit, false) \
+    X(bool, obj26_hit, false) \
+    X(bool, reach, false) \
+    X(bool, rot, false) \
+    X(double, WhiteCount, 0.0)
 
 struct MyVar1 {
     ET_MYVAR1_FIELDS(ET_DECLARE_STATIC_FIELD)
+    // Kept beside the progress but neither saved nor read.
+    static inline bool yes_Clicked = false, no_Clicked = false, screenDismiss = false, monopen = false,
+                       monVal = false, Hint_clicked = false;
+    // Survives a reset: reset_fun leaves it alone.
+    static inline bool pause_clicked = false;
     // The saved-game store "part3111", opened when the game is created.
     static inline Store* so = nullptr;
     static constexpr const char* kStoreName = "part3111";
 
     static FieldSet& fields();
-    static void reset_fun() { fields().resetAll(); }
+    // Every field back to its default, except `so` and `pause_clicked`.
+    static void reset_fun();
 };
 
 }  // namespace et

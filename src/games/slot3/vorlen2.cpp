@@ -1,5 +1,6 @@
 #include "games/slot3/vorlen2.h"
 
+#include "games/slot3/content.h"
 #include "games/slot3/myvar2.h"
 
 namespace et {
@@ -8,14 +9,26 @@ namespace {
 GameLayout slotLayout() {
     return GameLayout{
         .art_dir = "slot3",
-        .scenes = {"main", "f1", "f2"},
+        .style = Style::Faded,
+        .content = slot3Content(),
         .total = 22,
         .store_name = MyVar2::kStoreName,
-        .state = &MyVar2::fields(),
-        .state_store = &MyVar2::so,
+        .state =
+            StateBinding{
+                .fields = &MyVar2::fields(),
+                .so = &MyVar2::so,
+                .TopCount = &MyVar2::TopCount,
+                .HitClip = &MyVar2::HitClip,
+                .lastFrame = &MyVar2::lastFrame,
+                .DragClip = &MyVar2::DragClip,
+                .panelFrame = &MyVar2::panelFrame,
+                .reset_fun = &MyVar2::reset_fun,
+            },
         .button_sound = "Button",
         .flags_on_instructions = true,
         .clue_reset = false,
+        .panel_close_button = true,
+        .panel_close_wait_ms = 500,
         .score_box = Rect{370, 295, 220, 70},
         .score_rgb = 0x1f3a26,
     };

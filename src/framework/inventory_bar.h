@@ -1,0 +1,49 @@
+#pragma once
+// The inventory bar `pannals`: its item layer `content` holds one clip per
+// item ("md" N) and the slot markers ("nn" K); two arrows page `content` one
+// page at a time. The upright bar (instant games) pages by 380 over six
+// pages with `Up_Arr`/`Down_Arr`, the sliding bar (faded games) by 320.5 over
+// three with `mov_up1`/`mov_dwn`; input is locked while a page moves.
+#include <memory>
+
+#include "framework/game_content.h"
+#include "platform/clip.h"
+
+namespace et {
+
+class GameDocument;
+
+// An item clip "md" N: frame 1 the item in the bar, frame 2 selected.
+class ItemClip : public Clip {
+public:
+    explicit ItemClip(const ItemRow& row);
+    int id = 0;
+    int free = 0;
+    std::optional<nlohmann::json> field(std::string_view name) const override;
+};
+
+class InventoryBar : public Clip {
+public:
+    // Upright bar: one page, the limits of its two arrows.
+    static constexpr double kPageY = 380, kUpLimitY = -1560, kDownLimitY = 0;
+    static constexpr TimeMs kPageYMs = 500;
+    // Sliding bar.
+    static constexpr double kPageX = 320.5, kUpLimitX = -640, kDownLimitX = -320;
+    static constexpr TimeMs kPageXMs = 1000;
+
+    InventoryBar(GameDocument& doc);
+    Clip* content() const { return child("content"); }
+    // Arms the paging arrows (an armed arrow stays as it is).
+    void armArrows();
+    // Whether a page move is running.
+    bool paging() const { return paging_; }
+
+private:
+    void pageVertical(double step);
+    void pageHorizontal(double step);
+
+    GameDocument& doc_;
+    bool paging_ = false;
+};
+
+}  // namespace et

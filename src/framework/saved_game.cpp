@@ -1,0 +1,106 @@
+// The saved game: writing the whole record, reading it back safely, and
+// finding the scene it resumes.
+#include <algorithm>
+
+#include "framework/game_document.h"
+#include "framework/saved_record.h"
+#include "platform/runtime.h"
+#include "platform/store.h"
+
+namespace et {
+
+namespace {
+
+nlohmann::json emptyValue(RecordType t) {
+    return t == RecordType::Object ? nlohmann::json::object() : nlohmann::json(nullptr);
+}
+
+}  // namespace
+
+void GameDocument::saveFun() {
+    // Before a scene has been set up there is nothing to resume.
+    if (!once) return;
+    writeRecord();
+}
+
+void GameDocument::writeRecord() {
+    Store* store = so();
+    if (!store) return;
+    for (const RecordKey& k : documentRecordKeys()) {
+        switch (k.source) {
+            case RecordSource::Empty: store->set(k.key, emptyValue(k.type)); break;
+            case RecordSource::State: store->set(k.key, *layout_.state.fields->get(k.key)); break;
+            case RecordSource::Document: store->set(k.key, *fields_.get(k.from ? k.from : k.key)); break;
+        }
+    }
+    // The state class's part; in the instant games its "array" (the
+    // inventory order) replaces the document's.
+    for (const FieldSet::Field& f : layout_.state.fields->fields())
+        if (f.name != "lastFrame") store->set(f.name, f.get());
+    if (Status s = store->flush(); !s) runtime()->log.line("saveFun: " + s.error());
+}
+
+void GameDocument::sanitiseOrder(std::vector<int>& items) const {
+    // Only item numbers of this game, each once: a damaged record must not
+    // put an item in the bar twice or name a clip that does not exist.
+    std::vector<int> kept;
+    for (int n : items) {
+        if (n < 1 || n > layout_.total) continue;
+        if (std::find(kept.begin(), kept.end(), n) != kept.end()) continue;
+        kept.push_back(n);
+    }
+    if (kept.size() != items.size() && runtime())
+        runtime()->log.line(layout_.store_name + ": dropped " + std::to_string(items.size() - kept.size()) +
+                            " unknown or repeated items from the saved inventory");
+    items = std::move(kept);
+}
+
+void GameDocument::loadFun() {
+    Store* store = so();
+    if (!store) return;
+    // Each field starts from its default, so a key that is missing or holds
+    // a value of the wrong type loads as that default.
+    auto load = [&](FieldSet& set, const std::string& field, const std::string& key) {
+        const FieldSet::Field* f = set.find(field);
+        if (!f) return;
+        if (auto v = store->get(key); !v) f->reset();
+        else if (!f->load(*v) && runtime())
+            runtime()->log.line(layout_.store_name + ": saved \"" + key + "\" is not a valid value; using its default");
+    };
+    for (const RecordKey& k : documentRecordKeys()) {
+        if (k.source == RecordSource::Empty) continue;  // never acted on after a load
+        if (k.source == RecordSource::State) load(*layout_.state.fields, k.key, k.key);
+        else load(fields_, k.from ? k.from : k.key, k.key);
+    }
+    load(fields_, "arr", "arr");
+    for (const FieldSet::Field& f : layout_.state.fields->fields())
+        if (f.name != "lastFrame") load(*layout_.state.fields, f.name, f.name);
+    sanitiseOrder(array);
+    if (layout_.state.array) {
+        sanitiseOrder(*layout_.state.array);
+        array = *layout_.state.array;
+    }
+    // No writer stores "once": the scene shown next sets itself up again.
+    once = false;
+    anothermov_ = 0;
+    dummymovieclip_ = false;
+}
+
+std::optional<int> GameDocument::savedScene() const {
+    Store* store = so();
+    auto last = store ? store->get("lastFrame") : std::nullopt;
+    // The range is checked before converting: a huge number from a damaged
+    // record would otherwise wrap round onto a scene frame.
+    if (!last || !last->is_number()) return std::nullopt;
+    const double frame = last->get<double>();
+    if (!(frame >= kFirstScene && frame < finalFrame()) || frame != static_cast<int>(frame)) return std::nullopt;
+    return static_cast<int>(frame);
+}
+
+void GameDocument::GoFun() {
+    const std::optional<int> frame = savedScene();
+    if (!frame && runtime()) runtime()->log.line(layout_.store_name + ": no saved scene to show; showing the first");
+    gotoAndStop(frame.value_or(kFirstScene));
+}
+
+}  // namespace et

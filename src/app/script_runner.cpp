@@ -152,10 +152,19 @@ std::string ScriptRunner::describe(const Clip& c) {
     return o.str();
 }
 
+// now + ms, or why the clock cannot get there.
+Result<TimeMs> ScriptRunner::clockAfter(TimeMs ms, const char* what) const {
+    const TimeMs now = host_.runtime().now_ms();
+    if (ms > Scheduler::kLatestMs - now)
+        return Error{std::string(what) + " of " + std::to_string(ms) + " ms would carry the clock past its range (it is at " +
+                     std::to_string(now) + " ms, the latest is " + std::to_string(Scheduler::kLatestMs) + " ms)"};
+    return now + ms;
+}
+
 Status ScriptRunner::waitMs(TimeMs ms) {
     if (ms < 0) return Error{"wait needs a time of 0 ms or more"};
     Runtime& rt = host_.runtime();
-    const TimeMs target = rt.now_ms() + ms;
+    ET_TRY(const TimeMs target, clockAfter(ms, "a wait"));
     // Step by due item so that clips removed on the way are disposed of between events.
     while (auto due = rt.scheduler.nextDue()) {
         if (*due > target || host_.ended()) break;
@@ -193,7 +202,7 @@ Status ScriptRunner::waitUntil(const std::vector<std::string>& w) {
     std::optional<long long> frame;
     if (kind == "frame" && !(frame = integer(arg))) return Error{"wait-until frame needs a number"};
     Runtime& rt = host_.runtime();
-    const TimeMs deadline = rt.now_ms() + timeout;
+    ET_TRY(const TimeMs deadline, clockAfter(timeout, "a timeout"));
     std::string last = "it never resolved";
     for (;;) {
         const std::vector<Clip*> found = matchPath(root(), host_.gameDocument(), path);

@@ -40,6 +40,7 @@ private:
 
     Status execute(const std::vector<std::string>& words, const std::string& line);
     Result<Clip*> resolve(const std::string& path);
+    Result<TimeMs> clockAfter(TimeMs ms, const char* what) const;
     Status waitMs(TimeMs ms);
     Status waitUntil(const std::vector<std::string>& w);
     Status expect(const std::vector<std::string>& w, const std::string& line);

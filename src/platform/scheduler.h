@@ -4,6 +4,7 @@
 // the wall clock; headless scripts move it only on `wait`.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,6 +26,9 @@ struct TimerHandle {
 class Scheduler {
 public:
     static constexpr int kFramesPerSecond = 30;
+    // The latest moment the clock can reach (about 290,000 years): the tick
+    // arithmetic multiplies times by the frame rate and by 1000.
+    static constexpr TimeMs kLatestMs = std::numeric_limits<TimeMs>::max() / 1000;
 
     // run_base makes this run's handles distinct from other runs'.
     explicit Scheduler(std::uint64_t run_base = 1);

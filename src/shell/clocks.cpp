@@ -3,6 +3,7 @@
 // clock is decided in one place, clockMayAdvance; the shell's and the
 // document's flags are its inputs.
 #include <algorithm>
+#include <limits>
 
 #include "platform/runtime.h"
 #include "shell/ads.h"
@@ -91,6 +92,10 @@ void Ads::timerFun() {
         if (Clip* txt = child("SampTxt")) txt->setVisible(false);  // the final page shows the score instead
     }
     if (!clockMayAdvance(ShellClock::Countdown)) return;
+    // Whatever a damaged record or a script left here, the tick starts from a
+    // countdown it can show: a huge value would not convert to an integer.
+    static_assert(settings::kCountdownStart == kCountdownSeconds);
+    if (!(doc->timeCnt > 0 && doc->timeCnt <= settings::kCountdownStart)) doc->timeCnt = settings::kCountdownStart;
     doc->timeCnt -= 1;
     showCountdown();
     // Reaching 0 starts the countdown again, and nothing else.
@@ -113,7 +118,9 @@ void Ads::gametimer() {
         cancelClock(ShellClock::Score);
     }
     if (!clockMayAdvance(ShellClock::Score)) return;
-    doc->score += settings::kScorePerSecond;
+    // Held at the top rather than wrapping round to a negative score.
+    constexpr int kTop = std::numeric_limits<int>::max();
+    doc->score = doc->score > kTop - settings::kScorePerSecond ? kTop : doc->score + settings::kScorePerSecond;
 }
 
 }  // namespace et

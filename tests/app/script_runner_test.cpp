@@ -408,6 +408,30 @@ TEST(ScriptRunnerWait, WaitUntilAdvancesFrameByFrameUntilItHoldsOrTimesOut) {
     }
 }
 
+TEST(ScriptRunnerWait, AWaitOrTimeoutPastTheClocksRangeFailsAndLeavesTheClockAlone) {
+    const std::string just_past = std::to_string(Scheduler::kLatestMs - 9);
+    struct Case {
+        std::string script;
+        std::string error;
+        TimeMs now;
+    } cases[] = {
+        {"wait 10\nwait 9223372036854775807", "t.et:2: a wait of 9223372036854775807 ms would carry the clock past its range", 10},
+        {"wait 9223372036854775807", "t.et:1: a wait of", 0},
+        {"wait 10\nwait " + just_past, "t.et:2: a wait of " + just_past + " ms would carry", 10},
+        {"wait 10\nwait-until nowhere visible timeout 9223372036854775807",
+         "t.et:2: a timeout of 9223372036854775807 ms would carry the clock past its range", 10},
+        {"wait 9223372036854775808", "t.et:1: malformed command", 0},  // not a 64-bit number at all
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        FakeHost host;
+        const Outcome o = host.run(c.script);
+        EXPECT_FALSE(o.ok);
+        EXPECT_THAT(o.err, HasSubstr(c.error));
+        EXPECT_EQ(host.rt.now_ms(), c.now);
+    }
+}
+
 TEST(ScriptRunnerWait, WaitUntilVisibleWaitsForAClipThatAppearsHiddenAndIsShownLater) {
     FakeHost host;
     host.rt.scheduler.once(100, [&] { host.box(*host.root, "late", 800, 400).setVisible(false); });

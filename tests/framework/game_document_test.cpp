@@ -530,6 +530,51 @@ TEST_P(GameDocumentTest, SaveWritesNothingBeforeTheFirstSceneIsSetUp) {
     EXPECT_EQ(saved.value("lastFrame", -1), 5);
 }
 
+TEST_P(GameDocumentTest, LoadFunGivesEveryValueTheGameCouldNotHaveWrittenItsDefault) {
+    GameDocument& d = host();
+    struct Row {
+        const char* key;
+        nlohmann::json saved;
+        nlohmann::json loaded;  // the field after loadFun
+    };
+    const Row rows[] = {
+        {"score", 140, 140},
+        {"score", 2147483647, 2147483647},
+        {"score", -7, 0},
+        {"score", 2147483648.0, 0},
+        {"timeCnt", 300, 300},
+        {"timeCnt", 1e300, 0},
+        {"timeCnt", 481, 0},
+        {"timeCnt", -0.5, 0},
+        {"gid", 1e300, 0},
+        {"gid", -1.5, 0},
+        {"gid", -1, 0},
+        {"array", nlohmann::json::array({3, 1}), nlohmann::json::array({3, 1})},
+        {"array", nlohmann::json::array({3, 1e300}), nlohmann::json::array()},
+        {"ans", 1e300, 0},
+        {"gameStatus", 1, false},
+        {"clueArr", nlohmann::json::array({"a", 2}), nlohmann::json::array({""})},
+        {"TopCount", 1e300, 0},  // a state-class field
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.key) + " saved as " + row.saved.dump());
+        store().clear();
+        store().set("lastFrame", 5);
+        store().set(row.key, row.saved);
+        // Values a damaged load must not leave behind.
+        d.score = 99;
+        d.timeCnt = 99;
+        d.gid = TimerHandle{77};
+        d.array = {9};
+        d.ans = 9;
+        d.clueArr = {"x"};
+        game().state().set("TopCount", 3);
+        d.loadFun();
+        const nlohmann::json got = d.field(row.key) ? *d.field(row.key) : *game().state().get(row.key);
+        EXPECT_EQ(got, row.loaded);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllGames, GameDocumentTest, ::testing::ValuesIn(kGames), rowName);
 
 }  // namespace

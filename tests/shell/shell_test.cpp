@@ -4,6 +4,8 @@
 // picture is a 100 x 100 box.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -257,6 +259,64 @@ TEST_F(ShellTest, ResumeButtonRestoresTheSavedGameAndStartsTheClocks) {
     EXPECT_EQ(game()->score, 161);
     EXPECT_EQ(game()->timeCnt, 297);
 }
+
+// A record the game could never have written: the resumed clocks still show
+// and count only what they can.
+struct DamagedClockCase {
+    const char* what;
+    nlohmann::json score, countdown;
+    int resumed_score;        // after loading
+    int score_after;          // three ticks later
+    const char* shown_after;  // the countdown three ticks later
+};
+
+void PrintTo(const DamagedClockCase& c, std::ostream* os) { *os << c.what; }
+
+class ShellDamagedClockTest : public ShellTest, public ::testing::WithParamInterface<DamagedClockCase> {};
+
+TEST_P(ShellDamagedClockTest, ResumedClocksNeitherWrapNorShowAnImpossibleCountdown) {
+    const DamagedClockCase& c = GetParam();
+    Store& s = stores.open(MyVar3::kStoreName);
+    s.set("lastFrame", 5);
+    s.set("score", c.score);
+    s.set("timeCnt", c.countdown);
+    ASSERT_TRUE(s.flush().ok());
+    ASSERT_TRUE(loadSlot(1));
+    ASSERT_TRUE(tap(control("loadbtn")));
+    EXPECT_EQ(game()->score, c.resumed_score);
+
+    wait(3000);
+
+    EXPECT_EQ(game()->score, c.score_after);
+    EXPECT_EQ(shell->child("SampTxt")->text(), c.shown_after);
+    EXPECT_GE(game()->timeCnt, 0);
+    EXPECT_LE(game()->timeCnt, 480);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, ShellDamagedClockTest,
+    ::testing::Values(DamagedClockCase{"the top score", 2147483647, 300, 2147483647, 2147483647, "297"},
+                      DamagedClockCase{"a score one tick below the top", 2147483640, 300, 2147483640, 2147483647, "297"},
+                      DamagedClockCase{"a negative score", -7, 300, 0, 21, "297"},
+                      DamagedClockCase{"a huge score", 1e300, 300, 0, 21, "297"},
+                      DamagedClockCase{"a huge countdown", 140, 1e300, 140, 161, "477"},
+                      DamagedClockCase{"a negative countdown", 140, -5, 140, 161, "477"},
+                      DamagedClockCase{"a countdown past its start", 140, 481, 140, 161, "477"},
+                      DamagedClockCase{"a countdown at 0", 140, 0, 140, 161, "477"},
+                      DamagedClockCase{"a countdown of 1", 140, 1, 140, 161, "478"}),
+    [](const auto& info) {
+        std::string name;
+        bool word_start = true;
+        for (const char ch : std::string(info.param.what)) {
+            if (!std::isalnum(static_cast<unsigned char>(ch))) {
+                word_start = true;
+                continue;
+            }
+            name += word_start ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ch;
+            word_start = false;
+        }
+        return name;
+    });
 
 // ---------------------------------------------------------------- slots
 

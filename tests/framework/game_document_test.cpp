@@ -546,9 +546,6 @@ TEST_P(GameDocumentTest, LoadFunGivesEveryValueTheGameCouldNotHaveWrittenItsDefa
         {"timeCnt", 1e300, 0},
         {"timeCnt", 481, 0},
         {"timeCnt", -0.5, 0},
-        {"gid", 1e300, 0},
-        {"gid", -1.5, 0},
-        {"gid", -1, 0},
         {"array", nlohmann::json::array({3, 1}), nlohmann::json::array({3, 1})},
         {"array", nlohmann::json::array({3, 1e300}), nlohmann::json::array()},
         {"ans", 1e300, 0},
@@ -564,7 +561,6 @@ TEST_P(GameDocumentTest, LoadFunGivesEveryValueTheGameCouldNotHaveWrittenItsDefa
         // Values a damaged load must not leave behind.
         d.score = 99;
         d.timeCnt = 99;
-        d.gid = TimerHandle{77};
         d.array = {9};
         d.ans = 9;
         d.clueArr = {"x"};

@@ -132,7 +132,10 @@ Timeline GameDocument::timelineOf(const GameLayout& L, GameDocument* self) {
         placeArt({.name = "nxtset", .art = "shell/btn_next_game", .first = final_frame, .last = final_frame, .x = 490, .y = 440}),
         // The hint button waits for the walkthrough hint to exist.
         placeArt({.name = "walk_btn", .art = "shell/btn_hint", .first = kPlayPage, .last = last_scene, .x = kTopRowX[0], .y = kTopRowY, .visible = false}),
-        placeArt({.name = "mute_btn", .art = "shell/btn_sound", .first = kPlayPage, .last = last_scene, .x = kTopRowX[1], .y = kTopRowY}),
+        // Frame 2: music and effects both off.
+        Placement{.name = "mute_btn",
+                  .make = [] { return framesClip({"shell/btn_sound", "shell/btn_sound_off"}); },
+                  .first = kPlayPage, .last = last_scene, .x = kTopRowX[1], .y = kTopRowY},
         placeArt({.name = "more_btn", .art = "shell/btn_more", .first = kPlayPage, .last = final_frame, .x = kTopRowX[2], .y = kTopRowY}),
         placeArt({.name = "rateBtn", .art = "shell/btn_rate", .first = kPlayPage, .last = final_frame, .x = kTopRowX[3], .y = kTopRowY}),
         placeArt({.name = "hm_btn", .art = "shell/btn_home", .first = kPlayPage, .last = last_scene, .x = kTopRowX[4], .y = kTopRowY}),

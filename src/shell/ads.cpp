@@ -32,7 +32,8 @@ Timeline Ads::timeline() {
         placeArt({.name = "next_btns", .art = "shell/btn_next", .first = kIntro, .last = kIntro, .x = 740, .y = 486}),
         placeArt({.name = "more_btn", .art = "shell/btn_more", .first = kTitle, .last = kIntro, .x = 366, .y = 486}),
         placeArt({.name = "rateBtn", .art = "shell/btn_rate", .first = kTitle, .last = kIntro, .x = 444, .y = 486}),
-        placeClip<PrivacyButton>("privacy", kTitle, kTitle, 522, 486),
+        // Its name plate is wider than the others'; its round face stays in the row.
+        placeClip<PrivacyButton>("privacy", kTitle, kTitle, 516.5, 486),
         placeClip<LevelMenu>("lmc", kMenu, kMenu),
         placeClip<LoadingClip>("red2", kMenu, kMenu),
         placeClip<Red1>("red", kMenu, kMenu),

@@ -113,6 +113,8 @@ public:
     void soundPanelClosed();
     void musicToggled();
     void effectsToggled();
+    // The game's sound button shows when music and effects are both off.
+    void syncSoundButton();
 
     // ---- desktop keys
     // Escape: closes the topmost open panel or dialog as its own close

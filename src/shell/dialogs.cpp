@@ -8,8 +8,8 @@ namespace et {
 HomeDialog::HomeDialog()
     : Clip(Timeline{.frames = 1,
                     .art = {{1, "shell/home_dialog"}},
-                    .placements = {placeArt({.name = "hmeyes_Btn", .art = "shell/btn_yes", .x = 290, .y = 384}),
-                                   placeArt({.name = "hmeno_Btn", .art = "shell/btn_no", .x = 490, .y = 384})}}) {
+                    .placements = {placeArt({.name = "hmeyes_Btn", .art = "shell/btn_yes", .x = 270, .y = 384}),
+                                   placeArt({.name = "hmeno_Btn", .art = "shell/btn_no", .x = 486, .y = 384})}}) {
     setFrameScript(1, [this] {
         stop();
         Ads* shell = shellAds(*this);

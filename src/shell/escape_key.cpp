@@ -20,6 +20,8 @@ struct Closable {
     Clip* (*open)(const Ads& shell);
     // Its own close or "no" control.
     const char* control;
+    // For a thing that has no such control in some games: how it closes then.
+    void (*without_control)(Ads& shell) = nullptr;
 };
 
 // Each thing that Escape closes. A new dialog joins with one row.
@@ -36,12 +38,13 @@ const Closable kClosables[] = {
          return d && d->visible() ? d : nullptr;
      },
      "hmeno_Btn"},
-    // The game's close-up panel: frame 1 is closed.
-    {[](const Ads& s) -> Clip* {
-         Clip* p = s.currentSWF ? s.currentSWF->child("panel") : nullptr;
-         return p && p->visible() && p->currentFrame() > 1 ? p : nullptr;
-     },
-     "btn"},
+    // The game's close-up panel: by its close button, or where a game has
+    // none (its places close it), as a place closes it.
+    {[](const Ads& s) -> Clip* { return s.currentSWF && s.currentSWF->panelOpen() ? s.currentSWF->panel() : nullptr; },
+     "btn",
+     [](Ads& s) {
+         if (s.runtime()->stage.takesInput(*s.currentSWF)) s.currentSWF->panel_close();
+     }},
 };
 
 // Every clip under the root in the order they are painted.
@@ -68,8 +71,10 @@ bool Ads::escapeKey() {
         }
     }
     if (top) {
-        Clip* control = top_thing->child(top->control);
-        return control && rt->stage.activate(*control);
+        if (Clip* control = top_thing->child(top->control)) return rt->stage.activate(*control);
+        if (!top->without_control) return false;
+        top->without_control(*this);
+        return true;
     }
     // Nothing open: in a game, the leave dialog, as the menu button opens it.
     Clip* menu = currentSWF ? currentSWF->child("hm_btn") : nullptr;

@@ -69,6 +69,7 @@ void Ads::ListenerFun() {
         if (name == "more_btn") c->focusable = false;
         c->on(row.event, *this, row.handler, [this, fn = row.fn](const Event&) { (this->*fn)(); });
     }
+    syncSoundButton();
 }
 
 void Ads::nxtpage() {
@@ -156,6 +157,7 @@ void Ads::musicToggled() {
         if (toggle) toggle->gotoAndStop(1);
         doc->BgonFun();
     }
+    syncSoundButton();
 }
 
 void Ads::effectsToggled() {
@@ -163,6 +165,13 @@ void Ads::effectsToggled() {
     if (!doc) return;
     doc->ef_mut = !doc->ef_mut;
     if (Clip* toggle = soundPanelChild("e_snd")) toggle->gotoAndStop(doc->ef_mut ? 2 : 1);
+    syncSoundButton();
+}
+
+void Ads::syncSoundButton() {
+    GameDocument* doc = currentSWF;
+    Clip* button = doc ? doc->child("mute_btn") : nullptr;
+    if (button) button->gotoAndStop(doc->bg_mut && doc->ef_mut ? 2 : 1);
 }
 
 void Ads::resetSoundToggles() {

@@ -7,17 +7,21 @@ from shell_kit import (CREAM, GOLD, GOLD_D, GOLD_EDGE, GOLD_L, GOLD_XL, GREEN_D,
                        NIGHT0, NIGHT1, NIGHT2, NIGHT3, OFF_RED, OFF_RED_D, PLUM0, PLUM1, PLUM2,
                        PLUM3, SANS, circle, linear, radial, rect, document, text, write)
 
-# Standard small round button: (file, word, glyph drawer).
+# Standard small round button: (file, word, glyph drawer, name plate width). A long word
+# gets a wider plate (and picture) so that it keeps clear of the plate's ends.
 ROUND_BUTTONS = [
-    ("btn_more.svg", "More", G.grid),
-    ("btn_rate.svg", "Rate", G.star),
-    ("btn_privacy.svg", "Privacy", G.shield),
-    ("btn_skip.svg", "Skip", G.chevrons),
-    ("btn_home.svg", "Menu", G.house),
-    ("btn_sound.svg", "Sound", G.speaker),
-    ("btn_hint.svg", "Hint", G.bulb),
-    ("btn_close.svg", "Close", G.cross),
+    ("btn_more.svg", "More", G.grid, 69),
+    ("btn_rate.svg", "Rate", G.star, 69),
+    ("btn_privacy.svg", "Privacy", G.shield, 80),
+    ("btn_skip.svg", "Skip", G.chevrons, 69),
+    ("btn_home.svg", "Menu", G.house, 69),
+    ("btn_sound.svg", "Sound", G.speaker, 69),
+    ("btn_hint.svg", "Hint", G.bulb, 69),
+    ("btn_close.svg", "Close", G.cross, 69),
 ]
+# The sound button while music and effects are both off: a crossed speaker on a red plate.
+SOUND_OFF = ("btn_sound_off.svg", "Sound",
+             lambda x, y, s, f, e: G.speaker(x, y, s, f, e, waves=0, muted=True), 69)
 
 # Pill buttons: (file, width, height, word, glyph, font size, variant).
 PILL_BUTTONS = [
@@ -28,25 +32,29 @@ PILL_BUTTONS = [
     ("btn_start.svg", 240, 88, "Start", G.play, 32, "gold"),
     ("btn_again.svg", 240, 88, "Play again", G.refresh, 25, "gold"),
     ("btn_next_game.svg", 240, 88, "Next room", G.door, 25, "gold"),
-    ("btn_yes.svg", 180, 72, "Yes, leave", G.door, 21, "night"),
-    ("btn_no.svg", 180, 72, "No, stay", G.play, 21, "gold"),
+    ("btn_yes.svg", 204, 72, "Yes, leave", G.door, 21, "night"),
+    ("btn_no.svg", 204, 72, "No, stay", G.play, 21, "gold"),
     ("btn_exit.svg", 180, 72, "Exit", G.cross, 28, "night"),
 ]
 
 
-def round_button(word, glyph):
+def round_button(word, glyph, plate_w=69, plate=NIGHT0, plate_edge=GOLD_D):
+    width = plate_w + 3
+    cx = width / 2.0
     defs = radial("face", [(0, NIGHT3, 1), (0.7, NIGHT2, 1), (1, NIGHT1, 1)], cx=0.4, cy=0.35,
                   r=0.7)
     defs += linear("ring", [(0, GOLD_XL), (0.45, GOLD), (1, GOLD_D)])
     body = [
-        circle(36, 32, 30.5, "url(#ring)", stroke=GOLD_EDGE, sw=2.5),
-        circle(36, 32, 24, "url(#face)", stroke=GOLD_EDGE, sw=2),
-        glyph(36, 32, 30, GOLD_L, GOLD_EDGE) if glyph is not G.bulb else
-        glyph(36, 31, 32, GOLD_XL, GOLD_EDGE),
-        rect(1.5, 64, 69, 19.5, NIGHT0, rx=9.75, stroke=GOLD_D, sw=1.5),
-        text(36, 79.5, word, 18, CREAM, font_stretch="condensed", weight="bold"),
+        circle(cx, 32, 30.5, "url(#ring)", stroke=GOLD_EDGE, sw=2.5),
+        circle(cx, 32, 24, "url(#face)", stroke=GOLD_EDGE, sw=2),
+        glyph(cx, 32, 30, GOLD_L, GOLD_EDGE) if glyph is not G.bulb else
+        glyph(cx, 31, 32, GOLD_XL, GOLD_EDGE),
+        rect(1.5, 64, plate_w, 19.5, plate, rx=9.75, stroke=plate_edge, sw=1.5),
+        # The word keeps 4 units from the plate's rounded ends.
+        text(cx, 79.5, word, 18, CREAM, font_stretch="condensed", weight="bold",
+             box=(5.5, 64, plate_w - 8, 19.5)),
     ]
-    return document(body, width=72, height=84, defs=defs)
+    return document(body, width=width, height=84, defs=defs)
 
 
 def pill_button(w, h, word, glyph, size, variant):
@@ -77,8 +85,11 @@ def pill_button(w, h, word, glyph, size, variant):
     else:
         body.append(glyph(icon_cx, gy, icon_r * 1.25, disc_glyph, GOLD_EDGE))
     tx = (icon_cx + icon_r + w - 8) / 2.0
-    narrow = "condensed" if w <= 180 else None
-    body.append(text(tx, gy + size * 0.36, word, size, word_fill, font_stretch=narrow, weight="bold"))
+    narrow = "condensed" if w <= 204 else None
+    # The word keeps clear of the icon disc and of the pill's round end.
+    box = (icon_cx + icon_r + 4, 1.5, w - 12 - (icon_cx + icon_r), h - 3 - lip)
+    body.append(text(tx, gy + size * 0.36, word, size, word_fill, font_stretch=narrow, weight="bold",
+                     box=box))
     return document(body, width=w, height=h, defs=defs)
 
 
@@ -96,7 +107,7 @@ def back_tab():
         rect(3, 3, 134, 66, NIGHT0, rx=22, fill_opacity=0.55, stroke=GOLD_L, sw=2.5,
              stroke_opacity=0.75),
         G.chevrons(34, 36, 36, GOLD_L, GOLD_EDGE, count=1, direction="down"),
-        text(92, 44, "Back", 24, CREAM, weight="bold"),
+        text(92, 44, "Back", 24, CREAM, weight="bold", box=(58, 3, 76, 66)),
     ]
     return document(body, width=140, height=72)
 
@@ -113,16 +124,18 @@ def sound_toggle(word, on, glyph):
         rect(3, 3, 144, 138, "url(#face)", rx=24, stroke=GOLD_EDGE, sw=2.5),
         rect(9, 9, 132, 126, "none", rx=19, stroke=GOLD if on else "#8a8296", sw=2),
         glyph(75, 50, 56, icon_fill, GOLD_EDGE),
-        text(75, 101, word, 22, CREAM, weight="bold"),
+        text(75, 101, word, 22, CREAM, weight="bold", box=(11, 80, 128, 28)),
         rect(38, 110, 74, 26, pill_fill, rx=13, stroke=pill_edge, sw=2),
-        text(75, 129.5, state, 19, CREAM, weight="bold"),
+        text(75, 129.5, state, 19, CREAM, weight="bold", box=(38, 110, 74, 26)),
     ]
     return document(body, width=150, height=150, defs=defs)
 
 
 def main():
-    for name, word, glyph in ROUND_BUTTONS:
-        write(name, round_button(word, glyph))
+    for name, word, glyph, plate_w in ROUND_BUTTONS:
+        write(name, round_button(word, glyph, plate_w))
+    name, word, glyph, plate_w = SOUND_OFF
+    write(name, round_button(word, glyph, plate_w, plate=OFF_RED, plate_edge=OFF_RED_D))
     for name, w, h, word, glyph, size, variant in PILL_BUTTONS:
         write(name, pill_button(w, h, word, glyph, size, variant))
     write("arrow_left.svg", side_arrow("left"))

@@ -20,7 +20,7 @@ def sound_panel():
 
 
 def home_dialog():
-    # Two 180x72 buttons are laid on top between y 380 and 460.
+    # Two 204x72 buttons are laid on top between y 380 and 460.
     x, y, w, h = 220, 150, 520, 340
     defs, body = panel(x, y, w, h)
     items = [veil()] + body
@@ -29,7 +29,8 @@ def home_dialog():
     ldefs, title = logotype(480, 296, "Leave this room?", 40, gid="homeT")
     defs += ldefs
     items += title
-    items.append(text(480, 346, "Your progress is saved.", 26, CREAM, family=SANS))
+    items.append(text(480, 346, "Your progress is saved.", 26, CREAM, family=SANS,
+                      box=(x + 20, y + 170, w - 40, 44)))
     return document(items, width=960, height=640, defs=defs)
 
 
@@ -43,8 +44,10 @@ def offline_popup():
     ldefs, title = logotype(480, 280, "No connection", 40, gid="offT")
     defs += ldefs
     items += title
-    items.append(text(480, 322, "This game needs the internet.", 24, CREAM))
-    items.append(text(480, 354, "Please connect and start again.", 24, CREAM))
+    items.append(text(480, 322, "This game needs the internet.", 24, CREAM,
+                      box=(x + 20, y + 170, w - 40, 34)))
+    items.append(text(480, 354, "Please connect and start again.", 24, CREAM,
+                      box=(x + 20, y + 202, w - 40, 34)))
     return document(items, width=960, height=640, defs=defs)
 
 

@@ -36,7 +36,7 @@ def caption(lines):
     items = [rect(46, 22, 868, h, "#05060e", rx=18, fill_opacity=0.45),
              rect(40, 16, 880, h, NIGHT0, rx=18, fill_opacity=0.88, stroke=GOLD, sw=2.5)]
     for i, s in enumerate(lines):
-        items.append(text(480, 58 + i * 40, s, 30, CREAM))
+        items.append(text(480, 58 + i * 40, s, 30, CREAM, box=(52, 16, 856, h)))
     return items
 
 
@@ -306,9 +306,10 @@ def intro_4():
                           (dx0, hinge + 9)], "#3a3a44", stroke="#15151b", sw=2))
     # The player stepping out into the light.
     body += figure(500, dbot, colour="#2a1a30", scale=1.25)
-    # The opened padlock left on the floor, key still in it.
-    body += [group(big_padlock(0, 0, open_=True), transform="translate(760 500) scale(0.55)")]
-    body.append(key(850, 548, 70, angle=-10))
+    # The opened padlock left on the floor, key still in it: at the left, clear of the
+    # buttons that stand at the bottom right of the intro.
+    body += [group(big_padlock(0, 0, open_=True), transform="translate(116 512) scale(0.55)")]
+    body.append(key(200, 566, 70, angle=-10))
     body += sparkles(rng_for("intro4"), 18, (300, 120, 700, 520), colour="#ffffff",
                      size=(4, 9), opacity=(0.5, 0.9))
     body += caption(["Open every lock and escape!"])

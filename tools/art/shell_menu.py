@@ -193,10 +193,10 @@ def card(name, room, lamp_colour):
     ]
     body += room()
     body.append(rect(PX, PY, PW, PH, "none", stroke=GOLD_EDGE, sw=2))
-    body.append(text(130, 236, name, 21, CREAM, family=SERIF, weight="bold"))
+    body.append(text(130, 236, name, 21, CREAM, family=SERIF, weight="bold", box=(14, 212, 232, 34)))
     # The "Play" pill under the name.
     body.append(rect(82, 248, 96, 30, GOLD_L, rx=15, stroke=GOLD_EDGE, sw=2))
-    body.append(text(118, 270, "Play", 19, INK, weight="bold"))
+    body.append(text(118, 270, "Play", 19, INK, weight="bold", box=(86, 248, 58, 30)))
     body.append(G.play(154, 263, 16, INK, INK))
     return document(body, width=260, height=300, defs=defs)
 
@@ -208,7 +208,7 @@ def coming_soon():
         rect(9, 9, 282, 68, "none", rx=13, stroke="#6a6276", sw=1.5, stroke_dasharray="6 5"),
         circle(50, 43, 24, "#3a3346", stroke="#6a6276", sw=2),
         G.padlock(50, 45, 34, "#9a92a8", "#1a1520"),
-        text(174, 52, "Coming soon", 26, MUTED, weight="bold"),
+        text(174, 52, "Coming soon", 26, MUTED, weight="bold", box=(78, 9, 210, 68)),
     ]
     return document(body, width=300, height=90)
 

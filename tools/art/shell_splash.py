@@ -80,7 +80,8 @@ def splash_word():
     for x in (26, 574):
         body.insert(0, poly([(x, 34), (x + 10, 44), (x, 54), (x - 10, 44)], GOLD,
                             stroke=GOLD_EDGE, sw=2))
-    return document(body, width=600, height=90, defs=defs)
+    # Tall enough for the shadowed descender of the "p".
+    return document(body, width=600, height=100, defs=defs)
 
 
 def icon():

@@ -103,10 +103,11 @@ def title_plaque():
         path("M300 74 V106 M660 74 V106", stroke=C["brass_dk"], sw=3),
         rect(256, 104, 448, 150, C["leather_dk"], stroke=C["brass"], sw=6, rx=12),
         rect(268, 116, 424, 126, "none", stroke=C["brass_lt"], sw=1.5, rx=8, stroke_opacity="0.7"),
-        text(480, 192, "The Study", 64, C["brass_lt"], weight="bold", family=SERIF),
+        text(480, 192, "The Study", 64, C["brass_lt"], weight="bold", family=SERIF, box=(268, 116, 424, 126)),
         path("M352 208 H608", stroke=C["brass"], sw=2),
         poly([(480, 202), (488, 208), (480, 214), (472, 208)], C["brass"]),
-        text(480, 238, "Brass, books and a locked door.", 22, C["cream"], font_style="italic", family=SERIF),
+        text(480, 238, "Brass, books and a locked door.", 22, C["cream"], font_style="italic", family=SERIF,
+             box=(268, 116, 424, 126)),
     ]
 
 
@@ -166,10 +167,10 @@ def icon_escape(cx, cy):
 
 
 HOW_TO = [
-    (icon_turn, "Tap the arrows at the sides to turn to another wall."),
-    (icon_look, "Tap a spot to look closer. Tap Back to step away."),
-    (icon_select, "Tap an item in the bar on the left to select it."),
-    (icon_use, "Then tap the place where it belongs to use it."),
+    (icon_turn, "Click the arrows at the sides to turn to another wall."),
+    (icon_look, "Click a spot to look closer. Click Back to step away."),
+    (icon_select, "Click an item in the bar on the left to select it."),
+    (icon_use, "Then click the place where it belongs to use it."),
     (icon_escape, "Find the clues, open the locks and escape!"),
 ]
 
@@ -177,24 +178,28 @@ HOW_TO = [
 def instructions():
     body = room(niche(), gaps=[(362, 598)])
     body.append(rect(0, 0, 960, 640, "#000000", fill_opacity="0.5"))
-    # Leather board with a stitched edge and brass corners.
-    body += [rect(64, 26, 832, 536, C["leather"], stroke=C["leather_dk"], sw=4, rx=18),
-             rect(78, 40, 804, 508, "none", stroke=C["brass_dk"], sw=2, rx=12,
+    # Leather board with a stitched edge and brass corners, below the row of round
+    # buttons at the top right (they reach down to y 90).
+    body += [rect(64, 100, 832, 496, C["leather"], stroke=C["leather_dk"], sw=4, rx=18),
+             rect(78, 114, 804, 468, "none", stroke=C["brass_dk"], sw=2, rx=12,
                   stroke_dasharray="8 6")]
     corners = []
-    for x, y, sx, sy in ((64, 26, 1, 1), (896, 26, -1, 1), (64, 562, 1, -1), (896, 562, -1, -1)):
+    for x, y, sx, sy in ((64, 100, 1, 1), (896, 100, -1, 1), (64, 596, 1, -1), (896, 596, -1, -1)):
         corners.append(f"M{x} {y + sy * 40} V{y + sy * 10} Q{x} {y} {x + sx * 10} {y} H{x + sx * 40} Z")
     body.append(path(" ".join(corners), fill=C["brass"], stroke=C["brass_dk"], sw=2))
     # Parchment sheet.
-    body += [rect(108, 60, 744, 470, C["cream"], stroke=C["cream_dk"], sw=3, rx=6),
-             rect(116, 68, 728, 454, "none", stroke="#e8d8b4", sw=6, rx=4),
-             text(480, 126, "How to play", 46, C["ink"], weight="bold", family=SERIF),
-             path("M330 146 H456 M504 146 H630", stroke=C["brass_dk"], sw=2.5),
-             poly([(480, 138), (490, 146), (480, 154), (470, 146)], C["brass"], stroke=C["brass_dk"], sw=1.5)]
+    # The Start button lies on it at y 472-560.
+    body += [rect(108, 130, 744, 452, C["cream"], stroke=C["cream_dk"], sw=3, rx=6),
+             rect(116, 138, 728, 436, "none", stroke="#e8d8b4", sw=6, rx=4),
+             text(480, 188, "How to play", 46, C["ink"], weight="bold", family=SERIF,
+                  box=(122, 141, 716, 58)),
+             path("M330 206 H456 M504 206 H630", stroke=C["brass_dk"], sw=2.5),
+             poly([(480, 198), (490, 206), (480, 214), (470, 206)], C["brass"], stroke=C["brass_dk"], sw=1.5)]
     for i, (icon, line) in enumerate(HOW_TO):
-        y = 206 + i * 58
+        y = 256 + i * 46
         body += icon(160, y - 8)
-        body.append(text(204, y, line, 23, C["ink"], family="DejaVu Sans", anchor="start"))
+        body.append(text(204, y, line, 23, C["ink"], family="DejaVu Sans", anchor="start",
+                         box=(124, y - 26, 712, 36)))
     return document(body, room_defs(), "The Study: how to play")
 
 

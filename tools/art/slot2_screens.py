@@ -61,9 +61,11 @@ def playpage():
     chain = " ".join(f"M{f(x)} 108V{py}" for x in (px + 60, px + pw - 60))
     body.append(path(chain, stroke="#1d2324", sw=4, stroke_dasharray="7 3"))
     body += iron_plate(px, py, pw, ph)
+    plate_face = (px + 10, py + 10, pw - 20, ph - 20)
     body.append(text(480, 232, "The Workshop", 72, PAL["cream"], family="DejaVu Serif",
-                     weight="bold"))
-    body.append(text(480, 276, "Gears, pipes and a door that will not budge.", 24, "#f0dcc0"))
+                     weight="bold", box=plate_face))
+    body.append(text(480, 276, "Gears, pipes and a door that will not budge.", 24, "#f0dcc0",
+                     box=plate_face))
     # a pair of big cogs leaning at the right, a smaller one at the left; the middle stays free
     body.append(ellipse(800, 536, 104, 13, "#0c1414", opacity="0.35"))
     body += gear(878, 356, 52, 10, PAL["iron_lt"], PAL["iron_dk"], PAL["copper"])
@@ -76,10 +78,10 @@ def playpage():
 # ---------------------------------------------------------------- instructions
 
 LINES = [
-    ("arrows", "Tap the arrows at the sides to go to another part of the workshop."),
-    ("look", "Tap a spot to look closer. Tap Back to step away."),
-    ("item", "Tap an item in the bar on the left to select it."),
-    ("use", "Then tap the place where it belongs to use it."),
+    ("arrows", "Click the arrows at the sides to move around the workshop."),
+    ("look", "Click a spot to look closer. Click Back to step away."),
+    ("item", "Click an item in the bar on the left to select it."),
+    ("use", "Then click the place where it belongs to use it."),
     ("escape", "Find the clues, open the locks and escape!"),
 ]
 
@@ -131,13 +133,15 @@ def instructions():
     body += rivets([(bx + 7, by + 7), (bx + bw - 7, by + 7), (bx + 7, by + bh - 7),
                     (bx + bw - 7, by + bh - 7)], r=5)
     mid = bx + bw / 2
-    body.append(text(mid, 170, "How to play", 44, "#ffffff", family="DejaVu Serif", weight="bold"))
+    body.append(text(mid, 170, "How to play", 44, "#ffffff", family="DejaVu Serif", weight="bold",
+                     box=(ix + 8, iy + 8, iw - 16, 66)))
     body.append(path(f"M{f(mid - 170)} 190H{f(mid + 170)}", stroke="#bfe6f5", sw=2, opacity="0.8",
                      stroke_dasharray="10 6"))
     for k, (kind, line) in enumerate(LINES):
         y = 240 + 48 * k
         body += icon(kind, 138, y - 8, "#e8f6ff", "#ffd479")
-        body.append(text(164, y, line, 22, "#ffffff", anchor="start"))
+        body.append(text(164, y, line, 22, "#ffffff", anchor="start",
+                         box=(ix + 8, y - 26, iw - 16, 36)))
     return document(body, room_defs(), "The Workshop: how to play")
 
 

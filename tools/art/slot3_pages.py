@@ -165,17 +165,17 @@ def draw_instructions():
     s.path("M80,524 q120,-6 240,4 M620,140 q140,-8 260,6", stroke="#4b5659", sw=3)
     moss_strip(s, 60, 230, 96, 0.7)
     moss_strip(s, 700, 900, 556, 2.4)
-    s.text(480, 166, "How to play", 42, "#f6f1dc", "DejaVu Serif", "bold")
+    s.text(480, 166, "How to play", 42, "#f6f1dc", "DejaVu Serif", "bold", box=(58, 114, 844, 64))
     s.path("M330,184 H630", stroke="#7fa96f", sw=3)
-    lines = [("arrows", "Tap the arrows at the sides to move to another part of the house."),
-             ("look", "Tap a spot to look closer. Tap Back to step away."),
-             ("bar", "Tap an item in the bar at the top to select it."),
-             ("use", "Then tap the place where it belongs to use it."),
+    lines = [("arrows", "Click the arrows at the sides to move around the house."),
+             ("look", "Click a spot to look closer. Click Back to step away."),
+             ("bar", "Click an item in the bar at the top to select it."),
+             ("use", "Then click the place where it belongs to use it."),
              ("key", "Find the clues, open the locks and escape!")]
     for i, (kind, text) in enumerate(lines):
         y = 236 + i * 50
         icon(s, kind, 104, y - 8)
-        s.text(138, y, text, 22, "#efeadb", anchor="start")
+        s.text(138, y, text, 22, "#efeadb", anchor="start", box=(66, y - 26, 828, 36))
     return s
 
 

@@ -109,10 +109,16 @@ class Pen:
         return " ".join("M%s %sL%s %s" % (n(a), n(b), n(c), n(d)) for (a, b), (c, d) in segments)
 
     def text(self, x, y, s, size, fill, family=SANS, weight="normal", anchor="middle",
-             stroke=None, sw=None, **kw):
-        """Text; a stroke is a halo drawn under the letters with round joins."""
+             stroke=None, sw=None, box=None, **kw):
+        """Text; a stroke is a halo drawn under the letters with round joins.
+
+        box: (x, y, w, h), the plate, board or card the words sit on. It is written as
+        data-box; the render tests check that the drawn letters stay inside it at every
+        window size. Words without a box must stay inside the picture."""
         pairs = [("x", x), ("y", y), ("font-family", family), ("font-size", size),
                  ("font-weight", weight), ("text-anchor", anchor), ("fill", fill)]
+        if box is not None:
+            pairs.append(("data-box", " ".join(self.n(v) for v in box)))
         if stroke is not None:
             pairs += [("stroke", stroke), ("stroke-width", sw if sw is not None else 3),
                       ("stroke-linejoin", "round"), ("paint-order", "stroke")]

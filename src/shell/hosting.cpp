@@ -42,6 +42,10 @@ void Ads::ListenerCallFun() {
 void Ads::ListenerFun() {
     GameDocument* doc = currentSWF;
     if (!doc) return;
+    // The document calls this on each of its screens: the countdown shows
+    // over the scenes only, not over the play screen or the final score.
+    if (Clip* txt = child("SampTxt"))
+        txt->setVisible(doc->currentFrame() >= GameDocument::kFirstScene && !doc->atFinalPage());
     struct Row {
         const char* control;
         EventType event;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <net/if.h>
+#include <sys/socket.h>
 
 #include <deque>
 #include <set>
@@ -36,7 +37,7 @@ TEST(ScriptedNetworkTest, StartsOnlineAndRaisesTheEventOnEachChange) {
         {{{"test0", false}}, 1, false},  // no change, no event
         {{{"test0", true}}, 2, true},
         {{{"test0", true}}, 2, true},
-        {{}, 3, false},  // a platform without a listing
+        {{}, 3, false},  // every interface gone
         {{{"wlan0", false}, {"eth0", true}}, 4, true},
     };
     for (std::size_t i = 0; i < std::size(steps); ++i) {
@@ -67,6 +68,7 @@ TEST(ScriptedNetworkTest, ListenerMayReplaceItselfWhileItRuns) {
 struct Row {
     const char* name;
     unsigned flags;
+    int family = AF_INET;  // AF_UNSPEC: the row has no address at all
 };
 
 constexpr unsigned kUp = IFF_UP | IFF_RUNNING;
@@ -74,10 +76,12 @@ constexpr unsigned kUp = IFF_UP | IFF_RUNNING;
 // A getifaddrs-shaped linked list built from rows.
 class FakeIfaddrs {
 public:
-    explicit FakeIfaddrs(const std::vector<Row>& rows) : nodes_(rows.size()) {
+    explicit FakeIfaddrs(const std::vector<Row>& rows) : nodes_(rows.size()), addrs_(rows.size()) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
             nodes_[i].ifa_name = const_cast<char*>(rows[i].name);
             nodes_[i].ifa_flags = rows[i].flags;
+            addrs_[i].sa_family = static_cast<sa_family_t>(rows[i].family);
+            nodes_[i].ifa_addr = rows[i].family == AF_UNSPEC ? nullptr : &addrs_[i];
             nodes_[i].ifa_next = i + 1 < rows.size() ? &nodes_[i + 1] : nullptr;
         }
     }
@@ -85,6 +89,7 @@ public:
 
 private:
     std::vector<ifaddrs> nodes_;
+    std::vector<sockaddr> addrs_;
 };
 
 TEST(IfaddrsNetworkTest, MergesRowsPerInterfaceAndLeavesOutLoopback) {
@@ -108,6 +113,12 @@ TEST(IfaddrsNetworkTest, MergesRowsPerInterfaceAndLeavesOutLoopback) {
         {"alias label", {{"eth0", kUp}, {"eth0:1", kUp}}, {{"eth0", true}}},
         {"any row active", {{"eth0", IFF_UP}, {"eth0", kUp}}, {{"eth0", true}}},
         {"row without a name", {{nullptr, kUp}, {"eth0", kUp}}, {{"eth0", true}}},
+        // Active means up, running and holding an address.
+        {"link layer only", {{"eth0", kUp, AF_PACKET}}, {{"eth0", false}}},
+        {"no address at all", {{"eth0", kUp, AF_UNSPEC}}, {{"eth0", false}}},
+        {"link layer, then an address", {{"eth0", kUp, AF_PACKET}, {"eth0", kUp, AF_INET}}, {{"eth0", true}}},
+        {"IPv6 only", {{"wlan0", kUp, AF_PACKET}, {"wlan0", kUp, AF_INET6}}, {{"wlan0", true}}},
+        {"an address while down", {{"eth0", IFF_UP, AF_PACKET}, {"eth0", IFF_UP, AF_INET}}, {{"eth0", false}}},
     };
     for (const Case& c : cases) {
         FakeIfaddrs list(c.rows);

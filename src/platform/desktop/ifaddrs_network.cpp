@@ -1,6 +1,7 @@
 #include "platform/desktop/ifaddrs_network.h"
 
 #include <net/if.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -10,20 +11,30 @@
 namespace et {
 
 std::vector<NetInterface> interfacesFromIfaddrs(const ifaddrs* list) {
-    std::vector<NetInterface> merged;
+    struct Seen {
+        std::string name;
+        bool up = false;       // up and running on some row
+        bool address = false;  // an IPv4 or IPv6 address on some row
+    };
+    std::vector<Seen> seen;
     for (const ifaddrs* row = list; row; row = row->ifa_next) {
         if (!row->ifa_name || (row->ifa_flags & IFF_LOOPBACK)) continue;
         std::string_view name = row->ifa_name;
         name = name.substr(0, name.find(':'));
         if (name.empty()) continue;
-        const bool active = (row->ifa_flags & IFF_UP) && (row->ifa_flags & IFF_RUNNING);
-        auto same = std::find_if(merged.begin(), merged.end(),
-                                 [&](const NetInterface& i) { return i.name == name; });
-        if (same == merged.end())
-            merged.push_back({std::string(name), active});
-        else
-            same->active = same->active || active;
+        auto same = std::find_if(seen.begin(), seen.end(), [&](const Seen& i) { return i.name == name; });
+        if (same == seen.end()) {
+            seen.push_back({std::string(name)});
+            same = seen.end() - 1;
+        }
+        same->up = same->up || ((row->ifa_flags & IFF_UP) && (row->ifa_flags & IFF_RUNNING));
+        const int family = row->ifa_addr ? row->ifa_addr->sa_family : AF_UNSPEC;
+        same->address = same->address || family == AF_INET || family == AF_INET6;
     }
+    std::vector<NetInterface> merged;
+    merged.reserve(seen.size());
+    // A cable plugged in but no address yet reaches nothing.
+    for (Seen& i : seen) merged.push_back({std::move(i.name), i.up && i.address});
     return merged;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Network interfaces from getifaddrs(3): loopback left out, active meaning up
-// and running, one entry per interface (getifaddrs gives one row per address).
+// Network interfaces from getifaddrs(3): loopback left out, active meaning up,
+// running and holding an IPv4 or IPv6 address, one entry per interface
+// (getifaddrs gives one row per address).
 #include <functional>
 #include <ifaddrs.h>
 

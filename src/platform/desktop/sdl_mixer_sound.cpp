@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +39,27 @@ private:
     bool had_previous_ = false;
     std::string previous_;
 };
+
+// ALSA prints its own error lines to the terminal while SDL looks for a
+// device (a dozen of them on a machine without sound). Our one log line says
+// there is no sound; theirs are silenced by giving the library a handler that
+// drops them. The library is loaded here only to set that handler (SDL loads
+// the same copy later) and stays loaded; without ALSA there is nothing to do.
+void dropAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void silenceAlsaErrors() {
+    static const bool done = [] {
+        void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL);
+        if (!alsa) return false;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        auto set = reinterpret_cast<SetHandler>(::dlsym(alsa, "snd_lib_error_set_handler"));
+        if (!set) return false;
+        set(dropAlsaError);
+        return true;
+    }();
+    (void)done;
+}
 
 }  // namespace
 
@@ -92,6 +114,7 @@ SdlMixerSound::~SdlMixerSound() {
 }
 
 bool SdlMixerSound::openAudio(const char* driver, std::string& why_not) {
+    silenceAlsaErrors();
     {
         ScopedDriverHint hint(driver);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

@@ -165,6 +165,5 @@ Status App::screenshot(const std::filesystem::path& png) {
     return writeScreenshot(run_->rt.stage, run_->art, png.string());
 }
 
-Status App::tapItem(int) { return Error{"item: the game has no inventory bar yet"}; }
 
 }  // namespace et

@@ -42,7 +42,6 @@ public:
     Status restart() override;
     Status screenshot(const std::filesystem::path& png) override;
     std::filesystem::path dataDir() const override { return config_.data_dir; }
-    Status tapItem(int n) override;
     bool ended() const override;
 
     // A key pressed on the desktop: a key press for the game; Escape also

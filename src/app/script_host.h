@@ -21,8 +21,6 @@ public:
     virtual Status restart() = 0;
     virtual Status screenshot(const std::filesystem::path& png) = 0;
     virtual std::filesystem::path dataDir() const = 0;
-    // Pages the inventory bar until item n is visible and taps it.
-    virtual Status tapItem(int n) = 0;
     // The app has ended (for instance through its own exit button).
     virtual bool ended() const = 0;
 };

@@ -366,7 +366,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"item", 2, 2, false, [](ScriptRunner& r, const Line& l) -> Status {
              auto n = integer(l.w[1]);
              if (!n) return malformed(l.text);
-             return r.host_.tapItem(int(*n));
+             return r.tapItem(int(*n));
          }},
         {"wait", 2, 2, false, [](ScriptRunner& r, const Line& l) -> Status {
              auto ms = integer(l.w[1]);

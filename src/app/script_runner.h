@@ -47,6 +47,7 @@ private:
     Status expectVar(const std::string& name, const std::string& value);
     Status expectStore(const std::vector<std::string>& w, const std::string& line);
     Status drag(const std::string& from, const std::string& to);
+    Status tapItem(int n);
     Result<nlohmann::json> readVar(const std::string& name);
     std::string describe(const Clip& c);
     Clip* root() { return host_.runtime().stage.root(); }

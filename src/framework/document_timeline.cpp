@@ -24,7 +24,11 @@ std::unique_ptr<Clip> fadeClip(GameDocument& doc) {
     raw->setFrameScript(1, [raw] { raw->stop(); });
     raw->setFrameScript(2, [&doc] { doc.DisabledFunc(); });
     raw->setFrameScript(21, [&doc] { doc.EnabledFunc(); });
-    raw->setFrameScript(22, [raw] { raw->stop(); });
+    // It ends out of sight, so its clear picture covers no tap.
+    raw->setFrameScript(22, [raw] {
+        raw->stop();
+        raw->setVisible(false);
+    });
     raw->setEveryFrameScript([raw](int frame) { raw->setAlpha(frame <= 1 || frame >= 22 ? 0.0 : (22 - frame) / 20.0); });
     return c;
 }

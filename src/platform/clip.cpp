@@ -359,6 +359,8 @@ std::optional<nlohmann::json> Clip::field(std::string_view name) const {
     if (name == "alpha") return alpha_;
     if (name == "visible") return visible_;
     if (name == "currentFrame") return frame_;
+    if (name == "inputEnabled") return input_self_ && input_children_;
+    if (name == "handCursor") return handCursor;
     return std::nullopt;
 }
 bool Clip::setField(std::string_view, const nlohmann::json&) { return false; }

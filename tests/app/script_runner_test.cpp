@@ -85,10 +85,6 @@ public:
         return {};
     }
     std::filesystem::path dataDir() const override { return data.path(); }
-    Status tapItem(int n) override {
-        items.push_back(n);
-        return Error{"item: no inventory bar here"};
-    }
     bool ended() const override { return ended_; }
 
     // ---- test helpers
@@ -139,7 +135,6 @@ public:
     bool hosting = true;
     std::vector<std::string> journal;  // presses and taps of boxes, releases and moves of the stage
     std::vector<std::string> events;
-    std::vector<int> items;
     std::vector<std::filesystem::path> shots;
     int restarts = 0;
 
@@ -654,12 +649,11 @@ TEST(ScriptRunnerHost, ScreenshotsGoToTheScreenshotFolderUnlessTheNameIsAbsolute
     EXPECT_THAT(host.shots, ElementsAre("/shots/first.png", "/tmp/elsewhere/second.png", "/shots/sub/third.png"));
 }
 
-TEST(ScriptRunnerHost, ItemAsksTheHostAndReportsItsRefusal) {
+TEST(ScriptRunnerHost, ItemWithoutAHostedGameFailsSayingSo) {
     FakeHost host;
     const Outcome o = host.run("item 7");
     EXPECT_FALSE(o.ok);
-    EXPECT_EQ(o.err, "t.et:1: item: no inventory bar here\n");
-    EXPECT_THAT(host.items, ElementsAre(7));
+    EXPECT_EQ(o.err, "t.et:1: item: no game is hosted\n");
 }
 
 TEST(ScriptRunnerHost, AdsAreReservedAndFail) {

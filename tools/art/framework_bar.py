@@ -3,56 +3,57 @@ sliding), its slot markers, page arrows, the zoom-out button and the fade.
 
 Run: python3 tools/art/framework_bar.py  (writes assets/framework/)
 """
-import os
-
 import shell_kit as k
+from svgkit import Pen, asset_dir, write_file
 
-k.ASSET_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "framework")
+P = Pen()
+
+DIR = asset_dir("framework")
 
 
 def bar(name, w, h):
-    defs = k.linear("barG", [(0, k.NIGHT2), (1, k.NIGHT0)], x2=1, y2=0)
-    body = [k.rect(1.5, 1.5, w - 3, h - 3, "url(#barG)", rx=14, stroke=k.GOLD_D, sw=3, opacity=0.92)]
-    k.write(name, k.svg(w, h, body, defs=defs))
+    defs = P.linear("barG", [(0, k.NIGHT2), (1, k.NIGHT0)], x2=1, y2=0)
+    body = [P.rect(1.5, 1.5, w - 3, h - 3, "url(#barG)", rx=14, stroke=k.GOLD_D, sw=3, opacity=0.92)]
+    write_file(DIR, name, P.document(body, defs=defs, width=w, height=h))
 
 
 def slot(name, lit):
     ring = k.GOLD_L if lit else k.GOLD_EDGE
     face = k.PLUM2 if lit else k.NIGHT1
-    body = [k.rect(2, 2, 76, 76, face, rx=12, stroke=ring, sw=4 if lit else 2.5, opacity=0.95)]
+    body = [P.rect(2, 2, 76, 76, face, rx=12, stroke=ring, sw=4 if lit else 2.5, opacity=0.95)]
     if lit:
-        body.append(k.rect(8, 8, 64, 64, "none", rx=9, stroke=k.GOLD_XL, sw=1.5, opacity=0.8))
-    k.write(name, k.svg(80, 80, body))
+        body.append(P.rect(8, 8, 64, 64, "none", rx=9, stroke=k.GOLD_XL, sw=1.5, opacity=0.8))
+    write_file(DIR, name, P.document(body, width=80, height=80))
 
 
 def page_arrow(name, angle):
     body = [
-        k.circle(24, 24, 22, k.NIGHT2, stroke=k.GOLD, sw=2.5),
-        k.group([k.poly([(14, 29), (24, 17), (34, 29)], k.GOLD_L, stroke=k.GOLD_EDGE, sw=1.5)],
+        P.circle(24, 24, 22, k.NIGHT2, stroke=k.GOLD, sw=2.5),
+        P.group([P.poly([(14, 29), (24, 17), (34, 29)], k.GOLD_L, stroke=k.GOLD_EDGE, sw=1.5)],
                 transform="rotate(%d 24 24)" % angle),
     ]
-    k.write(name, k.svg(48, 48, body))
+    write_file(DIR, name, P.document(body, width=48, height=48))
 
 
 def zoom_out():
     body = [
-        k.rect(2, 2, 116, 52, k.NIGHT1, rx=26, stroke=k.GOLD, sw=3, opacity=0.95),
-        k.poly([(30, 20), (44, 36), (58, 20)], k.GOLD_L, stroke=k.GOLD_EDGE, sw=1.5),
-        k.text(84, 35, "Back", 16, k.CREAM),
+        P.rect(2, 2, 116, 52, k.NIGHT1, rx=26, stroke=k.GOLD, sw=3, opacity=0.95),
+        P.poly([(30, 20), (44, 36), (58, 20)], k.GOLD_L, stroke=k.GOLD_EDGE, sw=1.5),
+        P.text(84, 35, "Back", 16, k.CREAM, weight="bold"),
     ]
-    k.write("zoom_out.svg", k.svg(120, 56, body))
+    write_file(DIR, "zoom_out.svg", P.document(body, width=120, height=56))
 
 
 def fade():
-    k.write("fade.svg", k.svg(960, 640, [k.rect(0, 0, 960, 640, "#000000")]))
+    write_file(DIR, "fade.svg", P.document([P.rect(0, 0, 960, 640, "#000000")], width=960, height=640))
 
 
 def panel_close():
     body = [
-        k.circle(26, 26, 23, k.PLUM1, stroke=k.GOLD, sw=3),
-        k.path("M17,17 L35,35 M35,17 L17,35", "none", stroke=k.GOLD_L, sw=5, stroke_linecap="round"),
+        P.circle(26, 26, 23, k.PLUM1, stroke=k.GOLD, sw=3),
+        P.path("M17,17 L35,35 M35,17 L17,35", "none", stroke=k.GOLD_L, sw=5, stroke_linecap="round"),
     ]
-    k.write("panel_close.svg", k.svg(52, 52, body))
+    write_file(DIR, "panel_close.svg", P.document(body, width=52, height=52))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,66 @@
+// The command line of the app: parses it, then runs the app in a window, or
+// headless under a script.
+#include "app/cli.h"
+
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/app.h"
+#include "app/script_runner.h"
+#include "games/slot_games.h"
+#include "platform/store.h"
+
+namespace et {
+
+int runApp(int argc, char** argv, const std::vector<SlotGame>* games) {
+    CLI::App cli{"Escape Trio: three escape rooms behind one door"};
+    std::string data_dir, script, shots, log_file;
+    bool headless = false;
+    cli.add_option("--data-dir", data_dir, "Folder of the saved games (default: XDG data home)");
+    cli.add_flag("--headless", headless, "Run without a window or sound device; time moves only by the script");
+    cli.add_option("--script", script, "Run this test script (see docs/scripts.md); - reads standard input");
+    cli.add_option("--screenshots", shots, "Folder for the script's screenshots");
+    cli.add_option("--log", log_file, "Write the diagnostic log to this file instead of stderr");
+    cli.set_version_flag("--version", std::string("escape-trio ") + ET_VERSION);
+    CLI11_PARSE(cli, argc, argv);
+
+    Log log;
+    if (!log_file.empty() && !log.openFile(log_file)) {
+        std::cerr << "escape-trio: cannot open the log file " << log_file << "\n";
+        return 2;
+    }
+    AppConfig config{.data_dir = data_dir.empty() ? Stores::defaultDataDir() : std::filesystem::path(data_dir),
+                     .headless = headless,
+                     .games = games};
+    App app(config, log);
+
+    std::string script_text;
+    if (!script.empty()) {
+        std::stringstream text;
+        if (script == "-") {
+            text << std::cin.rdbuf();
+        } else {
+            std::ifstream in(script);
+            if (!in) {
+                std::cerr << "escape-trio: cannot read the script " << script << "\n";
+                return 2;
+            }
+            text << in.rdbuf();
+        }
+        script_text = text.str();
+    }
+
+    if (!headless) return app.runWindowed(script_text, script, shots);
+
+    app.start();
+    ScriptRunner runner(app, std::cout);
+    if (!shots.empty()) runner.setScreenshotDir(shots);
+    const bool passed = runner.run(script_text, script.empty() ? "(no script)" : script, std::cerr);
+    app.close();
+    return passed ? 0 : 1;
+}
+
+}  // namespace et

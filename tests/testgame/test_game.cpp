@@ -1,0 +1,198 @@
+#include "test_game.h"
+
+#include "framework/art_clip.h"
+#include "framework/scene_view.h"
+#include "framework/shell_host.h"
+#include "platform/runtime.h"
+
+namespace et {
+
+namespace {
+
+GameDocument* hostedGame(const Clip& c) {
+    ShellHost* shell = shellOf(c);
+    return shell ? shell->hostedGame() : nullptr;
+}
+
+bool stateFlag(GameDocument& doc, const std::string& name) { return doc.flag(name); }
+void setState(GameDocument& doc, const std::string& name, nlohmann::json v) { doc.layout().state.fields->set(name, v); }
+
+// A pick-up: shown until its flag is set; a tap sets the flag and gives the item.
+class PickUp : public Clip {
+public:
+    PickUp(int item, std::string taken, std::string shown_when = {})
+        : Clip(Timeline{.art = {{1, "testgame/item_" + std::to_string(item)}}}),
+          item_(item), taken_(std::move(taken)), shown_when_(std::move(shown_when)) {
+        setFrameScript(1, [this] {
+            GameDocument* doc = hostedGame(*this);
+            if (!doc) return;
+            const bool shown = !stateFlag(*doc, taken_) && (shown_when_.empty() || stateFlag(*doc, shown_when_));
+            setVisible(shown);
+            handCursor = true;
+            on(EventType::Tap, *this, "take", [this](const Event&) { take(); });
+        });
+    }
+
+private:
+    void take() {
+        GameDocument* doc = hostedGame(*this);
+        if (!doc) return;
+        setState(*doc, taken_, true);
+        if (doc->style() == Style::Instant) doc->eff(*this);
+        else setVisible(false);
+        doc->subtakeInv(item_);
+    }
+
+    int item_;
+    std::string taken_, shown_when_;
+};
+
+// The chest's lock: opens with the key selected, which is then used up.
+class ChestLock : public Clip {
+public:
+    ChestLock() : Clip(Timeline{.art = {{1, "testgame/lock"}}}) {
+        setFrameScript(1, [this] {
+            GameDocument* doc = hostedGame(*this);
+            if (!doc) return;
+            setVisible(!stateFlag(*doc, "chest_open"));
+            handCursor = true;
+            on(EventType::Tap, *this, "open", [this](const Event&) { open(); });
+        });
+    }
+
+private:
+    void open() {
+        GameDocument* doc = hostedGame(*this);
+        if (!doc || !doc->isSelected(1)) return;  // a wrong item is ignored
+        setState(*doc, "chest_open", true);
+        doc->coomonremo();
+        setVisible(false);
+        if (Clip* coin = parent() ? parent()->child("pt2") : nullptr) coin->gotoAndStop(1);
+    }
+};
+
+// The crate hands out the next of items 4 to 12 on each tap.
+class Crate : public Clip {
+public:
+    Crate() : Clip(Timeline{.art = {{1, "testgame/crate"}}}) {
+        setFrameScript(1, [this] {
+            handCursor = true;
+            on(EventType::Tap, *this, "give", [this](const Event&) { give(); });
+        });
+    }
+
+private:
+    void give() {
+        GameDocument* doc = hostedGame(*this);
+        if (!doc) return;
+        const int given = doc->layout().state.fields->get("crateCount")->get<int>();
+        if (kFirstCrateItem + given > kTestGameItems) return;
+        setState(*doc, "crateCount", given + 1);
+        doc->subtakeInv(kFirstCrateItem + given);
+    }
+};
+
+// A spot whose frame 1 moves on to frame 3 once `done` is set.
+std::function<std::unique_ptr<SpotClip>()> spot(std::vector<std::string> art, std::string done,
+                                                std::vector<Placement> closeup) {
+    return [art, done, closeup] {
+        Timeline tl{.frames = 3};
+        for (std::size_t i = 0; i < art.size(); ++i) tl.art[static_cast<int>(i) + 1] = art[i];
+        for (Placement p : closeup) {
+            p.first = p.last = 2;
+            tl.placements.push_back(p);
+        }
+        auto s = std::make_unique<SpotClip>(tl);
+        SpotClip* raw = s.get();
+        raw->setFrameScript(1, [raw, done] {
+            raw->stop();
+            GameDocument* doc = hostedGame(*raw);
+            if (doc && stateFlag(*doc, done)) raw->gotoAndStop(3);
+        });
+        return s;
+    };
+}
+
+template <class T, class... A>
+Placement place(std::string name, double x, double y, A... args) {
+    return Placement{.name = std::move(name), .make = [=] { return std::make_unique<T>(args...); }, .x = x, .y = y};
+}
+
+}  // namespace
+
+GameContent testGameContent(Style style) {
+    GameContent c;
+    c.scenes = {
+        {.label = "main",
+         .right = "f1",
+         .spots = {{.number = 1, .x = 180, .y = 320,
+                    .make = spot({"testgame/box", "testgame/closeup_box", "testgame/box_empty"}, "key_taken",
+                                 {place<PickUp>("pt1", 440, 300, 1, std::string("key_taken"))}),
+                    .closed_when = {"key_taken"}},
+                   {.number = 2, .x = 600, .y = 320,
+                    .make = spot({"testgame/chest", "testgame/closeup_chest", "testgame/chest_open"}, "coin_taken",
+                                 {place<ChestLock>("lock", 420, 240),
+                                  place<PickUp>("pt2", 600, 260, 2, std::string("coin_taken"), std::string("chest_open"))}),
+                    .closed_when = {"coin_taken"}}}},
+        {.label = "f1",
+         .right = "f2",
+         .left = "main",
+         .spots = {{.number = 1, .x = 390, .y = 300,
+                    .make = spot({"testgame/shelf", "testgame/closeup_shelf", "testgame/shelf"}, "gem_taken",
+                                 {place<PickUp>("pt3", 440, 300, 3, std::string("gem_taken"))}),
+                    .closed_when = {"gem_taken"}}}},
+        {.label = "f2", .left = "f1", .extras = {place<Crate>("crate", 400, 300)}},
+    };
+    for (int n = 1; n <= kTestGameItems; ++n)
+        c.items.push_back({.id = n, .art = "testgame/item_" + std::to_string(n), .park_x = -500, .park_y = 0});
+    c.bar = style == Style::Instant ? verticalBar(6, 100, 4, 6) : horizontalBar(260, 540, 4, 3);
+    c.panel = {.x = 240, .y = 140, .art = {"", "testgame/panel_gem", "testgame/panel_coin"}, .close_x = 424, .close_y = 4};
+    // The faded games open the panel at (0, 0): clear of the clock above.
+    if (style == Style::Faded) c.panel.close_y = 100;
+    c.close_ups = {
+        {.items = {3}, .frame = 2, .blocked_by = {3}},
+        {.items = {2}, .frame = 3, .blocked_by = {2}},
+    };
+    return c;
+}
+
+namespace {
+template <class Var>
+GameLayout testLayout(Style style, const char* store) {
+    return GameLayout{
+        .art_dir = "testgame",
+        .style = style,
+        .content = testGameContent(style),
+        .total = kTestGameItems,
+        .store_name = store,
+        .state = StateBinding{.fields = &Var::fields(), .so = &Var::so, .TopCount = &Var::TopCount,
+                              .HitClip = &Var::HitClip, .lastFrame = &Var::lastFrame,
+                              .array = style == Style::Instant ? &Var::array : nullptr,
+                              .DragClip = &Var::DragClip, .panelFrame = &Var::panelFrame,
+                              .reset_fun = &Var::reset_fun},
+        .flags_on_instructions = style == Style::Faded,
+        .clue_reset = style == Style::Instant,
+        .panel_close_wait_ms = style == Style::Faded ? 500 : 300,
+        .score_box = Rect{370, 295, 220, 70},
+        .score_rgb = 0xfff4da,
+    };
+}
+}  // namespace
+
+std::unique_ptr<GameDocument> makeTestGame(Style style) {
+    return style == Style::Instant ? std::make_unique<GameDocument>(testLayout<TestVar1>(style, "testgame1"))
+                                   : std::make_unique<GameDocument>(testLayout<TestVar2>(style, "testgame2"));
+}
+
+const std::vector<SlotGame>& testGames() {
+    static const std::vector<SlotGame> games = {
+        SlotGame{},
+        SlotGame{"TestVar1", &TestVar1::fields, &TestVar1::reset_fun, &TestVar1::so, "testgame1",
+                 [] { return makeTestGame(Style::Instant); }},
+        SlotGame{"TestVar2", &TestVar2::fields, &TestVar2::reset_fun, &TestVar2::so, "testgame2",
+                 [] { return makeTestGame(Style::Faded); }},
+    };
+    return games;
+}
+
+}  // namespace et

@@ -1,0 +1,57 @@
+#pragma once
+// A small game built from the framework's rows, for tests: three rooms, a
+// box holding a key, a chest the key opens holding a coin, a shelf with a
+// gem, and a crate that hands out nine more items to fill the bar. Slot 1
+// hosts it in the instant style, slot 2 in the faded style.
+#include <memory>
+#include <vector>
+
+#include "framework/game_document.h"
+#include "games/slot_games.h"
+#include "platform/fields.h"
+
+namespace et {
+
+#define ET_TESTVAR_FIELDS(X)                     \
+    X(int, lastFrame, 0)                         \
+    X(int, TopCount, 0)                          \
+    X(bool, HitClip, false)                      \
+    X(bool, DragClip, false)                     \
+    X(double, panelFrame, 1.0)                   \
+    X(bool, key_taken, false)                    \
+    X(bool, chest_open, false)                   \
+    X(bool, coin_taken, false)                   \
+    X(bool, gem_taken, false)                    \
+    X(int, crateCount, 0)
+
+template <int Slot>
+struct TestVar {
+    ET_TESTVAR_FIELDS(ET_DECLARE_STATIC_FIELD)
+    // The inventory order: the instant game keeps it here, the faded one on its document.
+    static inline std::vector<int> array;
+    static inline Store* so = nullptr;
+    static FieldSet& fields() {
+        static FieldSet set = [] {
+            FieldSet set;
+            ET_TESTVAR_FIELDS(ET_REGISTER_FIELD)
+            if constexpr (Slot == 1) set.add<std::vector<int>>("array", array, {});
+            return set;
+        }();
+        return set;
+    }
+    static void reset_fun() { fields().resetAll(); }
+};
+
+using TestVar1 = TestVar<1>;  // the instant game
+using TestVar2 = TestVar<2>;  // the faded game
+
+inline constexpr int kTestGameItems = 12;
+// The crate's items: 4 to 12.
+inline constexpr int kFirstCrateItem = 4;
+
+GameContent testGameContent(Style style);
+std::unique_ptr<GameDocument> makeTestGame(Style style);
+// Slot 1: the instant test game ("testgame1"), slot 2: the faded one ("testgame2").
+const std::vector<SlotGame>& testGames();
+
+}  // namespace et

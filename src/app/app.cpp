@@ -4,7 +4,7 @@
 #include <random>
 
 #include "games/slot_games.h"
-#include "platform/adverts.h"
+#include "platform/house_ads.h"
 #include "platform/desktop/ifaddrs_network.h"
 #include "platform/desktop/posix_file_system.h"
 #include "platform/desktop/sdl_mixer_sound.h"
@@ -18,6 +18,8 @@
 #include "render/screenshot.h"
 #include "shell/ads.h"
 #include "shell/my_var.h"
+#include "monetisation/monetisation_settings.h"
+#include "shell/shell_settings.h"
 
 namespace et {
 
@@ -30,6 +32,21 @@ std::uint64_t runBase() {
     return (std::uint64_t(rd()) & 0xfffff) | 1;
 }
 
+HouseAdsConfig houseAdsConfig(const AppConfig& c) {
+    HouseAdsConfig h{.more_games_link = settings::kMoreGamesLink, .rating_link = settings::kRatingLink};
+    h.unsupported = c.ads_unsupported;
+    // The adverts show our own three games, from their own rooms.
+    h.games = {
+        {.title = "The Study", .tagline = "Wood, brass and a locked desk",
+         .picture = "slot1/room_main", .banner = "ads/banner_1", .card = "ads/card_1"},
+        {.title = "The Workshop", .tagline = "Gears, tools and a stubborn door",
+         .picture = "slot2/room_main", .banner = "ads/banner_2", .card = "ads/card_2"},
+        {.title = "The Garden House", .tagline = "Green glass and a ring of stone tiles",
+         .picture = "slot3/room_main", .banner = "ads/banner_3", .card = "ads/card_3"},
+    };
+    return h;
+}
+
 }  // namespace
 
 struct App::Run {
@@ -38,7 +55,7 @@ struct App::Run {
     std::unique_ptr<SoundService> sound;
     std::unique_ptr<LinkService> links;
     std::unique_ptr<NetworkService> network;
-    UnsupportedAds ads;
+    HouseAds ads;
     ArtLibrary art;
     Runtime rt;
 
@@ -49,12 +66,15 @@ struct App::Run {
                            : std::make_unique<XdgLinks>(log)),
           network(c.headless ? std::unique_ptr<NetworkService>(std::make_unique<ScriptedNetwork>())
                              : std::make_unique<IfaddrsNetwork>(log)),
-          ads(log),
+          ads(log, houseAdsConfig(c)),
           art(log),
           rt(log,
              Services{.sound = sound.get(), .stores = &stores, .links = links.get(), .network = network.get(),
-                      .ads = &ads, .video = &ads, .rating = &ads, .shapes = &art},
-             runBase()) {}
+                      .ads = &ads.adService(), .video = &ads.videoService(), .rating = &ads.ratingService(),
+                      .shapes = &art},
+             runBase()) {
+        ads.attach(rt);
+    }
 };
 
 App::App(AppConfig config, Log& log) : config_(std::move(config)), log_(log) {}
@@ -145,7 +165,8 @@ void App::keyPress(bool escape) {
     Runtime& rt = run_->rt;
     rt.app.raise(AppEvent::KeyDown);
     rt.disposeRetired();
-    if (escape)
+    // What the platform shows lies over the app: Escape reaches it first.
+    if (escape && !run_->ads.escapeKey())
         if (Ads* s = shell()) s->escapeKey();
     rt.disposeRetired();
 }
@@ -165,5 +186,22 @@ Status App::screenshot(const std::filesystem::path& png) {
     return writeScreenshot(run_->rt.stage, run_->art, png.string());
 }
 
+Status App::setAdvertUnsupported(std::string_view kind) {
+    const std::optional<AdKind> k = adKindNamed(kind);
+    if (!k) return Error{"ads unsupported: not a service: " + std::string(kind)};
+    config_.ads_unsupported[static_cast<int>(*k)] = true;
+    // The services are set up as the shell is made: make the run again with
+    // the new answer (nothing has happened in it yet).
+    if (run_) start();
+    return {};
+}
+
+HouseAds* App::houseAds() { return run_ ? &run_->ads : nullptr; }
+
+std::optional<std::string> App::lastLink() const {
+    auto* links = run_ ? dynamic_cast<const RecordingLinks*>(run_->links.get()) : nullptr;
+    if (!links || links->opened().empty()) return std::nullopt;
+    return links->opened().back();
+}
 
 }  // namespace et

@@ -2,6 +2,7 @@
 // One run of the app: the runtime, the device's services and the shell.
 // Headless runs use the test backends (recorded sound and links, scripted
 // network); windowed runs the desktop ones.
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,12 +16,16 @@ namespace et {
 class Ads;
 class ArtLibrary;
 struct SlotGame;
+class HouseAds;
 
 struct AppConfig {
     std::filesystem::path data_dir;
     bool headless = false;
     // The slots' games; null: the three games of the level menu.
     const std::vector<SlotGame>* games = nullptr;
+    // Advert services that report "unsupported" (all of them with --no-ads),
+    // by AdKind: banner, interstitial, video, rating.
+    std::array<bool, 4> ads_unsupported{};
 };
 
 class App : public ScriptHost {
@@ -43,6 +48,9 @@ public:
     Status screenshot(const std::filesystem::path& png) override;
     std::filesystem::path dataDir() const override { return config_.data_dir; }
     bool ended() const override;
+    Status setAdvertUnsupported(std::string_view kind) override;
+    HouseAds* houseAds() override;
+    std::optional<std::string> lastLink() const override;
 
     // A key pressed on the desktop: a key press for the game; Escape also
     // closes what is open or goes back (Ads::escapeKey).

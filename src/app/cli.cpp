@@ -18,11 +18,12 @@ namespace et {
 int runApp(int argc, char** argv, const std::vector<SlotGame>* games) {
     CLI::App cli{"Escape Trio: three escape rooms behind one door"};
     std::string data_dir, script, shots, log_file;
-    bool headless = false;
+    bool headless = false, no_ads = false;
     cli.add_option("--data-dir", data_dir, "Folder of the saved games (default: XDG data home)");
     cli.add_flag("--headless", headless, "Run without a window or sound device; time moves only by the script");
     cli.add_option("--script", script, "Run this test script (see docs/scripts.md); - reads standard input");
     cli.add_option("--screenshots", shots, "Folder for the script's screenshots");
+    cli.add_flag("--no-ads", no_ads, "Show no adverts: every advert service reports itself unsupported");
     cli.add_option("--log", log_file, "Write the diagnostic log to this file instead of stderr");
     cli.set_version_flag("--version", std::string("escape-trio ") + ET_VERSION);
     CLI11_PARSE(cli, argc, argv);
@@ -35,6 +36,9 @@ int runApp(int argc, char** argv, const std::vector<SlotGame>* games) {
     AppConfig config{.data_dir = data_dir.empty() ? Stores::defaultDataDir() : std::filesystem::path(data_dir),
                      .headless = headless,
                      .games = games};
+    if (no_ads) config.ads_unsupported = {true, true, true, false};
+    // Scripts check what was logged.
+    if (!script.empty()) log.setCapture(true);
     App app(config, log);
 
     std::string script_text;

@@ -1,6 +1,7 @@
 #pragma once
 // What the script runner needs of the app it drives.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,8 @@
 #include "platform/runtime.h"
 
 namespace et {
+
+class HouseAds;
 
 class ScriptHost {
 public:
@@ -23,6 +26,13 @@ public:
     virtual std::filesystem::path dataDir() const = 0;
     // The app has ended (for instance through its own exit button).
     virtual bool ended() const = 0;
+    // Makes an advert service ("banner", "interstitial", "video", "rating")
+    // report "unsupported"; only before the script has done anything else.
+    virtual Status setAdvertUnsupported(std::string_view kind) = 0;
+    // The advert services, for the script's `ads` commands (none: not in this run).
+    virtual HouseAds* houseAds() = 0;
+    // The address the app last opened in the browser, if it opened any.
+    virtual std::optional<std::string> lastLink() const = 0;
 };
 
 }  // namespace et

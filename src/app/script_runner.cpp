@@ -12,6 +12,7 @@
 #include "app/script_taps.h"
 #include "platform/desktop/posix_file_system.h"
 #include "platform/fields.h"
+#include "platform/house_ads.h"
 #include "platform/store.h"
 
 namespace et {
@@ -390,8 +391,34 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
              return {};
          }},
         {"event", 2, 2, false, [](ScriptRunner& r, const Line& l) { return r.host_.raise(l.w[1]); }},
-        {"ads", 1, kAnyNumber, false,
-         [](ScriptRunner&, const Line&) -> Status { return Error{"ads commands are not available yet"}; }},
+        {"ads", 2, 3, false, [](ScriptRunner& r, const Line& l) { return r.ads(l.w, l.text); }},
+        {"expect-ads", 3, 3, false, [](ScriptRunner& r, const Line& l) -> Status {
+             const std::optional<AdKind> kind = adKindNamed(l.w[1]);
+             if (!kind || (l.w[2] != "shown" && l.w[2] != "hidden")) return malformed(l.text);
+             HouseAds* ads = r.host_.houseAds();
+             if (!ads) return Error{"expect-ads: there are no advert services in this run"};
+             if (ads->shown(*kind) == (l.w[2] == "shown")) return {};
+             return Error{"expected the " + l.w[1] + " " + l.w[2] + ", found it " +
+                          (ads->shown(*kind) ? "shown" : "hidden")};
+         }},
+        {"expect-link", 2, 2, false, [](ScriptRunner& r, const Line& l) -> Status {
+             const std::optional<std::string> last = r.host_.lastLink();
+             if (last == l.w[1]) return {};
+             return Error{"expected the last link opened to be " + l.w[1] + ", found " +
+                          (last ? *last : std::string("none opened"))};
+         }},
+        {"expect-log", 2, kAnyNumber, false, [](ScriptRunner& r, const Line& l) -> Status {
+             // Lines since the previous expect-log; each is looked at by one check only.
+             const std::string want = restAfter(l.text, 1);
+             const std::vector<std::string>& lines = r.rt().log.captured();
+             const std::size_t from = std::min(r.log_seen_, lines.size());
+             r.log_seen_ = lines.size();
+             for (std::size_t i = from; i < lines.size(); ++i)
+                 if (lines[i].find(want) != std::string::npos) return {};
+             return Error{"expected a log line containing \"" + want + "\" since the previous expect-log, found " +
+                          std::to_string(lines.size() - from) + " lines" +
+                          (from < lines.size() ? ", the last: " + lines.back() : std::string())};
+         }},
         {"restart", 1, 1, true, [](ScriptRunner& r, const Line&) { return r.host_.restart(); }},
         {"screenshot", 2, 2, false, [](ScriptRunner& r, const Line& l) {
              std::filesystem::path file = l.w[1];
@@ -408,7 +435,43 @@ Status ScriptRunner::execute(const std::vector<std::string>& w, const std::strin
     if (row == table.end()) return Error{"unknown command: " + w[0]};
     if (host_.ended() && !row->runs_after_end) return Error{"the app has ended"};
     if (w.size() < row->min_words || w.size() > row->max_words) return malformed(line);
+    const bool setting_up = w.size() == 3 && w[0] == "ads" && w[1] == "unsupported";
+    if (!setting_up) begun_ = true;
     return row->run(*this, CommandLine{w, line});
+}
+
+Status ScriptRunner::ads(const std::vector<std::string>& w, const std::string& line) {
+    if (w[1] == "unsupported") {
+        if (w.size() != 3 || !adKindNamed(w[2])) return malformed(line);
+        if (begun_) return Error{"ads unsupported must come before every other command"};
+        // The run is made again: what the first one logged does not count.
+        log_seen_ = rt().log.captured().size();
+        return host_.setAdvertUnsupported(w[2]);
+    }
+    HouseAds* ads = host_.houseAds();
+    if (!ads) return Error{"ads: there are no advert services in this run"};
+    using Button = HouseAds::RatingButton;
+    // ads WHAT [HOW]: one row a form.
+    struct Form {
+        const char* what;
+        const char* how;  // "" for none
+        std::function<Status(HouseAds&)> act;
+    };
+    const Form forms[] = {
+        {"interstitial", "ready", [](HouseAds& a) { a.setInterstitialAnswer(true); return Status{}; }},
+        {"interstitial", "fail", [](HouseAds& a) { a.setInterstitialAnswer(false); return Status{}; }},
+        {"video", "fill", [](HouseAds& a) { a.setVideoAnswer(true); return Status{}; }},
+        {"video", "unfilled", [](HouseAds& a) { a.setVideoAnswer(false); return Status{}; }},
+        {"banner", "fail", [](HouseAds& a) { a.failNextBanner(); return Status{}; }},
+        {"dismiss", "", [](HouseAds& a) { return a.dismiss(); }},
+        {"rating", "rate", [](HouseAds& a) { return a.pressRating(Button::Rate); }},
+        {"rating", "later", [](HouseAds& a) { return a.pressRating(Button::Later); }},
+        {"rating", "never", [](HouseAds& a) { return a.pressRating(Button::Never); }},
+    };
+    const std::string how = w.size() == 3 ? w[2] : "";
+    for (const Form& f : forms)
+        if (w[1] == f.what && how == f.how) return f.act(*ads);
+    return malformed(line);
 }
 
 }  // namespace et

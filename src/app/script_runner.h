@@ -48,6 +48,7 @@ private:
     Status expectStore(const std::vector<std::string>& w, const std::string& line);
     Status drag(const std::string& from, const std::string& to);
     Status tapItem(int n);
+    Status ads(const std::vector<std::string>& w, const std::string& line);
     Result<nlohmann::json> readVar(const std::string& name);
     std::string describe(const Clip& c);
     Clip* root() { return host_.runtime().stage.root(); }
@@ -57,6 +58,8 @@ private:
     std::ostream& out_;
     std::filesystem::path shots_;
     std::function<void()> progress_;
+    bool begun_ = false;        // a command other than `ads unsupported` has run
+    std::size_t log_seen_ = 0;  // log lines already looked at by expect-log
 };
 
 // Compares an actual value with a script's expected text: as numbers when both

@@ -134,8 +134,7 @@ Timeline GameDocument::timelineOf(const GameLayout& L, GameDocument* self) {
         placeArt({.name = "total_txt", .art = "", .first = final_frame, .last = final_frame}),
         placeArt({.name = "again_btn", .art = "shell/btn_again", .first = final_frame, .last = final_frame, .x = 230, .y = 440}),
         placeArt({.name = "nxtset", .art = "shell/btn_next_game", .first = final_frame, .last = final_frame, .x = 490, .y = 440}),
-        // The hint button waits for the walkthrough hint to exist.
-        placeArt({.name = "walk_btn", .art = "shell/btn_hint", .first = kPlayPage, .last = last_scene, .x = kTopRowX[0], .y = kTopRowY, .visible = false}),
+        placeArt({.name = "walk_btn", .art = "shell/btn_hint", .first = kPlayPage, .last = last_scene, .x = kTopRowX[0], .y = kTopRowY}),
         // Frame 2: music and effects both off.
         Placement{.name = "mute_btn",
                   .make = [] { return framesClip({"shell/btn_sound", "shell/btn_sound_off"}); },

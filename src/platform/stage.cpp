@@ -19,6 +19,10 @@ Clip& Stage::setRoot(std::unique_ptr<Clip> root) {
 }
 
 void Stage::clear() {
+    if (layer_) {
+        layer_->detach();
+        layer_.reset();
+    }
     if (!root_) return;
     root_->detach();
     root_.reset();
@@ -84,14 +88,30 @@ Clip* Stage::find(const Clip& c, const Affine& parent, Point p, Clip* eligible, 
     return nullptr;
 }
 
+Clip& Stage::platformLayer() {
+    if (!layer_) {
+        layer_ = std::make_unique<Clip>();
+        layer_->setName("platform");
+        layer_->attach(&rt_);
+        layer_->enterFirstFrame();
+    }
+    return *layer_;
+}
+
 Clip* Stage::hitTest(Point p) const {
     // Off the stage (a window's bars, a parked clip) nothing can be touched.
-    if (!root_ || !onStage(p)) return nullptr;
+    if (!onStage(p)) return nullptr;
+    if (layer_)
+        if (Clip* hit = find(*layer_, Affine{}, p, nullptr, true, false)) return hit;
+    if (!root_) return nullptr;
     return find(*root_, Affine{}, p, nullptr, true, false);
 }
 
 Clip* Stage::paintedAt(Point p) const {
-    if (!root_ || !onStage(p)) return nullptr;
+    if (!onStage(p)) return nullptr;
+    if (layer_)
+        if (Clip* hit = find(*layer_, Affine{}, p, nullptr, true, true)) return hit;
+    if (!root_) return nullptr;
     return find(*root_, Affine{}, p, nullptr, true, true);
 }
 
@@ -225,14 +245,15 @@ bool anyNeedsTick(const Clip& c) {
 }  // namespace
 
 bool Stage::wantsTicks() const {
-    return rt_.tweens.active() || (root_ && anyNeedsTick(*root_));
+    return rt_.tweens.active() || (root_ && anyNeedsTick(*root_)) || (layer_ && anyNeedsTick(*layer_));
 }
 
 void Stage::tick() {
-    if (!root_) return;
+    if (!root_ && !layer_) return;
     // Clips created during this tick start on their frame 1 and advance from the next one.
     std::vector<std::pair<Clip*, std::weak_ptr<void>>> clips;
-    collect(*root_, clips);
+    if (root_) collect(*root_, clips);
+    if (layer_) collect(*layer_, clips);
     for (auto& [c, alive] : clips)
         if (!alive.expired() && c->isPlaying() && c->totalFrames() > 1) c->nextFrame();
     for (auto& [c, alive] : clips) {

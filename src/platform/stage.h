@@ -23,8 +23,12 @@ public:
     // Puts the root clip on stage and enters its frame 1.
     Clip& setRoot(std::unique_ptr<Clip> root);
     Clip* root() const { return root_.get(); }
-    // Takes the whole tree off the stage (as the app ends).
+    // Takes the whole tree off the stage (as the app ends), the platform's layer too.
     void clear();
+    // The platform's own layer over the app (adverts, the rating prompt):
+    // drawn above the root and hit first. Made on first use.
+    Clip& platformLayer();
+    Clip* platformLayerIfAny() const { return layer_.get(); }
 
     static bool onStage(Point p) { return p.x >= 0 && p.y >= 0 && p.x < kWidth && p.y < kHeight; }
 
@@ -91,6 +95,7 @@ private:
 
     Runtime& rt_;
     std::unique_ptr<Clip> root_;
+    std::unique_ptr<Clip> layer_;
     Listeners listeners_;
     Point pointer_;
     bool down_ = false;

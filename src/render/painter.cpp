@@ -96,6 +96,10 @@ void Painter::paintStage(cairo_t* cr, const Stage& stage, int width, int height)
         cairo_clip(cr);
         draw(cr, *root, dev, Pass{.device_sx = dev.a, .device_sy = dev.d, .look = stage.pointerLook()});
     }
+    if (const Clip* layer = stage.platformLayerIfAny()) {
+        const Affine dev = stageToDevice(width, height);
+        draw(cr, *layer, dev, Pass{.device_sx = dev.a, .device_sy = dev.d});
+    }
     cairo_restore(cr);
     if ((width != last_width_ || height != last_height_) && last_width_ != 0) art_.dropRastersUnusedThisFrame();
     last_width_ = width;

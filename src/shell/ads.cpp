@@ -2,7 +2,8 @@
 #include "shell/ads.h"
 
 #include "framework/art_clip.h"
-#include "platform/adverts.h"
+#include "monetisation/advert_overlay.h"
+#include "monetisation/hint_dialog.h"
 #include "platform/links.h"
 #include "platform/runtime.h"
 #include "shell/my_var.h"
@@ -55,7 +56,12 @@ Timeline Ads::timeline() {
     return tl;
 }
 
-Ads::Ads(std::vector<GameFactory> games) : Clip(timeline()), nArr(std::move(games)) {
+Ads::Ads(std::vector<GameFactory> games)
+    : Clip(timeline()),
+      nArr(std::move(games)),
+      monetisation_(*this, *this,
+                    HintFlags{MyVar::Hint_clicked, MyVar::yes_Clicked, MyVar::no_Clicked, MyVar::screenDismiss,
+                              MyVar::monopen}) {
     FieldSet& set = fields_;
     ET_SHELL_FIELDS(ET_REGISTER_FIELD)
     // 1. The four frame scripts.
@@ -67,9 +73,7 @@ Ads::Ads(std::vector<GameFactory> games) : Clip(timeline()), nArr(std::move(game
 
 void Ads::onAttached() {
     // 2-4. The advertising services and the rating prompt, before frame 1.
-    Services& s = runtime()->services;
-    if (s.ads) s.ads->init(settings::kBannerUnit);
-    if (s.video) s.video->configure(settings::kVideoAppId, settings::kVideoZone);
+    monetisation_.setUp();
 }
 
 std::optional<nlohmann::json> Ads::field(std::string_view name) const {
@@ -84,6 +88,9 @@ std::optional<nlohmann::json> Ads::field(std::string_view name) const {
         if (n >= 1 && n < static_cast<int>(my_VIDEO_ID.size())) return my_VIDEO_ID[n];
     }
     if (auto v = fields_.get(name)) return v;
+    if (auto v = monetisation_.fields().get(name)) return v;
+    if (name == "interstitialVideoAd")
+        return monetisation_.interstitialVideoAd ? nlohmann::json(monetisation_.interstitialVideoAd->zone) : nlohmann::json();
     return Clip::field(name);
 }
 
@@ -95,12 +102,12 @@ void Ads::frame1() {
     // 2. Stay here until the splash has played.
     stop();
     // 3. An interstitial ready for the first load.
-    if (runtime()->services.ads) runtime()->services.ads->preloadInterstitial(settings::kInterstitialUnit);
+    monetisation_.preloadInterstitialAd();
     // 4. The walkthrough links of the three games; the other slots have none.
     for (std::size_t i = 1; i < my_VIDEO_ID.size(); ++i)
         my_VIDEO_ID[i] = i <= std::size(settings::kWalkthroughLinks) ? settings::kWalkthroughLinks[i - 1] : "";
     // 5. A video advert for the hint.
-    if (runtime()->services.video) runtime()->services.video->request();
+    monetisation_.requestVideoAd();
     // 6. The stage is stretched to the window by the platform (exact fit, top-left).
     // 7. Shell flags.
     adStatus = gameExitPause = gametimePause = gameStart = gameStatus = gameInterPause = saveState = timeback =
@@ -139,7 +146,7 @@ void Ads::frame4() {
     // 2. Slot → game; no game is hosted yet.
     currentSWF = nullptr;
     // 3. The banner over the menu.
-    if (runtime()->services.ads && runtime()->services.ads->isSupported()) runtime()->services.ads->showSmartBanner();
+    monetisation_.showSmartBanner();
     // 4.
     if (Clip* popup = child("popUp")) popup->setVisible(false);
     if (Clip* red2 = child("red2")) red2->gotoAndStop(LoadingClip::kIdle);
@@ -164,10 +171,16 @@ void Ads::nxtpage1() {
 }
 
 void Ads::openLink(LinkKind kind) {
-    const char* url = kind == kMore ? settings::kMoreGamesLink : kind == kRating ? settings::kRatingLink : settings::kPrivacyLink;
+    const char* url = kind == kMore ? settings::kMoreGamesLink : settings::kPrivacyLink;
     LinkService* links = runtime() ? runtime()->services.links : nullptr;
     if (!links) return;
     if (Status s = links->open(url); !s) runtime()->log.line("link not opened: " + s.error());
+}
+
+std::string Ads::walkthroughLink() const {
+    const int slot = tmc ? tmc->num : 0;
+    if (slot < 1 || slot >= static_cast<int>(my_VIDEO_ID.size())) return "";
+    return my_VIDEO_ID[static_cast<std::size_t>(slot)];
 }
 
 void Ads::startFun(int first, int last) {

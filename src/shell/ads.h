@@ -9,6 +9,8 @@
 
 #include "framework/game_document.h"
 #include "framework/shell_host.h"
+#include "monetisation/advert_host.h"
+#include "monetisation/monetisation.h"
 #include "platform/fields.h"
 
 namespace et {
@@ -38,7 +40,7 @@ using GameFactory = std::function<std::unique_ptr<GameDocument>()>;
     X(bool, sound_mut, false)                \
     X(std::vector<std::string>, my_VIDEO_ID, std::vector<std::string>(11))
 
-class Ads : public Clip, public ShellHost {
+class Ads : public Clip, public ShellHost, public AdvertHost {
 public:
     static constexpr int kLevelMenuFrame = 4;
 
@@ -59,7 +61,7 @@ public:
     void playNow1();
     void nxtpage1();
     void morebtn_fun1() { openLink(kMore); }
-    void rtnpage1() { openLink(kRating); }
+    void rtnpage1() { monetisation_.showRatingsPageNow(); }
     void privacyFun() { openLink(kPrivacy); }
     void startFun(int first, int last);
     void m_load(SlotButton& slot);
@@ -82,8 +84,8 @@ public:
     void hmeno_Fun();
     void NextLev_fun();
     void morebtn_fun() { openLink(kMore); }
-    void rtnpage() { openLink(kRating); }
-    void walk_fun();
+    void rtnpage() { monetisation_.showRatingsPageNow(); }
+    void walk_fun() { monetisation_.walk_fun(); }
 
     // ---- clocks
     void timerFun();
@@ -96,7 +98,7 @@ public:
     void cancelClock(ShellClock kind);
     void startCountdown();
     void startScoreClock();
-    void cancelClocks();
+    void cancelClocks() override;
     // Timers of that kind running on the hosted game (one at most, unless a fault).
     int clocksRunning(ShellClock kind) const;
 
@@ -127,12 +129,19 @@ public:
     void onNetwork_ChangeHandler();
     bool online() const { return hasWifi || hasMobile; }
 
+    // ---- adverts, the hint and the rating prompt (src/monetisation)
+    Monetisation& monetisation() override { return monetisation_; }
+    bool isOnline() const override { return online(); }
+    bool networkPaused() const override { return gameInterPause; }
+    void startClocks() override;
+    std::string walkthroughLink() const override;
+
     std::optional<nlohmann::json> field(std::string_view name) const override;
     bool setField(std::string_view name, const nlohmann::json& value) override;
 
 private:
     void onAttached() override;
-    enum LinkKind { kMore, kRating, kPrivacy };
+    enum LinkKind { kMore, kPrivacy };
     static Timeline timeline();
     void frame1();
     void frame2();
@@ -154,6 +163,7 @@ private:
     FieldSet fields_;
     // Every clock timer started on the hosted game, by kind.
     std::vector<TimerHandle> started_[2];
+    Monetisation monetisation_;
 };
 
 }  // namespace et

@@ -61,6 +61,11 @@ int Ads::clocksRunning(ShellClock kind) const {
 void Ads::startCountdown() { startClock(ShellClock::Countdown); }
 void Ads::startScoreClock() { startClock(ShellClock::Score); }
 
+void Ads::startClocks() {
+    startCountdown();
+    startScoreClock();
+}
+
 void Ads::cancelClocks() {
     cancelClock(ShellClock::Countdown);
     cancelClock(ShellClock::Score);

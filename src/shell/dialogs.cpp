@@ -1,4 +1,4 @@
-// The shell's dialogs and panels: leave-game, sound, no network, advert overlay.
+// The shell's dialogs and panels: leave-game, sound, no network.
 #include "framework/art_clip.h"
 #include "shell/ads.h"
 #include "shell/shell_clips.h"
@@ -81,11 +81,6 @@ NoNetworkPopUp::NoNetworkPopUp()
             ok->on(EventType::Tap, *this, "okFun", [this](const Event&) { runtime()->requestExit(); });
         }
     });
-}
-
-AdvertOverlay::AdvertOverlay()
-    : Clip(Timeline{.frames = 1, .placements = {Placement{.name = "ins", .make = [] { return std::make_unique<Clip>(); }}}}) {
-    setFrameScript(1, [this] { stop(); });
 }
 
 }  // namespace et

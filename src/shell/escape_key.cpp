@@ -38,6 +38,12 @@ const Closable kClosables[] = {
          return d && d->visible() ? d : nullptr;
      },
      "hmeno_Btn"},
+    // The walkthrough-hint dialog: Escape declines, as its "no" does.
+    {[](const Ads& s) -> Clip* {
+         Clip* d = s.child("watch_vid");
+         return d && d->visible() ? d : nullptr;
+     },
+     "vidNo_Btn"},
     // The game's close-up panel: by its close button, or where a game has
     // none (its places close it), as a place closes it.
     {[](const Ads& s) -> Clip* { return s.currentSWF && s.currentSWF->panelOpen() ? s.currentSWF->panel() : nullptr; },

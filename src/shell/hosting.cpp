@@ -105,11 +105,6 @@ void Ads::loadbtn_fun() {
 
 void Ads::playNow() { ListenerFun(); }
 
-void Ads::walk_fun() {
-    // The walkthrough hint is not offered yet, and its button is not shown.
-    runtime()->log.line("walk_fun: the hint is not available");
-}
-
 // ---------------------------------------------------------------- sound panel
 
 Clip* Ads::soundPanelChild(const char* name) const {

@@ -1,6 +1,5 @@
 // The level menu, the loading clip and its animation.
 #include "framework/art_clip.h"
-#include "platform/adverts.h"
 #include "shell/ads.h"
 #include "shell/shell_clips.h"
 #include "shell/shell_settings.h"
@@ -73,8 +72,7 @@ LoadingAnimation::LoadingAnimation()
     setFrameScript(204, [this] {
         pose(204);
         Ads* shell = shellAds(*this);
-        if (shell && !shell->gameInterPause && !shell->timedeactive && runtime()->services.ads)
-            runtime()->services.ads->showPendingInterstitial();
+        if (shell && !shell->gameInterPause && !shell->timedeactive) shell->monetisation().showPendingInterstitial();
     });
     setFrameScript(kFrames, [this] {
         stop();

@@ -2,7 +2,6 @@
 // pop-up whose only button ends the app covers everything and the game is
 // silenced and its clocks stopped; back online, the pop-up goes and the game
 // picks up again where no other pause holds it.
-#include "platform/adverts.h"
 #include "platform/network.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
@@ -52,8 +51,7 @@ void Ads::isConnectionOn() {
         if (Clip* popup = child("popUp")) popup->setVisible(false);
         if (gameInterPause) {
             gameInterPause = false;
-            AdService* ads = runtime()->services.ads;
-            if (gametimeStart && ads && ads->isSupported()) ads->showSmartBanner();
+            if (gametimeStart) monetisation_.showSmartBanner();
         }
         if (MyVar::monVal) {
             const bool game_on = (currentSWF && currentSWF->once) || MyVar::monopen;

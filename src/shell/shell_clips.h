@@ -84,13 +84,4 @@ public:
     NoNetworkPopUp();
 };
 
-// The walkthrough-hint dialog; its flow arrives with the hint.
-class HintDialog : public Clip {};
-
-// The advert overlay with its inner clip `ins`.
-class AdvertOverlay : public Clip {
-public:
-    AdvertOverlay();
-};
-
 }  // namespace et

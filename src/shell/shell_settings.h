@@ -1,22 +1,16 @@
 #pragma once
 // Compiled-in settings of the shell: link addresses, advert identifiers and
-// timings. All links are pages of the maker's own site.
+// timings (the adverts' own are in monetisation_settings.h). All links are pages of the maker's own site.
 namespace et::settings {
 
 inline constexpr const char* kMoreGamesLink = "https://escapetrio.example.com/games";
 inline constexpr const char* kPrivacyLink = "https://escapetrio.example.com/privacy";
-inline constexpr const char* kRatingLink = "https://escapetrio.example.com/rate";
 // Walkthrough videos, one per menu slot (slot 1, 2, 3).
 inline constexpr const char* kWalkthroughLinks[] = {
     "https://escapetrio.example.com/walkthrough/the-study",
     "https://escapetrio.example.com/walkthrough/the-workshop",
     "https://escapetrio.example.com/walkthrough/the-garden-house",
 };
-
-inline constexpr const char* kBannerUnit = "house-ads/0000000001";
-inline constexpr const char* kInterstitialUnit = "house-ads/0000000002";
-inline constexpr const char* kVideoAppId = "escapetriohouseads001";
-inline constexpr const char* kVideoZone = "escapetriohintzone01";
 
 inline constexpr int kLevelSlots = 5;
 inline constexpr int kCountdownStart = 480;

@@ -32,7 +32,8 @@ protected:
 
     testing::TempDir dir;
     Log log;
-    App app{AppConfig{.data_dir = dir.path(), .headless = true}, log};
+    // No interstitial covering the taps: this is about ending the app.
+    App app{AppConfig{.data_dir = dir.path(), .headless = true, .ads_unsupported = {false, true, false, false}}, log};
 };
 
 TEST_P(AppEndTest, EndingMidGameSavesItAndTheNextStartResumesIt) {

@@ -50,7 +50,8 @@ std::string play(TimeMs pace_ms, const std::filesystem::path& dir) {
     std::filesystem::remove_all(dir);
     Log log;
     log.setCapture(true);  // keep the test's output clean
-    App app(AppConfig{.data_dir = dir, .headless = true}, log);
+    // The interstitial would cover the taps; its own timing is tried by the advert scenarios.
+    App app(AppConfig{.data_dir = dir, .headless = true, .ads_unsupported = {false, true, false, false}}, log);
     app.start();
     Runtime& rt = app.runtime();
     for (const Step& step : kScript) {

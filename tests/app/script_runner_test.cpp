@@ -11,6 +11,8 @@
 
 #include "app/clip_paths.h"
 #include "platform/fields.h"
+#include "platform/house_ads.h"
+#include "platform/testing/recording_links.h"
 #include "platform/runtime.h"
 #include "platform/temp_dir.h"
 #include "platform/testing/box_shapes.h"
@@ -64,6 +66,7 @@ public:
         state.add<std::vector<int>>("order", order, {});
         state.add<std::string>("name", name, "");
         state.add<std::string>("code", code, "");
+        ads.attach(rt);
         build();
     }
 
@@ -86,6 +89,15 @@ public:
     }
     std::filesystem::path dataDir() const override { return data.path(); }
     bool ended() const override { return ended_; }
+    Status setAdvertUnsupported(std::string_view kind) override {
+        unsupported.emplace_back(kind);
+        return {};
+    }
+    HouseAds* houseAds() override { return &ads; }
+    std::optional<std::string> lastLink() const override {
+        if (links.opened().empty()) return std::nullopt;
+        return links.opened().back();
+    }
 
     // ---- test helpers
     Outcome run(const std::string& script) {
@@ -119,7 +131,13 @@ public:
 
     Log log;
     BoxShapes shapes;
-    Runtime rt{log, Services{.shapes = &shapes}};
+    RecordingLinks links;
+    HouseAds ads{log, HouseAdsConfig{.more_games_link = "https://example.com/more",
+                                     .rating_link = "https://example.com/rate",
+                                     .games = {{.title = "Box", .tagline = "a box", .picture = "box",
+                                                .banner = "box", .card = "box"}}}};
+    Runtime rt{log, Services{.links = &links, .ads = &ads.adService(), .video = &ads.videoService(),
+                             .rating = &ads.ratingService(), .shapes = &shapes}};
     testing::TempDir data;
     std::filesystem::path shot_dir = "/shots";
     FieldSet state;
@@ -136,6 +154,7 @@ public:
     std::vector<std::string> journal;  // presses and taps of boxes, releases and moves of the stage
     std::vector<std::string> events;
     std::vector<std::filesystem::path> shots;
+    std::vector<std::string> unsupported;
     int restarts = 0;
 
 private:
@@ -656,12 +675,108 @@ TEST(ScriptRunnerHost, ItemWithoutAHostedGameFailsSayingSo) {
     EXPECT_EQ(o.err, "t.et:1: item: no game is hosted\n");
 }
 
-TEST(ScriptRunnerHost, AdsAreReservedAndFail) {
+// ---------------------------------------------------------------- adverts
+
+TEST(ScriptRunnerAds, AnswersHoldAsTheLanguageSays) {
+    // Each script asks the services through their own calls, as the shell does.
+    struct Case {
+        const char* script;
+        bool banner, interstitial, video;  // what is there 1 s after asking
+    } cases[] = {
+        {"", true, true, true},  // the defaults: everything comes
+        {"ads banner fail", false, true, true},
+        {"ads interstitial fail", true, false, true},
+        {"ads video unfilled", true, true, false},
+        {"ads interstitial fail\nads interstitial ready", true, true, true},
+        {"ads video unfilled\nads video fill", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        FakeHost host;
+        ASSERT_TRUE(host.run(c.script).ok);
+        host.ads.adService().init("unit");
+        host.ads.videoService().configure({}, "app", "zone");
+        bool filled = false;
+        host.ads.videoService().subscribe([&](const VideoEvent& e) { filled = e.type == VideoEventType::RequestFilled; },
+                                          host.root->aliveToken());
+        host.ads.adService().showSmartBanner(BannerAlign::Centre, BannerAlign::Bottom);
+        ASSERT_TRUE(host.ads.adService().loadInterstitial("unit", false).ok());
+        host.ads.videoService().request("zone");
+        Outcome o = host.run("wait 999\nexpect-ads banner hidden");
+        ASSERT_TRUE(o.ok) << o.err;
+        EXPECT_FALSE(host.ads.adService().interstitialReady()) << "answered before its second";
+        o = host.run(std::string("wait 1\nexpect-ads banner ") + (c.banner ? "shown" : "hidden"));
+        EXPECT_TRUE(o.ok) << o.err;
+        EXPECT_EQ(host.ads.adService().interstitialReady(), c.interstitial);
+        EXPECT_EQ(filled, c.video);
+    }
+}
+
+TEST(ScriptRunnerAds, ABannerFailureFailsTheNextRequestOnly) {
     FakeHost host;
-    const Outcome o = host.run("ads ready banner");
-    EXPECT_FALSE(o.ok);
-    EXPECT_THAT(o.err, HasSubstr("t.et:1: ads"));
-    EXPECT_THAT(host.events, IsEmpty());
+    host.ads.adService().init("unit");
+    ASSERT_TRUE(host.run("ads banner fail").ok);
+    host.ads.adService().showSmartBanner(BannerAlign::Centre, BannerAlign::Bottom);
+    ASSERT_TRUE(host.run("wait 1000\nexpect-ads banner hidden").ok);
+    host.ads.adService().showSmartBanner(BannerAlign::Centre, BannerAlign::Bottom);
+    const Outcome o = host.run("wait 1000\nexpect-ads banner shown");
+    EXPECT_TRUE(o.ok) << o.err;
+}
+
+TEST(ScriptRunnerAds, DismissNeedsTheCloseButtonAndRatingNeedsThePrompt) {
+    FakeHost host;
+    host.ads.adService().init("unit");
+    Outcome o = host.run("ads dismiss");
+    EXPECT_EQ(o.err, "t.et:1: no interstitial or video advert is showing\n");
+    o = host.run("ads rating later");
+    EXPECT_EQ(o.err, "t.et:1: no rating prompt is showing\n");
+
+    ASSERT_TRUE(host.ads.adService().loadInterstitial("unit", true).ok());
+    o = host.run("wait 1000\nexpect-ads interstitial shown\nwait 2999\nads dismiss");
+    EXPECT_THAT(o.err, HasSubstr("t.et:4: the interstitial's close button is not shown yet"));
+    o = host.run("wait 1\nads dismiss\nexpect-ads interstitial hidden");
+    EXPECT_TRUE(o.ok) << o.err;
+}
+
+TEST(ScriptRunnerAds, UnsupportedOnlyBeforeEverythingElse) {
+    FakeHost host;
+    Outcome o = host.run("# set-up\nads unsupported video\nads unsupported rating\nwait 10");
+    ASSERT_TRUE(o.ok) << o.err;
+    EXPECT_THAT(host.unsupported, ElementsAre("video", "rating"));
+    o = host.run("wait 10\nads unsupported banner");
+    EXPECT_EQ(o.err, "t.et:2: ads unsupported must come before every other command\n");
+    EXPECT_THAT(host.unsupported, ElementsAre("video", "rating"));
+}
+
+TEST(ScriptRunnerAds, ExpectLinkAndExpectLog) {
+    FakeHost host;
+    Outcome o = host.run("expect-link https://example.com/more");
+    EXPECT_EQ(o.err, "t.et:1: expected the last link opened to be https://example.com/more, found none opened\n");
+    ASSERT_TRUE(host.links.open("https://example.com/a").ok());
+    ASSERT_TRUE(host.links.open("https://example.com/b").ok());
+    EXPECT_FALSE(host.run("expect-link https://example.com/a").ok) << "only the last one counts";
+    EXPECT_TRUE(host.run("expect-link https://example.com/b").ok);
+
+    host.log.line("Ad Opened: zone one");
+    o = host.run("expect-log Opened: zone\nexpect-log Opened: zone");
+    EXPECT_THAT(o.err, HasSubstr("t.et:2: expected a log line containing \"Opened: zone\" since the previous expect-log"))
+        << "a line is looked at by one expect-log only";
+    host.log.line("Ad Closing: zone one");
+    EXPECT_TRUE(host.run("expect-log Closing: zone one").ok);
+}
+
+TEST(ScriptRunnerAds, MalformedAdvertLinesFail) {
+    for (const char* line : {"ads", "ads bogus", "ads video", "ads video maybe", "ads banner ready",
+                             "ads dismiss now", "ads rating", "ads unsupported", "ads unsupported tv",
+                             "expect-ads banner", "expect-ads tv shown", "expect-ads banner up",
+                             "expect-link", "expect-link a b", "expect-log"}) {
+        SCOPED_TRACE(line);
+        FakeHost host;
+        const Outcome o = host.run(line);
+        EXPECT_FALSE(o.ok);
+        EXPECT_THAT(o.err, ::testing::StartsWith("t.et:1: "));
+        EXPECT_THAT(host.unsupported, IsEmpty());
+    }
 }
 
 }  // namespace

@@ -20,9 +20,10 @@ class CountingAds final : public AdService {
 public:
     bool isSupported() const override { return true; }
     void init(std::string_view) override {}
-    void showSmartBanner() override { ++banners; }
+    void subscribe(AdListener, std::weak_ptr<void>) override {}
+    void showSmartBanner(BannerAlign, BannerAlign) override { ++banners; }
     void destroyBanner() override {}
-    void preloadInterstitial(std::string_view) override {}
+    Status loadInterstitial(std::string_view, bool) override { return {}; }
     bool interstitialReady() const override { return true; }
     void showPendingInterstitial() override { ++interstitials; }
     int banners = 0;

@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "shell_fixture.h"
+#include "monetisation/monetisation_settings.h"
 
 namespace et {
 namespace {

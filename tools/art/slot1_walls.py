@@ -147,7 +147,7 @@ def niche():
         poly([(470, 92), (490, 92), (486, 116), (474, 116)], C["brass"], stroke=C["brass_dk"], sw=2),
     ]
     # Shelves: lit front edge, shadow line beneath.
-    for y in (200, 280, 360):
+    for y in (200, 290):
         out += [rect(392, y, 176, 10, C["wood_lt"], stroke=C["wood_edge"], sw=2),
                 rect(396, y + 10, 168, 6, "#000000", fill_opacity="0.3")]
     out += [rect(380, 428, 200, 22, C["wood_dk"], stroke=C["wood_edge"], sw=2),
@@ -163,10 +163,10 @@ def niche():
     out += spines
     out.append(path(" ".join(bands), stroke=C["brass"], sw=2.5))
     out.append(poly([(498, 200), (511, 200), (534, 150), (522, 145)], "#7a5a2a", stroke=C["wood_edge"], sw=1.5))
-    # A short stack lying on the third shelf, to one side.
-    out += [rect(518, 344, 44, 16, "#6d2a22", stroke=C["wood_edge"], sw=1.5),
-            rect(522, 330, 38, 14, C["leather"], stroke=C["wood_edge"], sw=1.5),
-            path("M522 352 h36 M526 337 h30", stroke=C["brass"], sw=2)]
+    # A short stack lying on the second shelf, to one side.
+    out += [rect(528, 274, 36, 16, "#6d2a22", stroke=C["wood_edge"], sw=1.5),
+            rect(531, 260, 31, 14, C["leather"], stroke=C["wood_edge"], sw=1.5),
+            path("M531 282 h30 M534 267 h26", stroke=C["brass"], sw=2)]
     return out
 
 
@@ -201,8 +201,32 @@ def threshold():
                  C["brass"], stroke=C["brass_dk"], sw=1.5)]
 
 
+def side_table(x0, x1, top, foot):
+    """A small wooden table standing on the floor in front of the wall: its top at `top`, its
+    legs down to `foot`, a soft shadow under it."""
+    return [ellipse((x0 + x1) / 2, foot, (x1 - x0) / 2 + 6, 7, "#000000", fill_opacity="0.3"),
+            rect(x0 + 10, top + 12, 10, foot - top - 12, C["wood_dk"], stroke=C["wood_edge"], sw=2),
+            rect(x1 - 20, top + 12, 10, foot - top - 12, C["wood_dk"], stroke=C["wood_edge"], sw=2),
+            rect(x0 + 16, top + 14, x1 - x0 - 32, 22, C["wood"], stroke=C["wood_edge"], sw=2),
+            rect(x0, top, x1 - x0, 14, C["wood_lt"], stroke=C["wood_edge"], sw=2.5, rx=2),
+            rect(x0, top, x1 - x0, 3, C["brass_lt"], fill_opacity="0.5")]
+
+
+def low_cabinet(x0, x1, top, foot):
+    """A low two-door cabinet against the wall."""
+    mid = (x0 + x1) / 2
+    return [ellipse(mid, foot, (x1 - x0) / 2 + 8, 7, "#000000", fill_opacity="0.3"),
+            rect(x0, top + 10, x1 - x0, foot - top - 14, C["wood"], stroke=C["wood_edge"], sw=2.5),
+            rect(x0 + 8, top + 18, mid - x0 - 12, foot - top - 34, C["wood_lt"], stroke=C["wood_edge"], sw=2),
+            rect(mid + 4, top + 18, x1 - mid - 12, foot - top - 34, C["wood_lt"], stroke=C["wood_edge"], sw=2),
+            circle(mid - 8, (top + foot) / 2, 4, C["brass"], stroke=C["brass_dk"], sw=1.5),
+            circle(mid + 8, (top + foot) / 2, 4, C["brass"], stroke=C["brass_dk"], sw=1.5),
+            rect(x0 - 6, top, x1 - x0 + 12, 12, C["wood_lt"], stroke=C["wood_edge"], sw=2.5, rx=2)]
+
+
 WALLS = {
-    "main": ("The study: fireplace wall", fireplace(), hearth(), [(364, 596)], ""),
+    "main": ("The study: fireplace wall", fireplace(),
+             hearth() + side_table(140, 300, 396, 478) + low_cabinet(660, 820, 396, 470), [(364, 596)], ""),
     "f1": ("The study: window wall", window(), curtains() + window_light_on_floor(), [], window_defs()),
     "f2": ("The study: bookshelf niche wall", niche(), [], [(362, 598)], ""),
     "f3": ("The study: exit door wall", door(), threshold(), [(352, 608)], ""),

@@ -1,0 +1,364 @@
+#!/usr/bin/env python3
+"""Writes every picture of the study (slot-1 game) into assets/slot1/, the table of where the
+game places each part (src/games/slot1/art_places.h) and the contact sheets in docs/art/.
+
+  python3 tools/art/slot1_make.py          (needs rsvg-convert and ImageMagick for the sheets)
+
+Names: spot_<scene>_m<k>_<state> is a spot's look in the room, close_<scene>_m<k>_<state> its
+close-up (full screen), item_<n> an item, panel_<frame>_<state> an item close-up; wheel_*,
+key_*, bell_*, pair_*, hot_* are the parts placed on close-ups.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+import slot1_objects as O
+import slot1_pages
+import slot1_panels as P
+import slot1_walls
+from slot1_items import ITEMS, item_document
+from slot1_room import C, PEN, rect, room_defs
+from slot1_symbols import (DECOYS, KEY_W, KEYPAD, PAIRS, SYMBOL_WHEEL, WHEEL_H, WHEEL_W, keypad_key,
+                           pair_tile, symbol, wheel_face)
+from svgkit import asset_dir, write_file
+
+OUT = asset_dir("slot1")
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+PLACES_H = os.path.join(ROOT, "src", "games", "slot1", "art_places.h")
+DOCS = os.path.join(ROOT, "docs", "art")
+
+# Where close-ups put their object: centred here, at most this big (clear of the bar on the
+# left, the round buttons on top and the banner at the bottom).
+CLOSE_CX, CLOSE_CY, CLOSE_W, CLOSE_H = 540, 330, 640, 420
+
+
+class Spot:
+    """One spot: its object drawing, its box, where it stands in the room and at what scale,
+    its looks (frame: state), its close-up states, an optional puzzle face and its anchors:
+    name -> (x, y, width) in the object's own coordinates (width of the part placed there)."""
+
+    def __init__(self, scene, k, draw, size, at, scale, looks, closeups, face=None, anchors=None,
+                 face_anchors=None, backdrop="wall", full_canvas=False):
+        self.scene, self.k, self.draw, self.size = scene, k, draw, size
+        self.at, self.scale, self.looks, self.closeups = at, scale, looks, closeups
+        self.face, self.anchors, self.face_anchors = face, anchors or {}, face_anchors or {}
+        self.backdrop, self.full_canvas = backdrop, full_canvas
+
+    @property
+    def key(self):
+        return "%s_m%d" % (self.scene, self.k)
+
+    def close_fit(self, w, h):
+        s = min(CLOSE_W / w, CLOSE_H / h)
+        return CLOSE_CX - w * s / 2, CLOSE_CY - h * s / 2, s
+
+
+def tr(x, y, s):
+    return "translate(%s %s) scale(%s)" % (PEN.n(float(x)), PEN.n(float(y)), PEN.n(float(s)))
+
+
+SPOTS = [
+    # ---- "main": the fireplace wall
+    Spot("main", 1, O.strongbox3, (320, 230), (150, 300), 0.42, {1: "closed", 3: "open"},
+         ["closed", "opening", "open"], face=O.dial_plate3,
+         anchors={"mc1": (160, 142, 190), "obj4_0": (160, 100, 110)},
+         face_anchors={"d%d" % (i + 1): (130 + i * 160 + 70, 225, 112, WHEEL_W, WHEEL_H) for i in range(3)}, backdrop="table"),
+    Spot("main", 2, O.mantel_clock, (220, 260), (436, 180), 0.4, {1: "bare", 3: "hands", 4: "pendulum"},
+         ["bare", "running"], anchors={"mc1": (110, 140, 190)}, backdrop="mantel"),
+    Spot("main", 3, O.wall_cupboard, (220, 280), (192, 124), 0.4, {1: "closed", 3: "open"},
+         ["closed", "opening", "open"], anchors={"mc4": (110, 145, 170)}),
+    Spot("main", 4, O.symbol_box, (240, 190), (676, 310), 0.45, {1: "closed", 3: "open"},
+         ["closed", "opening", "open"], face=O.dial_plate1,
+         anchors={"mc5": (120, 134, 120), "obj5_0": (120, 40, 110)},
+         face_anchors={"d1": (360, 220, 112, WHEEL_W, WHEEL_H)}, backdrop="table"),
+    # ---- "f1": the window wall
+    Spot("f1", 1, O.bird_cage, (240, 330), (444, 198), 0.3, {1: "empty", 3: "open", 4: "bird"},
+         ["empty", "bird", "singing", "open"],
+         anchors={"mc6": (120, 110, 90), "mc7": (120, 235, 60), "obj10_0": (120, 196, 70)}, backdrop="sill"),
+    Spot("f1", 2, O.wall_safe, (240, 240), (700, 140), 0.42, {1: "closed", 3: "open"},
+         ["closed", "turning", "open"], anchors={"mc8": (120, 120, 90), "obj11_0": (120, 110, 100)}),
+    Spot("f1", 3, O.two_lock_cupboard, (300, 250), (680, 330), 0.48, {1: "locked", 3: "open", 4: "silver_open"},
+         ["locked", "silver_open", "open"],
+         anchors={"mc9": (125, 134, 60), "mc10": (175, 134, 60), "obj12_0": (150, 110, 100)}, backdrop="floor"),
+    Spot("f1", 4, O.curio_cabinet, (300, 600), (140, 165), 0.48,
+         {1: "locked", 3: "done", 4: "open", 5: "open", 6: "gear", 7: "spring"},
+         ["locked", "open", "gear", "spring", "done"],
+         anchors={"mc24": (260, 300, 70), "mc25": (150, 190, 150), "s1": (80, 170, 64), "s2": (220, 170, 64),
+                  "obj13_0": (80, 276, 50), "obj14_0": (220, 276, 50),
+                  "mc27": (98, 348, 80), "mc28": (206, 346, 90), "mc29": (155, 440, 70), "obj15_0": (150, 528, 60)},
+         backdrop="floor"),
+    Spot("f1", 5, O.window_seat, (420, 260), (386, 333), 0.45,
+         {1: "closed", 3: "done", 4: "lid_up", 5: "tray_out", 6: "drawer_open"},
+         ["closed", "lid_up", "tray_out", "drawer_open", "done"],
+         anchors={"mc30": (60, 96, 60), "mc31": (305, 91, 70), "obj16_0": (220, 110, 70),
+                  "mc33": (360, 120, 56), "mc34": (282, 200, 90), "obj17_0": (282, 196, 70)}, backdrop="floor"),
+    # ---- "f2": the bookshelf-niche wall
+    Spot("f2", 1, O.wall_vent, (220, 220), (190, 130), 0.45, {1: "closed", 3: "open"},
+         ["closed", "open"], anchors={"mc11": (110, 110, 190), "obj20_0": (110, 110, 100)}),
+    Spot("f2", 2, O.screwed_picture, (220, 260), (690, 110), 0.45, {1: "closed", 3: "open"},
+         ["closed", "open"], anchors={"mc12": (110, 130, 190), "obj28_0": (110, 130, 100)}),
+    Spot("f2", 3, O.desk, (440, 270), (130, 330), 0.45, {1: "stuck", 3: "open", 4: "ring", 5: "oiled"},
+         ["stuck", "oiled", "ring", "open"],
+         anchors={"mc13": (220, 128, 240), "mc14": (220, 92, 70), "mc15": (220, 95, 160), "obj24_0": (220, 96, 90)},
+         backdrop="floor"),
+    Spot("f2", 4, O.strapped_book, (240, 170), (700, 440), 0.45, {1: "closed", 3: "open"},
+         ["closed", "open"], anchors={"mc16": (150, 100, 110), "obj29_0": (120, 100, 90)}, backdrop="floor"),
+    Spot("f2", 5, O.clock_safe, (320, 230), (413, 331), 0.42, {1: "closed", 3: "open"},
+         ["closed", "opening", "open"], face=O.clock_plate,
+         anchors={"mc17": (160, 135, 190), "obj25_0": (80, 130, 80), "obj26_0": (160, 130, 80),
+                  "obj27_0": (240, 130, 80)},
+         face_anchors={"d1": (260, 255, 112, WHEEL_W, WHEEL_H), "d2": (460, 255, 112, WHEEL_W, WHEEL_H)}, backdrop="niche"),
+    Spot("f2", 6, O.pair_board, (320, 240), (422, 204), 0.36, {1: "closed", 3: "solved"},
+         ["closed", "solved"], face=P.pair_face,
+         anchors={"mc40": (160, 120, 280), "obj21_0": (60, 190, 70), "obj22_0": (160, 200, 70),
+                  "obj23_0": (260, 190, 70)},
+         face_anchors=P.PAIR_ANCHORS, backdrop="niche"),
+    # ---- "f3": the exit-door wall
+    Spot("f3", 1, O.medallion_safe, (320, 240), (150, 130), 0.4, {1: "closed", 3: "open"},
+         ["closed", "opening", "open"], face=O.medallion_plate,
+         anchors={"mc19": (160, 120, 200), "obj31_0": (160, 120, 100)},
+         face_anchors={"d1": (170, 220, 112, WHEEL_W, WHEEL_H), "d2": (550, 220, 112, WHEEL_W, WHEEL_H)}),
+    Spot("f3", 2, O.oil_lamp, (180, 300), (262, 150), 0.4, {1: "dark", 3: "lit"},
+         ["dark", "lit"], anchors={"mc20": (90, 110, 110)}),
+    Spot("f3", 3, O.bell_board, (200, 300), (726, 196), 0.36, {1: "closed", 3: "open"},
+         ["closed", "opening", "open"], face=O.bell_plate,
+         anchors={"mc21": (100, 90, 110), "obj30_0": (100, 220, 90)},
+         face_anchors={"m1": (360, 250, 190, 190, 190)}),
+    Spot("f3", 4, O.wall_box, (240, 200), (180, 330), 0.42, {1: "closed", 3: "open"},
+         ["closed", "open"], anchors={"mc22": (120, 100, 90), "obj32_0": (120, 100, 100)}),
+    Spot("f3", 5, O.keypad, (240, 300), (622, 240), 0.3, {1: "closed"},
+         ["closed", "solved"], face=O.keypad_plate,
+         anchors={"mc23": (120, 150, 230)},
+         face_anchors={"m%d" % (k + 1): (258 + (k % 3) * 102, 118 + (k // 3) * 102, 96, 96)
+                       for k in range(9)},
+         full_canvas=True),
+]
+
+# Loose items: (scene, item, x, y, width) in the room.
+LOOSE = [("main", 1, 440, 496, 64), ("main", 3, 352, 228, 58),
+         ("f1", 6, 300, 500, 64), ("f1", 7, 760, 490, 64), ("f1", 9, 560, 520, 64),
+         ("f2", 18, 590, 500, 64), ("f2", 19, 800, 470, 64)]
+
+
+# ---------------------------------------------------------------- backdrops of the close-ups
+
+def closeup_backdrop(kind):
+    """The surroundings of a close-up: the study's wallpaper seen close, and below it the
+    surface the object stands on."""
+    big = ('<pattern id="wallpaper_big" width="120" height="150" patternUnits="userSpaceOnUse">'
+           '<rect width="120" height="150" fill="%s"/>'
+           '<path d="M60 35 Q82 75 60 115 Q38 75 60 35 Z M0 -40 Q22 0 0 40 Q-22 0 0 -40 Z M120 -40 Q142 0 120 40 '
+           'Q98 0 120 -40 Z M0 110 Q22 150 0 190 Q-22 150 0 110 Z M120 110 Q142 150 120 190 Q98 150 120 110 Z" '
+           'fill="%s"/></pattern>' % (C["paper"], C["paper_motif"]))
+    body = [rect(0, 0, 960, 640, "url(#wallpaper_big)")]
+    surface = {"table": (470, C["wood_lt"]), "mantel": (520, C["wood_lt"]), "sill": (540, C["wood_lt"]),
+               "floor": (560, C["floor"]), "niche": (540, C["wood_dk"]), "wall": None}[kind]
+    if surface:
+        y, col = surface
+        body += [rect(0, y, 960, 640 - y, col), rect(0, y, 960, 8, C["brass_lt"], fill_opacity="0.35"),
+                 rect(0, y + 8, 960, 30, "#000000", fill_opacity="0.15")]
+    body += [rect(0, 0, 960, 640, "url(#closeglow)")]
+    defs = [big, PEN.radial("closeglow", [(0, "#ffd890", 0.18), (0.7, "#000000", 0), (1, "#000000", 0.35)],
+                             cx=540, cy=320, r=620, user=True)]
+    return defs, body
+
+
+# ---------------------------------------------------------------- writers
+
+PLACES = {}
+
+
+def place(name, x, y, scale):
+    PLACES[name] = (x, y, scale)
+
+
+def spot_look(spot, state):
+    w, h = spot.size
+    s = spot.scale
+    group = PEN.group(spot.draw(state), transform=tr(0, 0, s) if not spot.full_canvas
+                      else tr(spot.at[0], spot.at[1], s))
+    if spot.full_canvas:
+        return PEN.document([group], title="%s look %s" % (spot.key, state))
+    return PEN.document([group], title="%s look %s" % (spot.key, state), width=round(w * s + 0.49),
+                        height=round(h * s + 0.49))
+
+
+def close_up(spot, draw, size, state, title):
+    ox, oy, s = spot.close_fit(*size)
+    defs, body = closeup_backdrop(spot.backdrop)
+    body.append(PEN.group(draw(state), transform=tr(ox, oy, s)))
+    return PEN.document(body, defs, title)
+
+
+def anchor_places(spot, anchors, size, prefix):
+    """anchors: name -> (x, y, width[, art width, art height]) in the drawing's coordinates; the
+    part's picture (80 x 80 unless given) is centred on (x, y) at that width."""
+    ox, oy, s = spot.close_fit(*size)
+    for name, a in anchors.items():
+        x, y, width = a[:3]
+        art_w = a[3] if len(a) > 3 else 80
+        art_h = a[4] if len(a) > 4 else art_w
+        k = width * s / art_w
+        place("%s.%s.%s" % (spot.key, prefix, name), ox + x * s - art_w * k / 2, oy + y * s - art_h * k / 2, k)
+
+
+def write_spots():
+    for spot in SPOTS:
+        for state in sorted(set(spot.looks.values())):
+            write_file(OUT, "spot_%s_%s.svg" % (spot.key, state), spot_look(spot, state))
+        for state in spot.closeups:
+            write_file(OUT, "close_%s_%s.svg" % (spot.key, state),
+                       close_up(spot, spot.draw, spot.size, state, "%s close-up %s" % (spot.key, state)))
+        if spot.face:
+            write_file(OUT, "close_%s_face.svg" % spot.key,
+                       close_up(spot, spot.face, (720, 440), "face", "%s puzzle face" % spot.key))
+        place("%s.look" % spot.key, 0 if spot.full_canvas else spot.at[0], 0 if spot.full_canvas else spot.at[1], 1)
+        anchor_places(spot, spot.anchors, spot.size, "close")
+        anchor_places(spot, spot.face_anchors, (720, 440), "face")
+        # The same anchors at scene scale, relative to the spot (reward pictures on its looks).
+        for name, a in spot.anchors.items():
+            x, y, width = a[:3]
+            w = width * spot.scale
+            bx, by = (spot.at if spot.full_canvas else (0, 0))
+            place("%s.look.%s" % (spot.key, name), bx + x * spot.scale - w / 2, by + y * spot.scale - w / 2, w / 80)
+
+
+def write_escape():
+    for step in (1, 2, 3):
+        write_file(OUT, "escape_%d.svg" % step, PEN.document(O.escape(step), title="the door opens %d" % step))
+
+
+def write_parts():
+    for n in range(1, 13):
+        write_file(OUT, "wheel_digit_%d.svg" % n,
+                   PEN.document(wheel_face(label=str(n)), title="drum face %d" % n, width=WHEEL_W, height=WHEEL_H))
+    for n, sym in enumerate(SYMBOL_WHEEL, 1):
+        write_file(OUT, "wheel_symbol_%d.svg" % n,
+                   PEN.document(wheel_face(sym=sym), title="drum face %s" % sym, width=WHEEL_W, height=WHEEL_H))
+    for sym in KEYPAD:
+        for pressed in (False, True):
+            write_file(OUT, "key_%s_%s.svg" % (sym, "down" if pressed else "up"),
+                       PEN.document(keypad_key(sym, pressed), title="key %s" % sym, width=KEY_W, height=KEY_W))
+    for pressed in (False, True):
+        write_file(OUT, "bell_%s.svg" % ("down" if pressed else "up"),
+                   PEN.document(P.bell_key(pressed), title="bell push", width=190, height=190))
+    for sym in PAIRS:
+        for found in (False, True):
+            write_file(OUT, "pair_%s_%d.svg" % (sym, int(found)),
+                       PEN.document(pair_tile(sym, found), title="pair tile %s" % sym, width=80, height=80))
+    write_file(OUT, "pair_miss.svg", PEN.document(P.pair_miss_area(), title="pair board", width=P.PAIR_W,
+                                                  height=P.PAIR_H))
+    write_file(OUT, "pair_cross.svg", PEN.document(P.cross(), title="miss", width=120, height=120))
+    for r in (30, 45, 60, 80, 100, 120):
+        write_file(OUT, "hot_%d.svg" % r, PEN.document(P.hot_ring(r), title="hotspot", width=2 * r, height=2 * r))
+    for n in ITEMS:
+        write_file(OUT, "item_%d.svg" % n, item_document(n))
+
+
+def write_places():
+    lines = ["// Where the study's art puts each part: written by tools/art/slot1_make.py from the",
+             "// same table that draws the pictures. Keys: <scene>_m<k>.<close|face|look>[.<part>];",
+             "// x, y is the part's top-left, scale the scale of its picture.",
+             "#pragma once", "", "namespace et::slot1_art {", "",
+             "struct Place {", "    const char* key;", "    double x, y, scale;", "};", "",
+             "inline constexpr Place kPlaces[] = {"]
+    for k in sorted(PLACES):
+        x, y, s = PLACES[k]
+        lines.append('    {"%s", %s, %s, %s},' % (k, num(x), num(y), num(s, 3)))
+    lines += ["};", "", "}  // namespace et::slot1_art", ""]
+    with open(PLACES_H, "w") as fh:
+        fh.write("\n".join(lines))
+
+
+def num(v, places=1):
+    s = ("%%.%df" % places) % v
+    return s.rstrip("0").rstrip(".") if "." in s else s
+
+
+# ---------------------------------------------------------------- contact sheets
+
+def render(svg_path, png_path, width=None):
+    cmd = ["rsvg-convert", "-o", png_path, svg_path]
+    if width:
+        cmd[1:1] = ["-w", str(width)]
+    subprocess.run(cmd, check=True)
+
+
+def room_with_spots(scene, tmp, frame):
+    """A scene as the player sees it: the wall, the loose items and each spot's look on `frame`
+    (its first look where it has no such frame), composed as a PNG."""
+    layers = [(os.path.join(OUT, "room_%s.svg" % scene), 0, 0, None)]
+    for sc, n, x, y, w in LOOSE:
+        if sc == scene:
+            layers.append((os.path.join(OUT, "item_%d.svg" % n), x, y, w))
+    for spot in SPOTS:
+        if spot.scene == scene:
+            state = spot.looks.get(frame, spot.looks[1])
+            x, y = (0, 0) if spot.full_canvas else spot.at
+            layers.append((os.path.join(OUT, "spot_%s_%s.svg" % (spot.key, state)), x, y, None))
+    cmd = ["convert"]
+    for i, (svg, x, y, w) in enumerate(layers):
+        png = os.path.join(tmp, "layer_%s_%d_%d.png" % (scene, frame, i))
+        render(svg, png, w)
+        cmd += [png] if i == 0 else [png, "-geometry", "+%d+%d" % (x, y), "-composite"]
+    out = os.path.join(tmp, "scene_%s_%d.png" % (scene, frame))
+    subprocess.run(cmd + [out], check=True)
+    return out
+
+
+def sheets():
+    os.makedirs(DOCS, exist_ok=True)
+    with tempfile.TemporaryDirectory() as tmp:
+        pngs = []
+        for scene in ("main", "f1", "f2", "f3"):
+            for label, frame in (("untouched", 1), ("solved", 3)):
+                png = os.path.join(tmp, "scene_%s_%s.png" % (scene, label))
+                subprocess.run(["convert", room_with_spots(scene, tmp, frame), "-resize", "480x320", png], check=True)
+                pngs += ["-label", "%s, %s" % (scene, label), png]
+        for name in ("playpage", "instructions", "final"):
+            png = os.path.join(tmp, name + ".png")
+            render(os.path.join(OUT, name + ".svg"), png, 480)
+            pngs += ["-label", name, png]
+        montage(pngs, os.path.join(DOCS, "slot1_contact.png"), "2x", "480x320+6+6")
+        pngs = []
+        for spot in SPOTS:
+            names = list(spot.closeups) + (["face"] if spot.face else [])
+            for state in names:
+                png = os.path.join(tmp, "close_%s_%s.png" % (spot.key, state))
+                render(os.path.join(OUT, "close_%s_%s.svg" % (spot.key, state)), png, 240)
+                pngs += ["-label", "%s %s" % (spot.key.replace("_", " "), state), png]
+        for frame, state in P.PANEL_STATES:
+            png = os.path.join(tmp, "panel_%d_%s.png" % (frame, state))
+            render(os.path.join(OUT, "panel_%d_%s.svg" % (frame, state)), png, 240)
+            pngs += ["-label", "panel %d %s" % (frame, state), png]
+        montage(pngs, os.path.join(DOCS, "slot1_closeups.png"), "6x", "240x160+4+4")
+        pngs = []
+        for n, (name, _) in ITEMS.items():
+            png = os.path.join(tmp, "item_%d.png" % n)
+            subprocess.run(["rsvg-convert", "-w", "80", "-b", "#253063", "-o", png, os.path.join(OUT, "item_%d.svg" % n)],
+                           check=True)
+            pngs += ["-label", "%d %s" % (n, name), png]
+        montage(pngs, os.path.join(DOCS, "slot1_items.png"), "9x", "80x80+10+6")
+
+
+def montage(pngs, out, tile, geometry):
+    subprocess.run(["montage", "-font", "DejaVu-Sans", "-pointsize", "13", "-background", "#202020",
+                    "-fill", "#f0f0f0"] + pngs + ["-tile", tile, "-geometry", geometry, "-depth", "8", out],
+                   check=True)
+
+
+def main(argv):
+    slot1_walls.main()
+    slot1_pages.main()
+    write_parts()
+    write_spots()
+    write_escape()
+    P.write_panels(OUT, place)
+    write_places()
+    if "--no-sheets" not in argv:
+        sheets()
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -26,7 +26,7 @@ C = {
 }
 
 
-PEN = Pen(places=1, sw=2, round_strokes=True)
+PEN = Pen(places=1, sw=2, round_strokes=True, label_boxes=True)
 f = PEN.n
 rect, poly, path, text, document = PEN.rect, PEN.poly, PEN.path, PEN.text, PEN.document
 circle, ellipse = PEN.circle, PEN.ellipse

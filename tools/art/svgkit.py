@@ -37,10 +37,13 @@ def escape(s):
 
 
 class Pen:
-    def __init__(self, places=1, sw=None, round_strokes=False):
+    def __init__(self, places=1, sw=None, round_strokes=False, label_boxes=False):
         self.places = places
         self.sw = sw
         self.round_strokes = round_strokes
+        # Every text carries the box it must stay in (data-box, in its own coordinates), so a
+        # label drawn inside a scaled group is still checked against the place it belongs to.
+        self.label_boxes = label_boxes
 
     # ---- attribute text
 
@@ -117,6 +120,11 @@ class Pen:
         window size. Words without a box must stay inside the picture."""
         pairs = [("x", x), ("y", y), ("font-family", family), ("font-size", size),
                  ("font-weight", weight), ("text-anchor", anchor), ("fill", fill)]
+        if box is None and self.label_boxes:
+            # A generous box round the words where the caller names none.
+            w = len(s) * size * 0.75 + size * 0.4 + (sw or 0)
+            left = {"middle": x - w / 2, "end": x - w}.get(anchor, x - size * 0.2)
+            box = (left, y - size * 1.05, w, size * 1.4)
         if box is not None:
             pairs.append(("data-box", " ".join(self.n(v) for v in box)))
         if stroke is not None:

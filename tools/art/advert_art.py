@@ -8,17 +8,25 @@ two buttons go with the shell's art.
 
 Run: python3 tools/art/advert_art.py  (writes into assets/ads/ and assets/shell/)
 """
-import os
-
 import shell_glyphs as G
 import shell_menu as M
 from shell_buttons import pill_button
 from shell_kit import (CREAM, GOLD, GOLD_D, GOLD_EDGE, GOLD_L, GOLD_XL, INK, MUTED, NIGHT0,
-                       NIGHT1, NIGHT2, PLUM0, PLUM1, PLUM2, SANS, SERIF, circle, group, line,
-                       linear, logotype, panel, rect, star_points, poly, svg, text, title_rule,
-                       veil, write)
+                       NIGHT1, NIGHT2, SERIF, circle, document, group, line, linear, logotype,
+                       panel, rect, star_points, poly, title_rule, veil, write)
+from shell_kit import text as kit_text
+from svgkit import asset_dir, write_file
 
-ADS_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "ads")
+ADS_DIR = asset_dir("ads")
+
+
+def text(*args, weight="bold", **kw):
+    """The adverts' words are bold unless said otherwise."""
+    return kit_text(*args, weight=weight, **kw)
+
+
+def svg(width, height, body, defs=""):
+    return document(body, defs=defs, width=width, height=height)
 
 # (number, title, tagline, room drawing of the level menu, accent)
 GAMES = [
@@ -29,9 +37,7 @@ GAMES = [
 
 
 def write_ad(name, text_):
-    os.makedirs(ADS_DIR, exist_ok=True)
-    with open(os.path.join(ADS_DIR, name), "w", encoding="utf-8") as f:
-        f.write(text_)
+    write_file(ADS_DIR, name, text_)
 
 
 def ad_tag(x, y):

@@ -191,7 +191,7 @@ def main():
     write_ad("rating_btn.svg", rating_button(False))
     write("hint_dialog.svg", hint_dialog())
     write("btn_watch.svg", pill_button(180, 72, "Watch", G.play, 24, "gold"))
-    write("btn_no_thanks.svg", pill_button(180, 72, "No, thanks", G.cross, 21, "night"))
+    write("btn_no_thanks.svg", pill_button(180, 72, "No, thanks", G.cross, 18, "night"))
 
 
 if __name__ == "__main__":

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "runtime_fixture.h"
 
 namespace et::test {
@@ -39,6 +41,100 @@ TEST(ClipTimeline, GotoRunsChildrenFirstThenOwnScript) {
         p.gotoAndStop(row.to);
         EXPECT_EQ(j, row.journal) << row.what;
     }
+}
+
+// Also journals when it leaves the stage.
+class LeavingClip : public RecordingClip {
+public:
+    LeavingClip(std::vector<std::string>& j, Timeline tl) : RecordingClip(j, std::move(tl)), j_(j) {}
+
+protected:
+    void onLeavingStage() override { j_.push_back(name() + ":left"); }
+
+private:
+    std::vector<std::string>& j_;
+};
+
+Placement placeLeaving(std::vector<std::string>& j, std::string name, int first, int last, Timeline tl = {}) {
+    return Placement{.name = std::move(name),
+                     .make = [&j, tl] { return std::make_unique<LeavingClip>(j, tl); },
+                     .first = first,
+                     .last = last};
+}
+
+TEST(ClipTimeline, LeavingTheStageRunsEachClipsHookChildrenFirst) {
+    struct Row {
+        const char* what;
+        std::function<void(RuntimeFixture&, Clip&)> act;
+        std::vector<std::string> journal;
+    };
+    const Row rows[] = {
+        {"a frame that no longer covers b", [](RuntimeFixture&, Clip& p) { p.gotoAndStop(1); },
+         {"c:left", "b:left", "a:1", "p:1"}},
+        {"b removed by code", [](RuntimeFixture&, Clip& p) { p.removeChild(p.child("b")); }, {"c:left", "b:left"}},
+        {"the whole tree", [](RuntimeFixture& f, Clip&) { f.rt.stage.clear(); }, {"c:left", "b:left", "p:left"}},
+    };
+    for (const Row& row : rows) {
+        std::vector<std::string> j;  // outlives the stage, which journals as it goes
+        RuntimeFixture f;
+        Timeline child_tl{.frames = 2};
+        child_tl.placements.push_back(placeLeaving(j, "c", 1, 2));
+        Timeline tl{.frames = 5};
+        tl.placements.push_back(place(j, "a", 1, 2));
+        tl.placements.push_back(placeLeaving(j, "b", 2, 5, child_tl));
+        auto root = std::make_unique<LeavingClip>(j, tl);
+        root->setName("p");
+        Clip& p = f.root(std::move(root));
+        p.gotoAndStop(3);
+        j.clear();
+        row.act(f, p);
+        EXPECT_EQ(j, row.journal) << row.what;
+        f.rt.stage.clear();
+    }
+}
+
+TEST(ClipTimeline, TheEveryFrameScriptRunsAfterEachFramesOwnScript) {
+    std::vector<std::string> j;
+    RuntimeFixture f;
+    auto c = std::make_unique<RecordingClip>(j, Timeline{.frames = 3});
+    c->setName("c");
+    RecordingClip* raw = c.get();
+    raw->setEveryFrameScript([&j](int frame) { j.push_back("every:" + std::to_string(frame)); });
+    f.root(std::move(c));
+    raw->nextFrame();
+    raw->gotoAndStop(3);
+    raw->nextFrame();  // wraps to 1
+    EXPECT_EQ(j, (std::vector<std::string>{"c:1", "every:1", "c:2", "every:2", "c:3", "every:3", "c:1", "every:1"}));
+}
+
+TEST(ClipTimeline, MisuseIsRefused) {
+#ifdef NDEBUG
+    RuntimeFixture f;
+    std::vector<std::string> j;
+    Clip& p = f.root(makeParent(j));
+    const std::size_t before = p.children().size();
+    Clip& same = p.addChild(nullptr);
+    EXPECT_EQ(&same, &p) << "a null child is refused";
+    EXPECT_EQ(p.children().size(), before);
+    // A leaving clip that moves the clip whose frame change removes it is refused too.
+    p.gotoAndStop(3);
+    struct Mover : Clip {
+        Clip* target = nullptr;
+        bool left = false;
+        void onLeavingStage() override {
+            left = true;
+            target->gotoAndStop(5);
+        }
+    };
+    auto mover = std::make_unique<Mover>();
+    mover->target = &p;
+    Mover& m = static_cast<Mover&>(p.child("b")->addChild(std::move(mover)));
+    p.gotoAndStop(1);  // removes b, and the mover with it
+    EXPECT_TRUE(m.left);
+    EXPECT_EQ(p.currentFrame(), 1);
+#else
+    GTEST_SKIP() << "a debug build stops at the first misuse";
+#endif
 }
 
 TEST(ClipTimeline, FirstEntryCreatesChildrenBeforeParentScript) {

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# The windowed app on the wall clock under a virtual X display, played with
+# real clicks and keys: 30 s of play move the countdown by 30 s, a key press
+# writes the record, minimising holds both clocks, and closing the window
+# mid-game then starting again resumes the game where it was.
+# The countdown and the score are read from the saved record, which every key
+# press writes.
+set -euo pipefail
+app=$1 work=$2
+rm -rf "$work"; mkdir -p "$work"
+for tool in Xvfb xdotool xprop; do command -v $tool >/dev/null || { echo "$tool is missing"; exit 1; }; done
+
+display=""
+for n in $(seq 181 240); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free X display"; exit 1; }
+Xvfb "$display" -screen 0 1200x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  kill $xvfb 2>/dev/null || true
+}
+trap cleanup EXIT
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+export DISPLAY=$display
+data=$work/data log=$work/log.txt record=$work/data/part3.json
+
+fail() { echo "FAILED: $*"; echo "--- log"; tail -20 "$log"; exit 1; }
+# A number from the saved record.
+saved() { grep -o "\"$1\": *[-0-9.]*" "$record" | head -1 | sed 's/.*: *//; s/\..*//'; }
+wait_for_log() {  # text, seconds
+  for _ in $(seq $(($2 * 10))); do grep -qF "$1" "$log" && return 0; sleep 0.1; done
+  fail "no \"$1\" in the log after $2 s"
+}
+# A key press writes the record; `pressed_at` is the wall-clock moment of it.
+press_key() { pressed_at=$(date +%s.%N); xdotool key space; sleep 0.5; }
+click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
+
+start_app() {
+  "$app" --data-dir "$data" --log "$log" &
+  app_pid=$!
+  wid=""
+  for _ in $(seq 100); do
+    wid=$(xdotool search --name "Escape Trio" 2>/dev/null | head -1 || true)
+    [ -n "$wid" ] && break
+    sleep 0.1
+  done
+  [ -n "$wid" ] || fail "the window did not open"
+  # Title, intro, level menu, first slot. Clicks that come before their
+  # screen is shown land where nothing is, so they are simply tried again
+  # until the slot starts loading.
+  local before; before=$(grep -c "loading slot 1" "$log" 2>/dev/null || true)
+  for _ in $(seq 60); do
+    click 480 438; sleep 0.25   # Play on the title
+    click 840 522; sleep 0.25   # Continue on the intro
+    click 180 260; sleep 0.25   # slot 1 on the level menu
+    [ "$(grep -c "loading slot 1" "$log" || true)" -gt "${before:-0}" ] && break
+  done
+  [ "$(grep -c "loading slot 1" "$log" || true)" -gt "${before:-0}" ] || fail "the level menu was never reached"
+  for _ in $(seq 200); do
+    [ "$(grep -c "game loaded: slot 1" "$log" || true)" -gt "${before:-0}" ] && break
+    sleep 0.1
+  done
+  sleep 0.5  # the game takes input 100 ms after it loads
+}
+
+stop_app() {  # as the desktop closes it
+  kill -TERM "$app_pid"
+  wait "$app_pid" || true
+  app_pid=""
+}
+
+# ---- a new game, 30 s of wall-clock play
+start_app
+click 480 384; sleep 0.5   # New game
+click 480 516; sleep 1     # Start, on the instructions page
+press_key
+[ -s "$record" ] || fail "a key press on the first scene wrote no record"
+[ "$(saved lastFrame)" = 4 ] || fail "the record is not of the first scene: lastFrame $(saved lastFrame)"
+t0=$(saved timeCnt) s0=$(saved score) w0=$pressed_at
+sleep 30
+press_key
+t1=$(saved timeCnt) s1=$(saved score) w1=$pressed_at
+wall=$(awk -v a="$w0" -v b="$w1" 'BEGIN { printf "%d", b - a + 0.5 }')
+moved=$((t0 - t1))
+echo "countdown $t0 -> $t1 ($moved s) and score $s0 -> $s1 over $wall s of wall clock"
+[ $((moved - wall)) -ge -1 ] && [ $((moved - wall)) -le 1 ] || fail "the countdown moved $moved s in $wall s"
+[ $((s1 - s0)) -eq $((moved * 7)) ] || fail "the score moved $((s1 - s0)) for $moved s"
+
+# ---- minimised, as a window manager does it: both clocks hold
+xprop -id "$wid" -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN
+wait_for_log "game paused: the app went to the background" 5
+sleep 0.5
+t2=$(saved timeCnt) s2=$(saved score)
+sleep 5
+xprop -id "$wid" -remove _NET_WM_STATE
+wait_for_log "game resumed: the app is back" 5
+press_key
+t3=$(saved timeCnt) s3=$(saved score)
+echo "minimised for 5 s: countdown $t2 -> $t3, score $s2 -> $s3"
+[ $((t2 - t3)) -le 1 ] && [ $((s3 - s2)) -le 7 ] || fail "the clocks ran while minimised"
+
+# ---- closed mid-game, started again: the game resumes where it was
+sleep 3
+stop_app
+t4=$(saved timeCnt) s4=$(saved score)
+echo "closed at countdown $t4, score $s4"
+[ $((t3 - t4)) -ge 2 ] || fail "closing the window did not save the game (countdown $t3 -> $t4)"
+start_app
+click 480 484; sleep 1   # Resume, on the play screen
+press_key
+t5=$(saved timeCnt) s5=$(saved score)
+echo "resumed at countdown $t5, score $s5"
+[ $((t4 - t5)) -ge 0 ] && [ $((t4 - t5)) -le 2 ] || fail "the resumed countdown is $t5, closed at $t4"
+[ "$s5" -ge "$s4" ] && [ $((s5 - s4)) -le 14 ] || fail "the resumed score is $s5, closed at $s4"
+stop_app
+echo "window lifecycle test passed"

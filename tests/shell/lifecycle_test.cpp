@@ -147,6 +147,22 @@ TEST_F(LifecycleTest, MusicNeverPlaysTwiceOverThroughAnyResume) {
     }
 }
 
+TEST_F(LifecycleTest, ResumingAfterTheSoundPanelClosedOnThePlayScreenLeavesOneClockOfEachKind) {
+    saveEarlierGame("part3");
+    ASSERT_TRUE(loadSlot(1));
+    // Closing the panel starts both clocks even here, before any game.
+    shell->muteFun();
+    wait(kPanelTweenMs);
+    shell->soundPanelClosed();
+    wait(kPanelTweenMs);
+    ASSERT_EQ(running(ShellClock::Score), 1);
+    ASSERT_TRUE(tap(control("loadbtn")));
+    EXPECT_EQ(running(ShellClock::Countdown), 1);
+    EXPECT_EQ(running(ShellClock::Score), 1);
+    wait(1000);
+    EXPECT_EQ(game()->score, 147);
+}
+
 TEST_F(LifecycleTest, TheNetworkCheckCountsAnyActiveInterfaceAndAnEmptyListAsOffline) {
     struct Case {
         const char* what;

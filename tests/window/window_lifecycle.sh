@@ -39,7 +39,8 @@ press_key() { pressed_at=$(date +%s.%N); xdotool key space; sleep 0.5; }
 click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
 
 start_app() {
-  "$app" --data-dir "$data" --log "$log" &
+  # No advert cards: they would cover the buttons this test clicks.
+  "$app" --no-ads --data-dir "$data" --log "$log" &
   app_pid=$!
   wid=""
   for _ in $(seq 100); do

@@ -106,9 +106,9 @@ void HouseAds::answerBanner() {
         return;
     }
     removeView(house_ad_views::kBanner);
-    auto banner = house_ad_views::banner(*game, kBannerHeight);
-    banner->on(EventType::Tap, *banner, "follow", [this](const Event&) { followAdvert(false); });
-    layer().addChild(std::move(banner));
+    // Wired once on the stage: a listener lives as long as its clip is there.
+    Clip& banner = layer().addChild(house_ad_views::banner(*game, kBannerHeight));
+    banner.on(EventType::Tap, banner, "follow", [this](const Event&) { followAdvert(false); });
     emitAd([](const AdListener& l) {
         if (l.received) l.received("banner", static_cast<int>(Stage::kWidth), static_cast<int>(kBannerHeight));
     });
@@ -153,12 +153,11 @@ void HouseAds::showPendingInterstitial() {
 
 void HouseAds::presentInterstitial() {
     interstitial_ = Interstitial::Showing;
-    auto card = house_ad_views::interstitial(*nextGame());
-    if (Clip* close = card->child(house_ad_views::kClose))
+    Clip& shown = layer().addChild(house_ad_views::interstitial(*nextGame()));
+    if (Clip* close = shown.child(house_ad_views::kClose))
         close->on(EventType::Tap, *close, "close", [this](const Event&) { closeInterstitial(); });
-    if (Clip* picture = card->child(house_ad_views::kPicture))
+    if (Clip* picture = shown.child(house_ad_views::kPicture))
         picture->on(EventType::Tap, *picture, "follow", [this](const Event&) { followAdvert(false); });
-    Clip& shown = layer().addChild(std::move(card));
     close_timer_ = rt_->scheduler.once(kCloseAfterMs, [this, alive = shown.aliveToken()] {
         if (alive.expired()) return;
         if (Clip* v = view(house_ad_views::kInterstitial))
@@ -202,12 +201,11 @@ void HouseAds::showVideo(const VideoAd& ad) {
     }
     playing_ = filled_;
     filled_.reset();
-    auto trailer = house_ad_views::trailer(config_.games, kTrailerMs);
-    if (Clip* close = trailer->child(house_ad_views::kClose))
+    Clip& shown = layer().addChild(house_ad_views::trailer(config_.games, kTrailerMs));
+    if (Clip* close = shown.child(house_ad_views::kClose))
         close->on(EventType::Tap, *close, "close", [this](const Event&) { closeVideo(); });
-    if (Clip* picture = trailer->child(house_ad_views::kPicture))
+    if (Clip* picture = shown.child(house_ad_views::kPicture))
         picture->on(EventType::Tap, *picture, "follow", [this](const Event&) { followAdvert(true); });
-    Clip& shown = layer().addChild(std::move(trailer));
     // Its parts were made off the stage: the film starts once it is on.
     if (Clip* film = shown.child(house_ad_views::kPicture)) film->gotoAndPlay(1);
     // The countdown and the close button keep to the clock, not to the frames.
@@ -251,7 +249,7 @@ void HouseAds::countLaunch() {
 }
 
 void HouseAds::showRatingPrompt() {
-    auto prompt = house_ad_views::ratingPrompt(*rating_def_);
+    Clip& prompt = layer().addChild(house_ad_views::ratingPrompt(*rating_def_));
     struct Row {
         const char* name;
         RatingButton button;
@@ -259,10 +257,9 @@ void HouseAds::showRatingPrompt() {
     for (const Row& row : {Row{house_ad_views::kRateNow, RatingButton::Rate},
                            Row{house_ad_views::kLater, RatingButton::Later},
                            Row{house_ad_views::kNever, RatingButton::Never}}) {
-        if (Clip* b = prompt->child(row.name))
+        if (Clip* b = prompt.child(row.name))
             b->on(EventType::Tap, *b, "answer", [this, button = row.button](const Event&) { answerRating(button); });
     }
-    layer().addChild(std::move(prompt));
     emitRating(RatingEvent::PromptShown);
 }
 
@@ -294,33 +291,49 @@ void HouseAds::openRatingPage() {
 
 // ---------------------------------------------------------------- scripts
 
+Status HouseAds::press(Clip& control) {
+    // As a finger would: at the middle of what shows of it, through the stage's hit test.
+    const std::optional<Rect> box = rt_->stage.stageBounds(control);
+    if (!box) return Error{control.name() + " is not shown"};
+    const Point p{box->x + box->w / 2, box->y + box->h / 2};
+    bool reached = false;
+    for (Clip* c = rt_->stage.hitTest(p); c && !reached; c = c->parent()) reached = c == &control;
+    if (!reached) return Error{control.name() + " cannot be pressed: something lies over it"};
+    rt_->stage.pointerDown(p);
+    rt_->stage.pointerUp(p);
+    return {};
+}
+
 Status HouseAds::dismiss() {
     for (const char* name : {house_ad_views::kInterstitial, house_ad_views::kVideo}) {
         Clip* v = view(name);
         if (!v) continue;
         Clip* close = v->child(house_ad_views::kClose);
         if (!close || !close->visible()) return Error{std::string("the ") + name + "'s close button is not shown yet"};
-        if (v == view(house_ad_views::kInterstitial)) closeInterstitial();
-        else closeVideo();
-        return {};
+        return press(*close);
     }
     return Error{"no interstitial or video advert is showing"};
 }
 
+Status HouseAds::pressRating(RatingButton button) {
+    Clip* prompt = view(house_ad_views::kRating);
+    if (!prompt) return Error{"no rating prompt is showing"};
+    const char* name = button == RatingButton::Rate    ? house_ad_views::kRateNow
+                       : button == RatingButton::Later ? house_ad_views::kLater
+                                                       : house_ad_views::kNever;
+    Clip* b = prompt->child(name);
+    if (!b) return Error{std::string("the rating prompt has no ") + name + " button"};
+    return press(*b);
+}
+
 bool HouseAds::escapeKey() {
     if (view(house_ad_views::kRating)) {
-        answerRating(RatingButton::Later);
+        (void)pressRating(RatingButton::Later);
         return true;
     }
     if (!view(house_ad_views::kInterstitial) && !view(house_ad_views::kVideo)) return false;
     (void)dismiss();  // refused until its close button shows, as a click would be
     return true;
-}
-
-Status HouseAds::pressRating(RatingButton button) {
-    if (!view(house_ad_views::kRating)) return Error{"no rating prompt is showing"};
-    answerRating(button);
-    return {};
 }
 
 // ---------------------------------------------------------------- the three services

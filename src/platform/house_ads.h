@@ -131,6 +131,7 @@ private:
     void showRatingPrompt();
     void answerRating(RatingButton button);
     void followAdvert(bool video);
+    Status press(Clip& control);
     void emitVideo(VideoEvent ev);
     void emitRating(RatingEvent ev);
     template <class Fn>

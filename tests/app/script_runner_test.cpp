@@ -59,6 +59,8 @@ public:
     FakeHost() {
         log.setCapture(true);
         shapes.define("box", Rect{0, 0, 100, 50});
+        shapes.define("ads/veil", Rect{0, 0, 960, 640});
+        shapes.define("ads/close", Rect{0, 0, 64, 64});
         rt.registerState("MyVar3", &state);
         state.add<int>("solve1", solve1, 0);
         state.add<double>("half", half, 0);

@@ -560,6 +560,25 @@ TEST(StoreDamagedFileTest, EachKindOfDamageIsLoadedMovedAsideOrLeftAlone) {
     }
 }
 
+TEST_F(StoreTest, WritingHoldsToTheSameDepthBoundAsReading) {
+    // The deepest value a record may hold under a key, and one level more.
+    const json deepest = json::parse(nested(kMaxRecordDepth - 1));
+    const json too_deep = json::parse(nested(kMaxRecordDepth));
+    {
+        Stores stores(tmp.path(), log, posix);
+        Store& store = stores.open("part3");
+        store.set("clueArr", deepest);
+        store.set("lastFrame", too_deep);
+        EXPECT_FALSE(store.get("lastFrame").has_value()) << "a value too deep to read back was kept";
+        EXPECT_TRUE(anyLineMentions(log, "refused to keep \"lastFrame\""));
+        ASSERT_TRUE(store.flush().ok());
+    }
+    // What was written is read back whole, not moved aside.
+    EXPECT_EQ(reopen()->open("part3").data(), json({{"clueArr", deepest}}));
+    EXPECT_EQ(nestingDepth(json(3)), 0);
+    EXPECT_EQ(nestingDepth(json::parse(R"({"a": [1, {"b": []}], "c": 2})")), 4);
+}
+
 TEST_F(StoreTest, CorruptCopiesAreNumberedSoNoneIsOverwritten) {
     for (int run = 1; run <= 3; ++run) {
         testing::writeWholeFile(tmp.path() / "s.json", "broken " + std::to_string(run));

@@ -148,7 +148,8 @@ bool Clip::covers(const Placement& p, int frame) const {
 bool Clip::syncPlacements(int frame, unsigned serial) {
     // 1. Remove timeline children that the new frame does not cover.
     removing_children_ = true;
-    for (std::size_t i = children_.size(); i-- > 0;) {
+    for (std::size_t n = children_.size(); n > 0; --n) {
+        const std::size_t i = n - 1;
         if (i >= children_.size()) continue;
         Clip* c = children_[i].get();
         if (c->placement_ && !covers(*c->placement_, frame)) removeChild(c);

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <numbers>
 
+#include "platform/wraps_on_purpose.h"
+
 namespace et::dsp {
 
 inline constexpr double kSampleRate = 44100.0;
@@ -20,7 +22,7 @@ class Noise {
 public:
     explicit Noise(std::uint32_t seed) : state_(seed ? seed : 0x9e3779b9u) {}
     // Uniform in [-1, 1).
-    float next() {
+    ET_WRAPS_ON_PURPOSE float next() {
         state_ ^= state_ << 13;
         state_ ^= state_ >> 17;
         state_ ^= state_ << 5;
@@ -69,7 +71,7 @@ class Oscillator {
 public:
     Oscillator(const WaveTable& table, double hz)
         : table_(&table), step_(static_cast<std::uint32_t>(hz / kSampleRate * 4294967296.0)) {}
-    float next() {
+    ET_WRAPS_ON_PURPOSE float next() {
         const float v = table_->at(phase_);
         phase_ += step_;
         return v;

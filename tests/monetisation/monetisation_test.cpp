@@ -1,0 +1,124 @@
+// The shell's use of the adverts with the house adverts behind it: the score
+// clock under an advert, and the hint flow where a finger cannot go (offline,
+// the no-network pop-up lies over the dialog).
+#include <gtest/gtest.h>
+
+#include "monetisation/advert_overlay.h"
+#include "monetisation/monetisation_settings.h"
+#include "platform/house_ads.h"
+#include "shell/shell_fixture.h"
+
+namespace et {
+namespace {
+
+using namespace et::test;
+
+class MonetisationTest : public ShellTest {
+protected:
+    MonetisationTest() {
+        rt.services.ads = &ads.adService();
+        rt.services.video = &ads.videoService();
+        rt.services.rating = &ads.ratingService();
+        ads.attach(rt);
+    }
+    // A new game on its first scene with both clocks running.
+    ::testing::AssertionResult playing() {
+        if (auto r = loadSlot(1); !r) return r;
+        // The interstitial of the load covers the game until its close button is pressed.
+        wait(HouseAds::kCloseAfterMs);
+        if (Status s = ads.dismiss(); !s) return ::testing::AssertionFailure() << s.error();
+        return startNewGame();
+    }
+    Clip* overlay() const { return shell->child("nMc"); }
+    Clip* hintButton(const char* name) const { return shell->child("watch_vid")->child(name); }
+    bool musicPlaying() const {
+        for (const std::string& c : sound.playingClasses())
+            if (c == "bgSound") return true;
+        return false;
+    }
+
+    HouseAds ads{log, HouseAdsConfig{.more_games_link = "https://example.com/more",
+                                     .rating_link = settings::kRatingLink,
+                                     .games = {{.title = "A", .tagline = "a", .picture = "p", .banner = "b", .card = "c"}}}};
+};
+
+TEST_F(MonetisationTest, TheScoreStandsStillWhileAnAdvertCoversTheGameAndGoesOnAfter) {
+    struct Case {
+        const char* what;
+        bool video;
+        TimeMs until_close;
+    } cases[] = {
+        {"interstitial", false, HouseAds::kCloseAfterMs},
+        {"video", true, HouseAds::kTrailerMs},
+    };
+    ASSERT_TRUE(playing());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wait(1000);  // a new interstitial or video is ready by now
+        ASSERT_TRUE(clocksRunning());
+        const int score = game()->score;
+        if (c.video) rt.services.video->show(*shell->monetisation().interstitialVideoAd);
+        else rt.services.ads->showPendingInterstitial();
+        ASSERT_EQ(overlay()->currentLabel(), "adv");
+        Clip* ins = overlay()->child("ins");
+        ASSERT_NE(ins, nullptr);
+        wait(c.until_close);
+        EXPECT_EQ(game()->score, score) << "the score moved under the advert";
+        EXPECT_EQ(ins->currentFrame(), AdvertOverlay::kInnerFrames) << "ins has played its frames";
+        ASSERT_TRUE(ads.dismiss().ok());
+        EXPECT_NE(overlay()->currentLabel(), "adv");
+        wait(1000);
+        EXPECT_EQ(game()->score, score + 7) << "the score goes on after the advert";
+    }
+}
+
+TEST_F(MonetisationTest, OfflineTheHintCannotShowTheVideoAndDecliningBringsBackOnlyTheMusic) {
+    ASSERT_TRUE(playing());
+    wait(1000);
+    ASSERT_TRUE(shell->monetisation().RequestFilled);
+    ASSERT_TRUE(tap(control("walk_btn")));
+    EXPECT_FALSE(musicPlaying());
+    network.setOnline(false);
+    wait(100);
+    ASSERT_TRUE(shell->child("popUp")->visible());
+    // Accepting offline with a video ready: nothing happens, the dialog stays.
+    fireTap(*hintButton("vid_Btn"));
+    EXPECT_FALSE(ads.shown(AdKind::Video));
+    EXPECT_TRUE(shell->child("watch_vid")->visible());
+    EXPECT_TRUE(MyVar::Hint_clicked);
+    EXPECT_FALSE(MyVar::yes_Clicked) << "watch can be tapped again";
+    EXPECT_TRUE(links.opened().empty());
+    // Declining offline: the music again, the clocks not.
+    fireTap(*hintButton("vidNo_Btn"));
+    EXPECT_FALSE(shell->child("watch_vid")->visible());
+    EXPECT_FALSE(MyVar::Hint_clicked);
+    EXPECT_TRUE(musicPlaying());
+    EXPECT_FALSE(clocksRunning());
+    // The network's return brings the clocks back.
+    network.setOnline(true);
+    wait(10);
+    EXPECT_TRUE(clocksRunning());
+}
+
+TEST_F(MonetisationTest, ABannerThatFailsIsAskedAgainOnlyOnceAGameIsSetUp) {
+    // The level menu's banner fails with no game set up: given up.
+    ads.failNextBanner();
+    wait(10000);
+    EXPECT_FALSE(ads.shown(AdKind::Banner));
+    // With a game set up, the failed banner is taken down and asked for again 50 ms later.
+    ASSERT_TRUE(playing());
+    shell->monetisation().showSmartBanner();
+    wait(HouseAds::kAnswerMs);
+    ASSERT_TRUE(ads.shown(AdKind::Banner));
+    ads.failNextBanner();
+    shell->monetisation().showSmartBanner();
+    wait(HouseAds::kAnswerMs);
+    EXPECT_FALSE(ads.shown(AdKind::Banner)) << "taken down on the failure";
+    wait(settings::kBannerRetryMs + HouseAds::kAnswerMs - 1);
+    EXPECT_FALSE(ads.shown(AdKind::Banner));
+    wait(1);
+    EXPECT_TRUE(ads.shown(AdKind::Banner));
+}
+
+}  // namespace
+}  // namespace et

@@ -100,8 +100,7 @@ void Ads::resumeGame() {
     // Pauses that hold only the clocks: the sound panel and the leave-game dialog.
     const Clip* home = child("HomeMc");
     if (doc->gametimePause || (home && home->visible())) return;
-    startCountdown();
-    startScoreClock();
+    startClocks();
 }
 
 void Ads::handleKeys(bool back_key) {

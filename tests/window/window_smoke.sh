@@ -4,19 +4,11 @@
 set -euo pipefail
 app=$1 work=$2
 rm -rf "$work"; mkdir -p "$work"
-command -v Xvfb >/dev/null || { echo "Xvfb is missing"; exit 1; }
-
-# A free display number of our own, so parallel runs do not collide.
-display=""
-for n in $(seq 120 180); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-Xvfb "$display" -screen 0 1200x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
-export DISPLAY=$display
+. "$(dirname "$0")/xvfb.sh"
+xvfb_pid=""
+trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
+start_xvfb "$work"
+xvfb=$xvfb_pid
 
 cat >"$work/script.et" <<'SCRIPT'
 wait-until @shell label ends timeout 5000

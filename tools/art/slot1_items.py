@@ -329,6 +329,13 @@ def item_37():  # the assembled medallion: both halves joined, 8 on the left and
     return [circle(40, 40, 33, GOLD_DK, stroke=EDGE, sw=2)] + medallion_half(-1, "8") + medallion_half(1, "6")
 
 
+def item_37_ring():
+    """The medallion's frame as the bar shows it before both halves are in: its two halves are
+    drawn over it (as marks) once they are placed."""
+    return [circle(40, 40, 33, GOLD_DK, stroke=EDGE, sw=2), circle(40, 40, 28, "#2b1a0e"),
+            path("M40 12 V68", stroke=GOLD, sw=2, stroke_dasharray="4 4")]
+
+
 ITEMS = {
     1: ("winding key", item_1), 3: ("matches", item_3), 4: ("red tin", item_4),
     5: ("silver key", item_5), 6: ("magnet", item_6), 7: ("letter opener", item_7),

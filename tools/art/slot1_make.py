@@ -17,7 +17,7 @@ import slot1_objects as O
 import slot1_pages
 import slot1_panels as P
 import slot1_walls
-from slot1_items import ITEMS, item_document
+from slot1_items import ITEMS, item_37_ring, item_document
 from slot1_room import C, PEN, rect, room_defs
 from slot1_symbols import (DECOYS, KEY_W, KEYPAD, PAIRS, SYMBOL_WHEEL, WHEEL_H, WHEEL_W, keypad_key,
                            pair_tile, symbol, wheel_face)
@@ -65,7 +65,7 @@ SPOTS = [
          anchors={"mc1": (160, 142, 190), "obj4_0": (160, 100, 110)},
          face_anchors={"d%d" % (i + 1): (130 + i * 160 + 70, 225, 112, WHEEL_W, WHEEL_H) for i in range(3)}, backdrop="table"),
     Spot("main", 2, O.mantel_clock, (220, 260), (436, 180), 0.4, {1: "bare", 3: "hands", 4: "pendulum"},
-         ["bare", "running"], anchors={"mc1": (110, 140, 190)}, backdrop="mantel"),
+         ["bare", "running", "pendulum_part", "hands_part"], anchors={"mc1": (110, 140, 190)}, backdrop="mantel"),
     Spot("main", 3, O.wall_cupboard, (220, 280), (192, 124), 0.4, {1: "closed", 3: "open"},
          ["closed", "opening", "open"], anchors={"mc4": (110, 145, 170)}),
     Spot("main", 4, O.symbol_box, (240, 190), (676, 310), 0.45, {1: "closed", 3: "open"},
@@ -186,7 +186,7 @@ def spot_look(spot, state):
 
 def close_up(spot, draw, size, state, title):
     ox, oy, s = spot.close_fit(*size)
-    defs, body = closeup_backdrop(spot.backdrop)
+    defs, body = closeup_backdrop(spot.backdrop) if not state.endswith("_part") else ([], [])
     body.append(PEN.group(draw(state), transform=tr(ox, oy, s)))
     return PEN.document(body, defs, title)
 
@@ -254,6 +254,10 @@ def write_parts():
         write_file(OUT, "hot_%d.svg" % r, PEN.document(P.hot_ring(r), title="hotspot", width=2 * r, height=2 * r))
     for n in ITEMS:
         write_file(OUT, "item_%d.svg" % n, item_document(n))
+    write_file(OUT, "item_37_ring.svg", PEN.document(item_37_ring(), title="The study: medallion frame",
+                                                     width=80, height=80))
+    for scene, n, x, y, w in LOOSE:
+        place("%s.loose.obj%d_0" % (scene, n), x, y, w / 80)
 
 
 def write_places():

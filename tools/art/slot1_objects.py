@@ -91,6 +91,13 @@ def dial_plate3(state):
 def mantel_clock(state):
     """Mantel clock with a pendulum window ("main" m2); 220 x 260. States say what is in place:
     "bare", "pendulum", "hands" (hands set, the window dark), "both", "running"."""
+    if state == "pendulum_part":     # only the pendulum, for the close-up's part that swings in
+        return [path("M110 172 L110 214", stroke=BD, sw=3), circle(110, 218, 11, B, stroke=BD, sw=2)]
+    if state == "hands_part":        # only the hands, set at twenty-five past ten
+        ha, ma = math.radians(10.4 * 30 - 90), math.radians(5 * 30 - 90)
+        return [path("M110 100 L%s %s" % (110 + 28 * math.cos(ha), 100 + 28 * math.sin(ha)), stroke="#111", sw=6),
+                path("M110 100 L%s %s" % (110 + 46 * math.cos(ma), 100 + 46 * math.sin(ma)), stroke="#111", sw=3.5),
+                circle(110, 100, 5, B, stroke=BD, sw=1.5)]
     out = [shadow(110, 256, 100, 6),
            path("M20 250 V110 Q20 20 110 20 Q200 20 200 110 V250 Z", fill=W, stroke=EDGE, sw=3),
            path("M34 240 V112 Q34 36 110 36 Q186 36 186 112 V240 Z", fill=WL),

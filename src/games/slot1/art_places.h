@@ -11,6 +11,9 @@ struct Place {
 };
 
 inline constexpr Place kPlaces[] = {
+    {"f1.loose.obj6_0", 300, 500, 0.8},
+    {"f1.loose.obj7_0", 760, 490, 0.8},
+    {"f1.loose.obj9_0", 560, 520, 0.8},
     {"f1_m1.close.mc6", 482.7, 202.7, 1.432},
     {"f1_m1.close.mc7", 501.8, 380.9, 0.955},
     {"f1_m1.close.obj10_0", 495.5, 324.9, 1.114},
@@ -64,6 +67,8 @@ inline constexpr Place kPlaces[] = {
     {"f1_m5.look.mc34", 106.7, 69.8, 0.506},
     {"f1_m5.look.obj16_0", 83.2, 33.8, 0.394},
     {"f1_m5.look.obj17_0", 111.2, 72.5, 0.394},
+    {"f2.loose.obj18_0", 590, 500, 0.8},
+    {"f2.loose.obj19_0", 800, 470, 0.8},
     {"f2_m1.close.mc11", 358.6, 148.6, 4.534},
     {"f2_m1.close.obj20_0", 444.5, 234.5, 2.386},
     {"f2_m1.look", 190, 130, 1},
@@ -151,6 +156,8 @@ inline constexpr Place kPlaces[] = {
     {"f3_m5.face.m9", 588, 378, 0.889},
     {"f3_m5.look", 0, 0, 1},
     {"f3_m5.look.mc23", 623.5, 250.5, 0.863},
+    {"main.loose.obj1_0", 440, 496, 0.8},
+    {"main.loose.obj3_0", 352, 228, 0.725},
     {"main_m1.close.mc1", 366.5, 205.8, 4.337},
     {"main_m1.close.obj4_0", 439.6, 202.2, 2.511},
     {"main_m1.face.d1", 348, 266.2, 1.422},

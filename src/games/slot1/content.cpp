@@ -1,19 +1,463 @@
 #include "games/slot1/content.h"
 
+#include "framework/art_clip.h"
+#include "framework/game_document.h"
+#include "games/slot1/pieces.h"
+#include "games/slot1/places.h"
+#include "games/slot1/puzzles.h"
+
 namespace et {
+
+using namespace slot1;
+
+namespace {
+
+// ---------------------------------------------------------------- staged close-ups
+// Each row: the resting frames in timeline order. A stage: its frame and label, hotspot, item
+// (0 = a plain tap), flag, animation frames and label, the resting frame after it.
+
+StagedRow f1m1() {
+    return {.key = "f1_m1", .frames = 54,
+            .art = {{1, "empty"}, {4, "bird"}, {7, "singing"}, {40, "open"}},
+            .rests = {{.frame = 1, .hotspot = "mc6", .item = 20, .flag = "obj3_hit", .anim_first = 2, .anim_last = 5,
+                       .next = 6, .opaque_again = true},
+                      {.frame = 6, .label = "a3", .hotspot = "mc7", .item = 1, .flag = "obj4_hit", .anim_first = 7,
+                       .anim_last = 53, .anim_label = "a4", .next = 54, .opaque_again = true},
+                      {.frame = 54, .label = "a5", .rewards = {10}}}};
+}
+
+StagedRow f1m2() {
+    return {.key = "f1_m2", .frames = 42, .art = {{1, "closed"}, {10, "turning"}, {30, "open"}},
+            .rests = {{.frame = 1, .hotspot = "mc8", .item = 25, .flag = "obj5_hit", .anim_first = 2, .anim_last = 41,
+                       .next = 42, .opaque_again = true},
+                      {.frame = 42, .label = "a3", .rewards = {11}}}};
+}
+
+StagedRow f1m3() {
+    return {.key = "f1_m3", .frames = 51, .art = {{1, "locked"}, {12, "silver_open"}, {36, "open"}},
+            .rests = {{.frame = 1, .hotspot = "mc9", .item = 5, .flag = "obj6_hit", .anim_first = 2, .anim_last = 21,
+                       .next = 22, .opaque_again = true},
+                      {.frame = 22, .label = "a3", .hotspot = "mc10", .item = 29, .flag = "obj7_hit", .anim_first = 23,
+                       .anim_last = 50, .anim_label = "a4", .next = 51, .opaque_again = true},
+                      {.frame = 51, .label = "a5", .rewards = {12}}}};
+}
+
+// "f1" m4, frame 16: the balance's pans take the weights (marks s1, s2), one per tap.
+void curioPans(Clip& cl) {
+    if (flagSet(cl, "obj13_taken") && flagSet(cl, "obj14_taken")) {
+        cl.gotoAndStop(18);
+        return;
+    }
+    for (const auto& [mark, placed] : {std::pair{"s1", "obj16_hit"}, std::pair{"s2", "obj17_hit"}})
+        if (Clip* m = cl.child(mark)) {
+            if (flagSet(cl, placed)) m->gotoAndStop("a1");
+            else m->gotoAndStop(1);
+        }
+    Clip* mc = cl.child("mc25");
+    if (!mc) return;
+    makeButton(*mc);
+    mc->on(EventType::Tap, cl, "weigh", [&cl](const Event&) {
+        GameDocument* doc = game(cl);
+        if (!doc) return;
+        for (const auto& [item, flag, mark] : {std::tuple{16, "obj16_hit", "s1"}, std::tuple{17, "obj17_hit", "s2"}})
+            if (doc->isSelected(item) && !flagSet(cl, flag)) {
+                setFlag(cl, flag);
+                if (Clip* c = doc->itemClip(item)) c->setAlpha(0);
+                doc->coomonremo();
+                if (Clip* m = cl.child(mark)) m->gotoAndPlay(2);
+                return;
+            }
+    });
+}
+
+// A weight on one pan: frame 1 still, 2 input off, `on_at` input on, then "a1" with the medallion half.
+Placement pan(const std::string& mark, int weight, int half, int on_at) {
+    return Placement{
+        .name = mark,
+        .make = [mark, weight, half, on_at]() -> std::unique_ptr<Clip> {
+            Timeline tl{.frames = on_at + 1, .labels = {{on_at + 1, "a1"}}, .art = {{1, ""}}};
+            tl.placements.push_back(placeAt("weight", "f1_m4.close." + mark, [weight] { return artClip(itemArt(weight)); }, 2));
+            tl.placements.push_back(pickUp(half, "f1_m4.close", on_at + 1));
+            auto c = std::make_unique<Clip>(tl);
+            Clip* raw = c.get();
+            raw->setFrameScript(1, [raw] { raw->stop(); });
+            raw->setFrameScript(2, [raw] {
+                if (GameDocument* doc = game(*raw)) doc->DisabledFunc();
+            });
+            raw->setFrameScript(on_at, [raw] {
+                if (GameDocument* doc = game(*raw)) doc->EnabledFunc();
+            });
+            raw->setFrameScript(on_at + 1, [raw] { raw->stop(); });
+            return c;
+        },
+        .first = 16,
+        .last = 16};
+}
+
+StagedRow f1m4() {
+    return {.key = "f1_m4", .frames = 90,
+            .art = {{1, "locked"}, {9, "open"}, {21, "gear"}, {45, "spring"}, {80, "done"}},
+            .rests = {{.frame = 1, .hotspot = "mc24", .item = 10, .flag = "obj15_hit", .anim_first = 2, .anim_last = 15,
+                       .next = 16},
+                      {.frame = 16, .label = "a3", .custom = curioPans},
+                      {.frame = 18, .label = "a6", .hotspot = "mc27", .item = 36, .flag = "obj18_hit", .anim_first = 19,
+                       .anim_last = 23, .anim_label = "a7", .next = 24},
+                      {.frame = 24, .label = "a8", .hotspot = "mc28", .item = 34, .flag = "obj19_hit", .anim_first = 25,
+                       .anim_last = 66, .anim_label = "a9", .next = 67},
+                      {.frame = 67, .label = "a10", .hotspot = "mc29", .item = 24, .flag = "obj20_hit", .anim_first = 68,
+                       .anim_last = 89, .anim_label = "a11", .next = 90},
+                      {.frame = 90, .label = "a12", .rewards = {15}}},
+            .parts = {hotspotAt("mc25", "f1_m4.close.mc25", 16, 16),
+                      pan("s1", 16, 13, 11), pan("s2", 17, 14, 15)}};
+}
+
+StagedRow f1m5() {
+    return {.key = "f1_m5", .frames = 105,
+            .art = {{1, "closed"}, {4, "lid_up"}, {25, "tray_out"}, {42, "lid_up"}, {60, "drawer_open"}, {95, "done"}},
+            .rests = {{.frame = 1, .hotspot = "mc30", .item = 12, .flag = "obj21_hit", .anim_first = 2, .anim_last = 5,
+                       .next = 6, .opaque_again = true, .used_up_if = {"obj23_hit"}},
+                      {.frame = 6, .label = "a3", .hotspot = "mc31", .item = 30, .flag = "obj22_hit", .anim_first = 7,
+                       .anim_last = 41, .anim_label = "a4", .next = 41},
+                      {.frame = 41, .label = "a5", .rewards = {16}, .after_taken = 42},
+                      {.frame = 42, .label = "a6", .hotspot = "mc33", .item = 12, .flag = "obj23_hit", .anim_first = 43,
+                       .anim_last = 76, .anim_label = "a7", .next = 77, .used_up_if = {"obj21_hit"}},
+                      {.frame = 77, .label = "a8", .hotspot = "mc34", .item = 6, .flag = "obj24_hit", .anim_first = 78,
+                       .anim_last = 104, .anim_label = "a9", .next = 105},
+                      {.frame = 105, .label = "a10", .rewards = {17}}}};
+}
+
+StagedRow f2m1() {
+    return {.key = "f2_m1", .frames = 49, .art = {{1, "closed"}, {25, "open"}},
+            .rests = {{.frame = 1, .hotspot = "mc11", .item = 23, .flag = "obj8_hit", .anim_first = 2, .anim_last = 48,
+                       .next = 49, .opaque_again = true, .used_up_if = {"obj28_hit", "obj9_hit"}},
+                      {.frame = 49, .label = "a3", .rewards = {20}}}};
+}
+
+StagedRow f2m2() {
+    return {.key = "f2_m2", .frames = 61, .art = {{1, "closed"}, {30, "open"}},
+            .rests = {{.frame = 1, .hotspot = "mc12", .item = 23, .flag = "obj9_hit", .anim_first = 2, .anim_last = 60,
+                       .next = 61, .opaque_again = true, .used_up_if = {"obj28_hit", "obj8_hit"}},
+                      {.frame = 61, .label = "a3", .rewards = {28}}}};
+}
+
+StagedRow f2m3() {
+    return {.key = "f2_m3", .frames = 41, .art = {{1, "stuck"}, {4, "oiled"}, {10, "ring"}, {25, "open"}},
+            .rests = {{.frame = 1, .hotspot = "mc13", .item = 11, .flag = "obj10_hit", .anim_first = 2, .anim_last = 5,
+                       .next = 6},
+                      {.frame = 6, .label = "a3", .hotspot = "mc14", .item = 27, .flag = "obj11_hit", .anim_first = 7,
+                       .anim_last = 12, .anim_label = "a4", .next = 13},
+                      {.frame = 13, .label = "a5", .hotspot = "mc15", .flag = "Click2", .anim_first = 14, .anim_last = 40,
+                       .anim_label = "a6", .next = 41},
+                      {.frame = 41, .label = "a7", .rewards = {24}}}};
+}
+
+StagedRow f2m4() {
+    return {.key = "f2_m4", .frames = 34, .art = {{1, "closed"}, {16, "open"}},
+            .rests = {{.frame = 1, .hotspot = "mc16", .item = 7, .flag = "obj12_hit", .anim_first = 2, .anim_last = 33,
+                       .next = 34},
+                      {.frame = 34, .label = "a3", .rewards = {29}}}};
+}
+
+StagedRow f3m2() {
+    return {.key = "f3_m2", .frames = 18, .art = {{1, "dark"}, {9, "lit"}},
+            .rests = {{.frame = 1, .hotspot = "mc20", .item = 3, .flag = "obj13_hit", .anim_first = 2, .anim_last = 17,
+                       .next = 18},
+                      {.frame = 18, .label = "a3"}}};
+}
+
+StagedRow f3m4() {
+    return {.key = "f3_m4", .frames = 66, .art = {{1, "closed"}, {30, "open"}},
+            .rests = {{.frame = 1, .hotspot = "mc22", .item = 31, .flag = "obj14_hit", .anim_first = 2, .anim_last = 65,
+                       .next = 66},
+                      {.frame = 66, .label = "a3", .rewards = {32}}}};
+}
+
+// "main" m3: a plain tap opens the cupboard.
+StagedRow mainM3() {
+    return {.key = "main_m3", .frames = 14, .art = {{1, "closed"}, {5, "opening"}, {10, "open"}},
+            .rests = {{.frame = 1, .hotspot = "mc4", .flag = "Click1", .anim_first = 2, .anim_last = 13, .next = 14},
+                      {.frame = 14, .label = "a3"}}};
+}
+
+// ---------------------------------------------------------------- puzzles
+
+std::map<std::string, std::string> keypadKeys() {
+    static const char* kSymbols[] = {"sun", "leaf", "crown", "moon", "anchor", "star", "heart", "key", "bell"};
+    std::map<std::string, std::string> keys;
+    for (int k = 0; k < 9; ++k) keys["m" + std::to_string(k + 1)] = std::string("slot1/key_") + kSymbols[k];
+    return keys;
+}
+
+PuzzleRow mainM1() {
+    return {.key = "main_m1", .kind = PuzzleKind::Wheels, .opener = "mc1", .wheel_art = "slot1/wheel_digit_", .faces = 9,
+            .targets = {6, 2, 3}, .prerequisite = "solve6", .flag = "solve1", .anim_end = 27, .rewards = {4},
+            .art = {{1, "closed"}, {2, "face"}, {3, "closed"}, {10, "opening"}, {20, "open"}}};
+}
+
+PuzzleRow mainM4() {
+    return {.key = "main_m4", .kind = PuzzleKind::Wheels, .opener = "mc5", .wheel_art = "slot1/wheel_symbol_", .faces = 8,
+            .targets = {4}, .prerequisite = "obj13_hit", .flag = "solve4", .anim_end = 33, .rewards = {5},
+            .art = {{1, "closed"}, {2, "face"}, {3, "closed"}, {12, "opening"}, {24, "open"}}};
+}
+
+PuzzleRow f2m5() {
+    return {.key = "f2_m5", .kind = PuzzleKind::Wheels, .opener = "mc17", .wheel_art = "slot1/wheel_digit_", .faces = 12,
+            .targets = {10, 5}, .prerequisite = "obj2_hit", .flag = "solve2", .anim_end = 14, .rewards = {25, 26, 27},
+            .art = {{1, "closed"}, {2, "face"}, {3, "closed"}, {7, "opening"}, {11, "open"}}};
+}
+
+PuzzleRow f3m1() {
+    return {.key = "f3_m1", .kind = PuzzleKind::Wheels, .opener = "mc19", .wheel_art = "slot1/wheel_digit_", .faces = 9,
+            .targets = {8, 6}, .prerequisite = "obj32_hit", .flag = "Click3", .anim_end = 19, .rewards = {31},
+            .art = {{1, "closed"}, {2, "face"}, {3, "closed"}, {8, "opening"}, {14, "open"}},
+            .at_solution = [](Clip& c) {
+                if (GameDocument* doc = game(c)) doc->PanelSpliceFun1(37);  // the medallion stays in the lock
+            }};
+}
+
+PuzzleRow f3m3() {
+    return {.key = "f3_m3", .kind = PuzzleKind::Sequence, .opener = "mc21", .keys = {{"m1", "slot1/bell"}},
+            .sequence = "m1m1m1m1m1m1", .prerequisite = "Click1", .flag = "solve3", .anim_end = 22, .rewards = {30},
+            .art = {{1, "closed"}, {2, "face"}, {3, "closed"}, {10, "opening"}, {17, "open"}}};
+}
+
+PuzzleRow f3m5() {
+    return {.key = "f3_m5", .kind = PuzzleKind::Sequence, .opener = "mc23", .keys = keypadKeys(), .sequence = "m6m1m4",
+            .prerequisite = "obj27_hit", .flag = "solve5", .anim_end = 32,
+            .art = {{1, "closed"}, {2, "face"}, {3, "solved"}},
+            .at_solution = [](Clip& c) {
+                if (GameDocument* doc = game(c)) doc->PanelSpliceFun(19);  // the diary has done its work
+            },
+            .at_open = [](Clip& c) {
+                if (GameDocument* doc = game(c)) doc->PanelSpliceFun1(19);
+            },
+            // The keypad's end starts the escape on its spot.
+            .at_end = [](Clip& c) {
+                if (Clip* spot = c.parent()) spot->gotoAndPlay(3);
+            }};
+}
+
+PuzzleRow f2m6() {
+    return {.key = "f2_m6", .kind = PuzzleKind::Pairs, .opener = "mc40", .flag = "solve6", .anim_end = 12,
+            .rewards = {21, 22, 23}, .art = {{1, "closed"}, {2, "face"}, {3, "closed"}, {7, "solved"}}};
+}
+
+// ---------------------------------------------------------------- spots
+
+template <class Row>
+std::function<std::unique_ptr<Clip>()> closeup(Row (*row)()) {
+    if constexpr (std::is_same_v<Row, StagedRow>) return [row] { return stagedCloseUp(row()); };
+    else return [row] { return puzzleCloseUp(row()); };
+}
+
+SpotRow spot(int k, const std::string& key, SpotLooks looks, std::vector<std::string> closed_when) {
+    const ArtPlace at = artPlace(key + ".look");
+    looks.key = key;
+    return SpotRow{.number = k, .x = at.x, .y = at.y, .make = lookingSpot(std::move(looks)),
+                   .closed_when = std::move(closed_when)};
+}
+
+// "f3" m5: the keypad, then on frames 3 to 73 the door opening and the way out.
+std::unique_ptr<SpotClip> doorSpot() {
+    Timeline tl{.frames = 73,
+                .art = {{1, "slot1/spot_f3_m5_closed"}, {3, "slot1/escape_1"}, {26, "slot1/escape_2"}, {51, "slot1/escape_3"}}};
+    tl.placements.push_back(Placement{.name = "cl", .make = closeup(f3m5), .first = 2, .last = 2});
+    auto s = std::make_unique<SpotClip>(tl);
+    SpotClip* raw = s.get();
+    raw->setFrameScript(1, [raw] {
+        raw->stop();
+        if (flagSet(*raw, "solve5")) raw->gotoAndPlay(3);
+    });
+    raw->setFrameScript(3, [raw] {
+        GameDocument* doc = game(*raw);
+        if (!doc) return;
+        doc->DisabledFunc();
+        Clip* group = raw->parent();
+        if (Clip* view = group ? group->parent() : nullptr)
+            if (Clip* down = view->child("Down_btn")) down->setVisible(false);
+        if (Clip* l = doc->child("Left_btn")) l->setVisible(false);
+        if (Clip* r = doc->child("Right_btn")) r->setVisible(false);
+    });
+    raw->setFrameScript(73, [raw] {
+        raw->stop();
+        GameDocument* doc = game(*raw);
+        if (!doc) return;
+        doc->EnabledFunc();
+        doc->allremovedfuns();
+        doc->gotoAndStop("finalpages");
+    });
+    return s;
+}
+
+std::vector<SceneRow> scenes() {
+    using P = LookPicture;
+    SceneRow main{.label = "main", .right = "f1", .left = ""};
+    main.spots = {
+        spot(1, "main_m1", {.art = {{1, "closed"}, {3, "open"}}, .rules = {{1, {"solve1"}, 3}},
+                            .pictures = {P{3, 4}}, .closeup = closeup(mainM1)},
+             {"obj4_taken"}),
+        spot(2, "main_m2",
+             {.frames = 4, .art = {{1, "bare"}, {3, "hands"}, {4, "pendulum"}},
+              .rules = {{1, {"obj2_hit"}, 3}, {1, {"obj1_hit"}, 4}, {4, {"obj2_hit"}, 3}},
+              .closeup = [] { return mantelClockCloseUp(); }},
+             // Open until the clock safe is open and the pendulum is in too: closing it with the
+             // safe alone would leave the pendulum nowhere to go.
+             {"solve2", "obj1_hit"}),
+        spot(3, "main_m3", {.art = {{1, "closed"}, {3, "open"}}, .rules = {{1, {"Click1"}, 3}}, .closeup = closeup(mainM3)},
+             {"solve3"}),
+        spot(4, "main_m4", {.art = {{1, "closed"}, {3, "open"}}, .rules = {{1, {"solve4"}, 3}},
+                            .pictures = {P{3, 5}}, .closeup = closeup(mainM4)},
+             {"obj5_taken"}),
+    };
+    SceneRow f1{.label = "f1", .right = "f2", .left = "main"};
+    f1.spots = {
+        spot(1, "f1_m1",
+             {.frames = 4, .art = {{1, "empty"}, {3, "open"}, {4, "bird"}},
+              .rules = {{1, {"obj4_hit"}, 3}, {1, {"obj3_hit"}, 4}, {4, {"obj4_hit"}, 3}}, .pictures = {P{3, 10}},
+              .closeup = closeup(f1m1)},
+             {"obj10_taken"}),
+        spot(2, "f1_m2", {.art = {{1, "closed"}, {3, "open"}}, .rules = {{1, {"obj5_hit"}, 3}}, .pictures = {P{3, 11}},
+                          .closeup = closeup(f1m2)},
+             {"obj11_taken"}),
+        spot(3, "f1_m3",
+             {.frames = 4, .art = {{1, "locked"}, {3, "open"}, {4, "silver_open"}},
+              .rules = {{1, {"obj7_hit"}, 3}, {1, {"obj6_hit"}, 4}, {4, {"obj7_hit"}, 3}}, .pictures = {P{3, 12}},
+              .closeup = closeup(f1m3)},
+             {"obj12_taken"}),
+        spot(4, "f1_m4",
+             {.frames = 7,
+              .art = {{1, "locked"}, {3, "done"}, {4, "open"}, {5, "open"}, {6, "gear"}, {7, "spring"}},
+              .rules = {{1, {"obj15_hit"}, 4}, {4, {"obj16_hit", "obj17_hit"}, 5}, {5, {"obj18_hit"}, 6},
+                        {6, {"obj19_hit"}, 7}, {7, {"obj20_hit"}, 3}},
+              .pictures = {P{4, 13, "s1", "obj16_hit"}, P{4, 14, "s2", "obj17_hit"}, P{5, 13}, P{5, 14}, P{3, 15}},
+              .closeup = closeup(f1m4)},
+             {"obj15_taken"}),
+        spot(5, "f1_m5",
+             {.frames = 6, .art = {{1, "closed"}, {3, "done"}, {4, "lid_up"}, {5, "tray_out"}, {6, "drawer_open"}},
+              .rules = {{1, {"obj21_hit"}, 4}, {4, {"obj22_hit"}, 5}, {5, {"obj23_hit"}, 6}, {6, {"obj24_hit"}, 3}},
+              .pictures = {P{5, 16}, P{3, 17}}, .closeup = closeup(f1m5)},
+             {"obj17_taken"}),
+    };
+    SceneRow f2{.label = "f2", .right = "f3", .left = "f1"};
+    f2.spots = {
+        spot(1, "f2_m1", {.art = {{1, "closed"}, {3, "open"}}, .rules = {{1, {"obj8_hit"}, 3}}, .pictures = {P{3, 20}},
+                          .closeup = closeup(f2m1)},
+             {"obj20_taken"}),
+        spot(2, "f2_m2", {.art = {{1, "closed"}, {3, "open"}}, .rules = {{1, {"obj9_hit"}, 3}}, .pictures = {P{3, 28}},
+                          .closeup = closeup(f2m2)},
+             {"obj28_taken"}),
+        spot(3, "f2_m3",
+             {.frames = 5, .art = {{1, "stuck"}, {3, "open"}, {4, "ring"}, {5, "oiled"}},
+              .rules = {{1, {"Click2"}, 3}, {1, {"obj11_hit"}, 4}, {1, {"obj10_hit"}, 5}, {4, {"Click2"}, 3},
+                        {5, {"obj11_hit"}, 4}},
+              .pictures = {P{3, 24}}, .closeup = closeup(f2m3)},
+             {"obj24_taken"}),
+        spot(4, "f2_m4", {.art = {{1, "closed"}, {3, "open"}}, .rules = {{1, {"obj12_hit"}, 3}}, .pictures = {P{3, 29}},
+                          .closeup = closeup(f2m4)},
+             {"obj29_taken"}),
+        spot(5, "f2_m5", {.art = {{1, "closed"}, {3, "open"}}, .rules = {{1, {"solve2"}, 3}},
+                          .pictures = {P{3, 25}, P{3, 26}, P{3, 27}}, .closeup = closeup(f2m5)},
+             {"obj25_taken", "obj26_taken", "obj27_taken"}),
+        spot(6, "f2_m6", {.art = {{1, "closed"}, {3, "solved"}}, .rules = {{1, {"solve6"}, 3}},
+                          .pictures = {P{3, 21}, P{3, 22}, P{3, 23}}, .closeup = closeup(f2m6)},
+             {"solve1", "obj21_taken", "obj22_taken", "obj23_taken"}),
+    };
+    SceneRow f3{.label = "f3", .right = "", .left = "f2"};
+    f3.spots = {
+        spot(1, "f3_m1", {.art = {{1, "closed"}, {3, "open"}}, .rules = {{1, {"Click3"}, 3}}, .pictures = {P{3, 31}},
+                          .closeup = closeup(f3m1)},
+             {"obj31_taken"}),
+        spot(2, "f3_m2", {.art = {{1, "dark"}, {3, "lit"}}, .rules = {{1, {"obj13_hit"}, 3}}, .closeup = closeup(f3m2)},
+             {"solve4"}),
+        spot(3, "f3_m3", {.art = {{1, "closed"}, {3, "open"}}, .rules = {{1, {"solve3"}, 3}}, .pictures = {P{3, 30}},
+                          .closeup = closeup(f3m3)},
+             {"obj30_taken"}),
+        spot(4, "f3_m4", {.art = {{1, "closed"}, {3, "open"}}, .rules = {{1, {"obj14_hit"}, 3}}, .pictures = {P{3, 32}},
+                          .closeup = closeup(f3m4)},
+             {"obj32_taken"}),
+        SpotRow{.number = 5, .x = 0, .y = 0, .make = doorSpot, .closed_when = {"solve5"}},
+    };
+    // Loose items lie in the scene views, under the spots.
+    main.extras = {pickUp(1, "main.loose"), pickUp(3, "main.loose")};
+    f1.extras = {pickUp(6, "f1.loose"), pickUp(7, "f1.loose"), pickUp(9, "f1.loose")};
+    f2.extras = {pickUp(18, "f2.loose"), pickUp(19, "f2.loose")};
+    return {main, f1, f2, f3};
+}
+
+// ---------------------------------------------------------------- item close-ups (panel frames 3 to 7)
+
+StagedRow panelRow(int frame, int examined, int frames, std::map<int, std::string> art, std::vector<Rest> rests) {
+    return {.key = std::to_string(frame), .frames = frames, .art = std::move(art), .rests = std::move(rests),
+            .examined = examined, .place_prefix = "panel." + std::to_string(frame)};
+}
+
+std::vector<Placement> panelParts() {
+    std::vector<StagedRow> rows = {
+        panelRow(3, 19, 138, {{1, "locked"}, {60, "open"}},
+                 {{.frame = 1, .hotspot = "mc46", .item = 33, .flag = "obj27_hit", .anim_first = 2, .anim_last = 137,
+                   .next = 138, .deselect = true},
+                  {.frame = 138, .label = "a3"}}),
+        panelRow(4, 26, 15, {{1, "closed"}, {8, "open"}},
+                 {{.frame = 1, .hotspot = "mc45", .item = 15, .flag = "obj26_hit", .anim_first = 2, .anim_last = 14,
+                   .next = 15, .deselect = true},
+                  {.frame = 15, .label = "a3", .rewards = {33}}}),
+        panelRow(5, 18, 41, {{1, "closed"}, {20, "open"}},
+                 {{.frame = 1, .hotspot = "mc47", .item = 23, .flag = "obj28_hit", .anim_first = 2, .anim_last = 40,
+                   .next = 41, .opaque_again = true, .used_up_if = {"obj8_hit", "obj9_hit"}},
+                  {.frame = 41, .label = "a3", .rewards = {34}}}),
+        panelRow(6, 22, 59, {{1, "square"}, {8, "circle"}, {30, "triangle"}, {52, "open"}},
+                 {{.frame = 1, .hotspot = "mc48", .item = 28, .flag = "obj29_hit", .anim_first = 2, .anim_last = 14,
+                   .next = 15, .deselect = true},
+                  {.frame = 15, .label = "a3", .hotspot = "mc49", .item = 21, .flag = "obj30_hit", .anim_first = 16,
+                   .anim_last = 44, .anim_label = "a4", .next = 45, .deselect = true},
+                  {.frame = 45, .label = "a5", .hotspot = "mc50", .item = 32, .flag = "obj31_hit", .anim_first = 46,
+                   .anim_last = 58, .anim_label = "a6", .next = 59, .deselect = true},
+                  {.frame = 59, .label = "a7", .rewards = {35}}}),
+        panelRow(7, 4, 12, {{1, "closed"}, {6, "open"}},
+                 {{.frame = 1, .hotspot = "mc44", .flag = "open2", .anim_first = 2, .anim_last = 11, .next = 12},
+                  {.frame = 12, .label = "a3", .rewards = {36}}}),
+    };
+    std::vector<Placement> parts;
+    int frame = 3;
+    for (StagedRow& r : rows) {
+        parts.push_back(Placement{.name = "cl", .make = [r] { return stagedCloseUp(r); }, .first = frame, .last = frame});
+        ++frame;
+    }
+    parts.push_back(Placement{.name = "cl", .make = [] { return assemblyCloseUp(); }, .first = 8, .last = 8});
+    return parts;
+}
+
+}  // namespace
 
 GameContent slot1Content() {
     GameContent c;
-    // Scene, right arrow's target, left arrow's target ("" = none).
-    c.scenes = {
-        {.label = "main", .right = "f1", .left = ""},
-        {.label = "f1", .right = "f2", .left = "main"},
-        {.label = "f2", .right = "f3", .left = "f1"},
-        {.label = "f3", .right = "", .left = "f2"},
-    };
+    c.scenes = scenes();
+    for (int n = 1; n <= 37; ++n) {
+        ItemRow item{.id = n, .art = itemArt(n)};
+        if (n == 2 || n == 8) item.art = "";  // never given in this game
+        if (n == 37) {
+            // The medallion's frame; its two halves are the marks s1, s2 (StarVis).
+            item.art = "slot1/item_37_ring";
+            item.parts = {placeArt({.name = "s1", .art = itemArt(13), .visible = false}),
+                          placeArt({.name = "s2", .art = itemArt(14), .visible = false})};
+        }
+        c.items.push_back(item);
+    }
     c.bar = verticalBar(6, 100, 4, 6);
-    // Frame 1 is the closed panel, the others the item close-ups.
-    c.panel.art = {"", "", "", "", "", "", "", ""};
+    const ArtPlace panel = artPlace("panel");
+    // Frame 1 is the closed panel; frames 3 to 8 draw their card in their clip; frame 2 is unused.
+    c.panel = {.x = panel.x, .y = panel.y, .art = {"", "", "", "", "", "", "", ""}, .parts = panelParts(),
+               .close_x = 596, .close_y = -18};
+    // The close-up rule: item, panel frame, frames that block it, flags that block it.
+    c.close_ups = {
+        {.items = {19}, .frame = 3, .blocked_by = {2, 4, 5, 6, 7, 8}},
+        {.items = {26}, .frame = 4, .blocked_by = {2, 3, 5, 6, 7, 8}},
+        {.items = {18}, .frame = 5, .blocked_by = {2, 3, 4, 6, 7, 8}},
+        {.items = {22}, .frame = 6, .blocked_by = {2, 3, 4, 5, 7, 8}},
+        {.items = {4}, .frame = 7, .blocked_by = {2, 3, 4, 5, 6, 8}},
+        {.items = {13, 14}, .frame = 8, .blocked_by = {2, 4, 5, 6, 7}, .unless_any = {"done1_hit", "done2_hit"}},
+        {.items = {37}, .frame = 8, .blocked_by = {2, 3, 4, 5, 6, 8}},
+    };
     return c;
 }
 

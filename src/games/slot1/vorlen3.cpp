@@ -36,4 +36,25 @@ GameLayout slotLayout() {
 
 VORLEN3::VORLEN3() : GameDocument(slotLayout()) {}
 
+void VORLEN3::StarVis() {
+    Clip* md37 = itemClip(37);
+    if (!md37) return;
+    if (Clip* s1 = md37->child("s1")) s1->setVisible(MyVar3::done1_hit);
+    if (Clip* s2 = md37->child("s2")) s2->setVisible(MyVar3::done2_hit);
+}
+
+void VORLEN3::awardMedallion() {
+    if ((MyVar3::done1_hit || MyVar3::done2_hit) && !MyVar3::HitDone) {
+        MyVar3::HitDone = true;
+        subtakeInv(37);
+    }
+    if (MyVar3::HitDone) StarVis();
+}
+
+void VORLEN3::firstSceneHooks() { awardMedallion(); }
+
+void VORLEN3::onPanelClosing(int frame) {
+    if (frame == 8) awardMedallion();
+}
+
 }  // namespace et

@@ -1,5 +1,7 @@
 #pragma once
-// VORLEN3: the game document of menu slot 1.
+// VORLEN3: the game document of menu slot 1, the study. Its own steps on top
+// of the framework: the award of the assembled medallion (item 37) and its
+// marks (`StarVis`).
 #include "framework/game_document.h"
 
 namespace et {
@@ -7,6 +9,16 @@ namespace et {
 class VORLEN3 : public GameDocument {
 public:
     VORLEN3();
+    // Shows md37's marks s1 and s2 for the halves that are in place.
+    void StarVis();
+
+protected:
+    void firstSceneHooks() override;
+    void onPanelClosing(int frame) override;
+
+private:
+    // Gives item 37 once a half is placed, then shows its marks.
+    void awardMedallion();
 };
 
 }  // namespace et

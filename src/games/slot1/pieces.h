@@ -1,0 +1,126 @@
+#pragma once
+// The study's reusable pieces: pick-ups, reward pictures on a spot's looks,
+// spots whose looks follow the flags, and the staged close-up, each built
+// from a row that reads like the game's tables.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/game_content.h"
+#include "framework/scene_view.h"
+#include "platform/clip.h"
+
+namespace et {
+
+class GameDocument;
+
+namespace slot1 {
+
+// The hosted game document, from any clip of this game.
+GameDocument* game(const Clip& c);
+bool flagSet(const Clip& c, const std::string& name);
+void setFlag(const Clip& c, const std::string& name);
+bool allSet(const Clip& c, const std::vector<std::string>& names);
+
+// A part placed where the art's table puts it ("f1_m1.close.mc6"), its picture
+// `art_w` wide in the art's units.
+Placement placeAt(std::string name, const std::string& key, std::function<std::unique_ptr<Clip>()> make,
+                  int first = 1, int last = 0, double art_w = 80);
+std::string itemArt(int n);
+// A hotspot: a faint brass ring showing where to tap, sized for the place `key`.
+Placement hotspotAt(std::string name, const std::string& key, int first, int last);
+
+// A pick-up of item `item` (`obj` N `_0`): offered until taken; a tap sets
+// its taken flag, shrinks it away and gives the item. `then` runs after.
+class PickUp : public Clip {
+public:
+    explicit PickUp(int item, std::function<void(PickUp&)> then = {});
+    int item() const { return item_; }
+    void refresh();
+
+private:
+    void take();
+    int item_;
+    std::function<void(PickUp&)> then_;
+};
+std::string takenFlag(int item);
+// A pick-up of a close-up frame (or a loose item): a PickUp at the art's place.
+Placement pickUp(int item, const std::string& place_prefix, int frame = 1,
+                 std::function<void(PickUp&)> then = {});
+
+// A spot's look frames: on frame `from`, once `flag` is set, show `to` (rules
+// are tried in order and applied again on the frame they lead to).
+struct LookRule {
+    int from;
+    std::vector<std::string> flags;  // all of them set
+    int to;
+};
+// A reward's picture on a look frame (named like its pick-up), hidden once taken.
+// With `mark`, it sits on frame 2 of a two-frame mark of that name, shown once
+// `placed` is set.
+struct LookPicture {
+    int frame;
+    int item;
+    std::string mark;
+    std::string placed;
+};
+struct SpotLooks {
+    std::string key;                 // "f1_m1": art names and places
+    int frames = 3;                  // the spot's frame count
+    std::map<int, std::string> art;  // frame -> look art (frame 2 is the close-up's)
+    std::vector<LookRule> rules;
+    std::vector<LookPicture> pictures;
+    std::function<std::unique_ptr<Clip>()> closeup;  // the close-up clip `cl` on frame 2
+};
+// Builds the spot: frame 1 stops and follows the look rules.
+std::function<std::unique_ptr<SpotClip>()> lookingSpot(SpotLooks looks);
+void followLooks(Clip& spot, const std::vector<LookRule>& rules);
+
+// One resting point of a staged close-up: either a stage (a hotspot taking an
+// item, or a plain tap, then an animation) or pick-ups to take.
+struct Rest {
+    int frame = 1;
+    std::string label;        // "a3", … ("" on frame 1)
+    // A stage offered here.
+    std::string hotspot;      // "mc6"
+    int item = 0;             // 0: a plain tap
+    std::string flag;
+    int anim_first = 0, anim_last = 0;
+    std::string anim_label;   // the label of anim_first ("" for frame 2)
+    int next = 0;             // the resting frame after the animation
+    bool opaque_again = false;               // the item shows again at anim_last
+    std::vector<std::string> used_up_if;     // kept unless all these are already set ("" list: always used up)
+    bool keeps_item = false;                 // never used up by this stage
+    bool deselect = false;                   // item close-ups: set the item back to frame 1, not transparent
+    // Pick-ups offered here, and where to go once they are all taken (0: stay).
+    std::vector<int> rewards;
+    int after_taken = 0;
+    // A resting frame of its own kind: runs instead of the above.
+    std::function<void(Clip&)> custom;
+};
+struct StagedRow {
+    std::string key;          // "f1_m1": art close_<key>_<state>, places <key>.close.<part>
+    int frames = 0;
+    std::map<int, std::string> art;  // key frame -> close-up state shown from it on
+    std::vector<Rest> rests;
+    // Item close-ups: the item examined; taking a reward takes it away and closes the panel.
+    int examined = 0;
+    std::string place_prefix;  // defaults to key + ".close"
+    std::vector<Placement> parts;  // further children (marks)
+};
+class StagedCloseUp : public Clip {
+public:
+    explicit StagedCloseUp(StagedRow row);
+
+private:
+    static Timeline timelineOf(const StagedRow& row);
+    void atRest(const Rest& r);
+    void used(const Rest& r);
+    void rewardTaken(PickUp& p);
+    StagedRow row_;
+};
+std::unique_ptr<Clip> stagedCloseUp(StagedRow row);
+
+}  // namespace slot1
+}  // namespace et

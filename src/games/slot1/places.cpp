@@ -1,0 +1,16 @@
+#include "games/slot1/places.h"
+
+#include <cstdio>
+
+#include "games/slot1/art_places.h"
+
+namespace et::slot1 {
+
+ArtPlace artPlace(std::string_view key) {
+    for (const slot1_art::Place& p : slot1_art::kPlaces)
+        if (key == p.key) return ArtPlace{p.x, p.y, p.scale};
+    std::fprintf(stderr, "slot1: no art place named %.*s\n", static_cast<int>(key.size()), key.data());
+    return ArtPlace{};
+}
+
+}  // namespace et::slot1

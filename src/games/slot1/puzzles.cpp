@@ -1,0 +1,379 @@
+#include "games/slot1/puzzles.h"
+
+#include "framework/art_clip.h"
+#include "framework/game_document.h"
+#include "games/slot1/pieces.h"
+#include "games/slot1/places.h"
+
+namespace et::slot1 {
+
+namespace {
+
+constexpr TimeMs kSolvedWaitMs = 300;   // a solved lock waits this long before it opens
+constexpr TimeMs kKeyUpMs = 300;        // a pressed key comes back up after this
+constexpr TimeMs kMissMs = 200;         // the pair board's cross shows this long
+constexpr double kFaceDownX = 820, kFaceDownY = 496;  // the face's own way back
+
+// The scene view's zoom-out button, reached through close-up, spot, spot group and view.
+Clip* viewDownButton(const Clip& closeup) {
+    const Clip* spot = closeup.parent();
+    const Clip* group = spot ? spot->parent() : nullptr;
+    const Clip* view = group ? group->parent() : nullptr;
+    return view ? view->child("Down_btn") : nullptr;
+}
+
+void setViewDownInput(const Clip& closeup, bool on) {
+    if (Clip* d = viewDownButton(closeup)) d->setInputLocked(!on);
+}
+
+std::unique_ptr<Clip> twoFrames(const std::string& up, const std::string& down) {
+    return std::make_unique<Clip>(Timeline{.frames = 2, .art = {{1, up}, {2, down}}});
+}
+
+class PuzzleCloseUp : public Clip {
+public:
+    explicit PuzzleCloseUp(PuzzleRow row) : Clip(timelineOf(row)), row_(std::move(row)) {
+        setFrameScript(1, [this] { closedFrame(); });
+        setFrameScript(2, [this] { faceFrame(); });
+        setFrameScript(3, [this] {
+            if (GameDocument* doc = game(*this)) doc->DisabledFunc();
+            if (row_.at_open) row_.at_open(*this);
+        });
+        setFrameScript(row_.anim_end, [this] {
+            if (GameDocument* doc = game(*this)) doc->EnabledFunc();
+            if (row_.kind != PuzzleKind::Sequence) setViewDownInput(*this, true);
+            if (row_.at_end) row_.at_end(*this);
+        });
+        setFrameScript(row_.anim_end + 1, [this] {
+            stop();
+            for (int item : row_.rewards)
+                if (auto* p = childAs<PickUp>("obj" + std::to_string(item) + "_0")) p->refresh();
+        });
+    }
+
+    std::optional<nlohmann::json> field(std::string_view name) const override {
+        if (name == "strr") return strr_;
+        if (name == "strr1") return strr1_;
+        return Clip::field(name);
+    }
+
+private:
+    static Timeline timelineOf(const PuzzleRow& row) {
+        Timeline tl{.frames = row.anim_end + 1, .labels = {{row.anim_end + 1, "a3"}}};
+        for (const auto& [frame, state] : row.art) tl.art[frame] = "slot1/close_" + row.key + "_" + state;
+        const std::string close = row.key + ".close.", face = row.key + ".face.";
+        tl.placements.push_back(hotspotAt(row.opener, close + row.opener, 1, 1));
+        tl.placements.push_back(placeArt({.name = "Down_btn", .art = "framework/zoom_out", .first = 2, .last = 2,
+                                          .x = kFaceDownX, .y = kFaceDownY}));
+        if (row.kind == PuzzleKind::Wheels) {
+            for (std::size_t i = 0; i < row.targets.size(); ++i) {
+                const std::string name = "d" + std::to_string(i + 1);
+                tl.placements.push_back(placeAt(
+                    name, face + name,
+                    [art = row.wheel_art, faces = row.faces] {
+                        Timeline w{.frames = faces};
+                        for (int f = 1; f <= faces; ++f) w.art[f] = art + std::to_string(f);
+                        return std::make_unique<Clip>(w);
+                    },
+                    2, 2, 70));
+            }
+        } else if (row.kind == PuzzleKind::Sequence) {
+            for (const auto& [name, art] : row.keys) {
+                const double art_w = art.find("bell") != std::string::npos ? 190 : 96;
+                tl.placements.push_back(placeAt(name, face + name, [a = art] { return twoFrames(a + "_up", a + "_down"); },
+                                                2, 2, art_w));
+            }
+        } else {
+            tl.placements.push_back(placeAt("wrg", face + "wrg", [] { return artClip("slot1/pair_miss"); }, 2, 2, 640));
+            static const char* kPairs[] = {"anchor", "leaf", "crown", "fish"};
+            for (int k = 1; k <= 4; ++k)
+                for (const char* side : {"s", "n"}) {
+                    const std::string name = side + std::to_string(k);
+                    const std::string art = std::string("slot1/pair_") + kPairs[k - 1];
+                    tl.placements.push_back(placeAt(name, face + name, [art] { return twoFrames(art + "_0", art + "_1"); },
+                                                    2, 2));
+                }
+            tl.placements.push_back(placeAt("xmark", face + "xmark", [] { return twoFrames("", "slot1/pair_cross"); }, 2, 2,
+                                            120));
+        }
+        for (int item : row.rewards) tl.placements.push_back(pickUp(item, row.key + ".close", row.anim_end + 1));
+        return tl;
+    }
+
+    bool solved() const { return flagSet(*this, row_.flag); }
+    bool ready() const { return row_.prerequisite.empty() || flagSet(*this, row_.prerequisite); }
+
+    void closedFrame() {
+        stop();
+        if (solved()) {
+            gotoAndStop("a3");
+            return;
+        }
+        Clip* opener = child(row_.opener);
+        if (!opener) return;
+        makeButton(*opener);
+        opener->on(EventType::Tap, *this, "open_face", [this](const Event&) {
+            setViewDownInput(*this, false);
+            gotoAndStop(2);
+        });
+    }
+
+    void faceFrame() {
+        stop();
+        if (Clip* down = child("Down_btn")) {
+            makeButton(*down);
+            down->on(EventType::Tap, *this, "leave_face", [this](const Event&) {
+                setViewDownInput(*this, true);
+                gotoAndStop(1);
+            });
+        }
+        if (solved()) {
+            gotoAndStop("a3");
+            return;
+        }
+        if (row_.kind == PuzzleKind::Wheels) setUpWheels();
+        else if (row_.kind == PuzzleKind::Sequence) setUpKeys();
+        else setUpPairs();
+    }
+
+    // ---- wheels
+    void setUpWheels() {
+        for (std::size_t i = 0; i < row_.targets.size(); ++i)
+            if (Clip* w = child("d" + std::to_string(i + 1))) {
+                w->gotoAndStop(1);
+                makeButton(*w);
+                w->on(EventType::Tap, *this, "turn", [this, w](const Event&) {
+                    if (w->currentFrame() < w->totalFrames()) w->gotoAndStop(w->currentFrame() + 1);
+                    checkWheels();
+                });
+            }
+    }
+    void checkWheels() {
+        for (std::size_t i = 0; i < row_.targets.size(); ++i) {
+            Clip* w = child("d" + std::to_string(i + 1));
+            if (!w || w->currentFrame() != row_.targets[i]) return;
+        }
+        if (!ready()) return;
+        std::vector<Clip*> controls;
+        for (std::size_t i = 0; i < row_.targets.size(); ++i) controls.push_back(child("d" + std::to_string(i + 1)));
+        solve(controls, "turn", true);
+    }
+
+    // ---- keys
+    void setUpKeys() {
+        strr_.clear();
+        strr1_ = row_.sequence;
+        for (const auto& [name, art] : row_.keys)
+            if (Clip* k = child(name)) {
+                k->gotoAndStop(1);
+                k->handCursor = true;
+                k->focusable = false;
+                k->on(EventType::Tap, *this, "press", [this, k, name = name](const Event&) {
+                    strr_ += name;
+                    k->gotoAndStop(2);
+                    k->after(kKeyUpMs, [k] { k->gotoAndStop(1); });
+                    if (strr_ == strr1_ && ready()) {
+                        std::vector<Clip*> controls;
+                        for (const auto& [n, a] : row_.keys) controls.push_back(child(n));
+                        solve(controls, "press", false);
+                    }
+                });
+            }
+    }
+
+    // ---- pairs
+    void setUpPairs() {
+        if (Clip* x = child("xmark")) x->gotoAndStop(1);
+        for (int k = 1; k <= 4; ++k)
+            for (const char* side : {"s", "n"})
+                if (Clip* t = child(side + std::to_string(k))) {
+                    t->gotoAndStop(1);
+                    makeButton(*t);
+                    t->on(EventType::Tap, *this, "find", [this, k](const Event&) { found(k); });
+                }
+        if (Clip* wrg = child("wrg"))
+            wrg->on(EventType::Tap, *this, "miss", [this](const Event&) { missed(); });
+    }
+    void found(int k) {
+        for (const char* side : {"s", "n"})
+            if (Clip* t = child(side + std::to_string(k))) t->gotoAndStop(2);
+        std::vector<Clip*> tiles;
+        for (int j = 1; j <= 4; ++j)
+            for (const char* side : {"s", "n"}) {
+                Clip* t = child(side + std::to_string(j));
+                if (!t || t->currentFrame() != 2) return;
+                tiles.push_back(t);
+            }
+        if (Clip* wrg = child("wrg")) wrg->off(EventType::Tap, *this, "miss");
+        solve(tiles, "find", true);
+    }
+    void missed() {
+        GameDocument* doc = game(*this);
+        if (!doc) return;
+        doc->DisabledFunc();
+        if (Clip* x = child("xmark")) x->gotoAndStop(2);
+        after(kMissMs, [this] {
+            if (GameDocument* d = game(*this)) d->EnabledFunc();
+            if (Clip* x = child("xmark")) x->gotoAndStop(1);
+        });
+    }
+
+    // The shared solution step: the flag, the controls disconnected, the opening 300 ms later.
+    void solve(const std::vector<Clip*>& controls, const std::string& method, bool input_off) {
+        setFlag(*this, row_.flag);
+        for (Clip* c : controls) {
+            if (!c) continue;
+            c->off(EventType::Tap, *this, method);
+            if (row_.kind != PuzzleKind::Sequence) c->handCursor = false;
+        }
+        if (row_.at_solution) row_.at_solution(*this);
+        if (input_off)
+            if (GameDocument* doc = game(*this)) doc->DisabledFunc();
+        after(kSolvedWaitMs, [this] {
+            if (row_.kind != PuzzleKind::Pairs) setViewDownInput(*this, true);
+            gotoAndPlay(3);
+        });
+    }
+
+    PuzzleRow row_;
+    std::string strr_, strr1_;
+};
+
+// ---------------------------------------------------------------- "main" m2
+
+class MantelClock : public Clip {
+public:
+    MantelClock() : Clip(timeline()) {
+        setFrameScript(1, [this] { restFrame(); });
+        setFrameScript(2, [this] {
+            if (GameDocument* doc = game(*this)) doc->DisabledFunc();
+        });
+        setFrameScript(25, [this] {
+            if (GameDocument* doc = game(*this)) doc->EnabledFunc();
+        });
+        setFrameScript(26, [this] { stop(); });
+    }
+
+private:
+    // A part going in: frame 1 nothing, then it appears (input off), its last frame "l" input on.
+    static std::unique_ptr<Clip> part(int frames, const std::string& art) {
+        Timeline tl{.frames = frames, .labels = {{frames, "l"}}, .art = {{1, ""}, {2, art}}};
+        auto c = std::make_unique<Clip>(tl);
+        Clip* raw = c.get();
+        raw->setFrameScript(1, [raw] { raw->stop(); });
+        raw->setFrameScript(2, [raw] {
+            if (GameDocument* doc = game(*raw)) doc->DisabledFunc();
+        });
+        raw->setFrameScript(frames, [raw] {
+            raw->stop();
+            if (GameDocument* doc = game(*raw)) doc->EnabledFunc();
+        });
+        return c;
+    }
+    static Timeline timeline() {
+        Timeline tl{.frames = 26, .labels = {{26, "a5"}},
+                    .art = {{1, "slot1/close_main_m2_bare"}, {26, "slot1/close_main_m2_running"}}};
+        tl.placements.push_back(Placement{.name = "ss", .make = [] { return part(30, "slot1/close_main_m2_pendulum_part"); },
+                                          .first = 1, .last = 25});
+        tl.placements.push_back(Placement{.name = "bb", .make = [] { return part(51, "slot1/close_main_m2_hands_part"); },
+                                          .first = 1, .last = 25});
+        tl.placements.push_back(hotspotAt("mc1", "main_m2.close.mc1", 1, 1));
+        return tl;
+    }
+    void restFrame() {
+        stop();
+        if (flagSet(*this, "obj1_hit") && flagSet(*this, "obj2_hit")) {
+            gotoAndStop(26);
+            return;
+        }
+        Clip* ss = child("ss");
+        Clip* bb = child("bb");
+        if (ss) ss->gotoAndStop(1);
+        if (bb) bb->gotoAndStop(1);
+        if (Clip* mc = child("mc1")) {
+            makeButton(*mc);
+            mc->on(EventType::Tap, *this, "place", [this](const Event&) { placed(); });
+        }
+        if (ss && flagSet(*this, "obj1_hit")) ss->gotoAndStop("l");
+        if (bb && flagSet(*this, "obj2_hit")) bb->gotoAndStop("l");
+    }
+    void placed() {
+        GameDocument* doc = game(*this);
+        if (!doc) return;
+        if (doc->isSelected(35) && !flagSet(*this, "obj1_hit")) use(*doc, 35, "obj1_hit", "ss");
+        else if (doc->isSelected(9) && !flagSet(*this, "obj2_hit")) use(*doc, 9, "obj2_hit", "bb");
+        else return;
+        if (flagSet(*this, "obj1_hit") && flagSet(*this, "obj2_hit")) {
+            doc->DisabledFunc();
+            after(kSolvedWaitMs, [this] { gotoAndPlay(2); });
+        }
+    }
+    void use(GameDocument& doc, int item, const std::string& flag, const std::string& part) {
+        setFlag(*this, flag);
+        if (Clip* c = doc.itemClip(item)) c->setAlpha(0);
+        doc.coomonremo();
+        if (Clip* p = child(part)) p->gotoAndPlay(2);
+    }
+};
+
+// ---------------------------------------------------------------- panel frame 8
+
+class Assembly : public Clip {
+public:
+    Assembly() : Clip(timeline()) {
+        setFrameScript(1, [this] { socketsFrame(); });
+        setFrameScript(2, [this] { stop(); });
+    }
+
+private:
+    static Timeline timeline() {
+        Timeline tl{.frames = 2, .art = {{1, "slot1/panel_8_sockets"}, {2, "slot1/panel_8_assembled"}}};
+        tl.placements.push_back(hotspotAt("mc1", "panel.8.mc1", 1, 1));
+        tl.placements.push_back(placeAt("s1", "panel.8.s1", [] { return twoFrames("", "slot1/panel_8_half_left"); }, 1, 1, 300));
+        tl.placements.push_back(placeAt("s2", "panel.8.s2", [] { return twoFrames("", "slot1/panel_8_half_right"); }, 1, 1, 300));
+        return tl;
+    }
+    void socketsFrame() {
+        stop();
+        if (flagSet(*this, "done1_hit") && flagSet(*this, "done2_hit")) {
+            gotoAndStop(2);
+            return;
+        }
+        if (Clip* s1 = child("s1")) s1->gotoAndStop(flagSet(*this, "done1_hit") ? 2 : 1);
+        if (Clip* s2 = child("s2")) s2->gotoAndStop(flagSet(*this, "done2_hit") ? 2 : 1);
+        for (const char* s : {"s1", "s2"})
+            if (Clip* c = child(s)) c->setInputEnabled(false);
+        if (Clip* mc = child("mc1")) {
+            makeButton(*mc);
+            mc->on(EventType::Tap, *this, "fit", [this](const Event&) { fit(); });
+        }
+    }
+    void fit() {
+        GameDocument* doc = game(*this);
+        if (!doc) return;
+        if (doc->isSelected(13)) place(*doc, 13, "done1_hit", "s1");
+        else if (doc->isSelected(14)) place(*doc, 14, "done2_hit", "s2");
+        if (flagSet(*this, "done1_hit") && flagSet(*this, "done2_hit") && !flagSet(*this, "obj32_hit")) {
+            setFlag(*this, "obj32_hit");
+            doc->DisabledFunc();
+            after(kSolvedWaitMs, [this] {
+                if (GameDocument* d = game(*this)) d->EnabledFunc();
+                gotoAndStop(2);
+            });
+        }
+    }
+    void place(GameDocument& doc, int item, const std::string& flag, const std::string& mark) {
+        setFlag(*this, flag);
+        if (Clip* c = doc.itemClip(item)) c->setAlpha(0);
+        doc.coomonremo();
+        if (Clip* m = child(mark)) m->gotoAndStop(2);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Clip> puzzleCloseUp(PuzzleRow row) { return std::make_unique<PuzzleCloseUp>(std::move(row)); }
+std::unique_ptr<Clip> mantelClockCloseUp() { return std::make_unique<MantelClock>(); }
+std::unique_ptr<Clip> assemblyCloseUp() { return std::make_unique<Assembly>(); }
+
+}  // namespace et::slot1

@@ -4,7 +4,8 @@
 # once a second), and over 30 s we read from /proc the CPU of the app and of
 # the X server, the app's wake-ups and its resident memory.
 # Then the resident memory at the level menu after the whole intro has played
-# (see "level menu" below).
+# (see "level menu" below), and a game scene with the advert banner standing
+# under it, against the same scene with --no-ads (see "banner" below).
 # Usage: bench/idle.sh [APP] [SECONDS]   (default build-bench/escape-trio, 30)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -115,3 +116,48 @@ sort -n "$work/menu-rss.txt" | awk -v hwm="$hwm" -v nthreads="$threads_seen" '
     printf "  resident (VmRSS):   %6.1f MB median, %.1f-%.1f MB\n", v[int((NR + 1) / 2)] / 1024, v[1] / 1024, v[NR] / 1024
     printf "  peak (VmHWM):       %6.1f MB over the run\n", hwm / 1024
   }'
+
+# ---- A game scene with the banner, against the same scene without adverts.
+# Played with clicks (xdotool) on the wall clock: title, intro, slot 1, the
+# interstitial closed after its 3 s, a new game; then the scene is left still.
+# On a scene the countdown redraws its number every second, so the two runs
+# differ only by what the banner costs.
+command -v xdotool >/dev/null || { echo "xdotool is missing: no banner figures"; exit 0; }
+scene_idle() {  # label, extra app flags...
+  local label=$1; shift
+  local log="$work/scene-$label.txt"
+  DISPLAY=$display "$app" "$@" --data-dir "$work/scene-data-$label" --log "$log" &
+  app_pid=$!
+  local wid=""
+  for _ in $(seq 100); do
+    wid=$(DISPLAY=$display xdotool search --name "Escape Trio" 2>/dev/null | head -1 || true)
+    [ -n "$wid" ] && break
+    sleep 0.1
+  done
+  [ -n "$wid" ] || { echo "$label: the window did not open"; exit 1; }
+  click() { DISPLAY=$display xdotool mousemove --window "$wid" "$1" "$2" click 1; }
+  for _ in $(seq 60); do
+    click 480 438; sleep 0.25; click 840 522; sleep 0.25; click 180 260; sleep 0.25
+    grep -q "loading slot 1" "$log" 2>/dev/null && break
+  done
+  for _ in $(seq 200); do grep -q "game loaded: slot 1" "$log" 2>/dev/null && break; sleep 0.1; done
+  sleep 3.5
+  click 784 50; sleep 0.5                       # the interstitial's close button, if one shows
+  click 480 384; sleep 0.5; click 480 516; sleep 3   # New game, Start
+  local c0 m0 t0 c1 m1 t1
+  c0=$(cpu "$app_pid") m0=$(switches_main "$app_pid") t0=$(date +%s.%N)
+  sleep "$seconds"
+  c1=$(cpu "$app_pid") m1=$(switches_main "$app_pid") t1=$(date +%s.%N)
+  awk -v label="$label" -v c0="$c0" -v c1="$c1" -v m0="$m0" -v m1="$m1" -v t0="$t0" -v t1="$t1" -v hz="$ticks" \
+      -v rss="$(kb "$app_pid" VmRSS)" -v banner="$(grep -c "Received ad: banner" "$log" || true)" 'BEGIN {
+    s = t1 - t0
+    printf "game scene, %s (%d banner shown), %.1f s\n", label, banner, s
+    printf "  app CPU:            %6.3f %% of a core\n", 100 * (c1 - c0) / hz / s
+    printf "  wake-ups, main:     %6.2f /s\n", (m1 - m0) / s
+    printf "  resident (VmRSS):   %6.1f MB\n", rss / 1024
+  }'
+  kill -TERM "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null || true
+  app_pid=""
+}
+scene_idle "with the banner"
+scene_idle "no adverts" --no-ads

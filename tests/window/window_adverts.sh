@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The house adverts in a real window on the wall clock, played with clicks:
+# the interstitial's close button does nothing before 3 s and closes it after,
+# the banner stands under the game, the hint's video counts down 15 s and its
+# close button then closes it and leads to the walkthrough. Screenshots of
+# each go to the work folder.
+set -euo pipefail
+app=$1 work=$2
+rm -rf "$work"; mkdir -p "$work"
+for tool in Xvfb xdotool import; do command -v $tool >/dev/null || { echo "$tool is missing"; exit 1; }; done
+
+display=""
+for n in $(seq 181 240); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free X display"; exit 1; }
+Xvfb "$display" -screen 0 1200x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  kill $xvfb 2>/dev/null || true
+}
+trap cleanup EXIT
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+export DISPLAY=$display
+log=$work/log.txt
+
+fail() { echo "FAILED: $*"; echo "--- log"; tail -20 "$log"; exit 1; }
+count() { grep -cF "$1" "$log" 2>/dev/null || true; }
+wait_for_log() {  # text, seconds
+  for _ in $(seq $(($2 * 10))); do grep -qF "$1" "$log" && return 0; sleep 0.1; done
+  fail "no \"$1\" in the log after $2 s"
+}
+# The window is 960 x 640, so stage and window coordinates are the same.
+click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
+shot() { import -window "$wid" "$work/$1.png"; }
+
+"$app" --data-dir "$work/data" --log "$log" &
+app_pid=$!
+wid=""
+for _ in $(seq 100); do
+  wid=$(xdotool search --name "Escape Trio" 2>/dev/null | head -1 || true)
+  [ -n "$wid" ] && break
+  sleep 0.1
+done
+[ -n "$wid" ] || fail "the window did not open"
+for _ in $(seq 60); do
+  click 480 438; sleep 0.25   # Play on the title
+  click 840 522; sleep 0.25   # Continue on the intro
+  click 180 260; sleep 0.25   # slot 1 on the level menu
+  [ "$(count "loading slot 1")" -gt 0 ] && break
+done
+[ "$(count "loading slot 1")" -gt 0 ] || fail "the level menu was never reached"
+wait_for_log "Received ad: banner" 5
+
+# ---- the interstitial at the end of the loading animation
+wait_for_log "Showing preloaded interstitial." 15
+shown_at=$(date +%s.%N)
+sleep 0.5
+click 784 50                  # where its close button will be: not there yet
+sleep 0.3
+[ "$(count "Ad screen dismissed")" -eq 0 ] || fail "the interstitial closed before its close button showed"
+shot interstitial
+sleep "$(awk -v t="$shown_at" -v now="$(date +%s.%N)" 'BEGIN { w = 3.5 - (now - t); print (w > 0 ? w : 0) }')"
+click 784 50
+wait_for_log "Ad screen dismissed" 2
+wait_for_log "Preoading interstitial.." 2
+
+# ---- a new game under the banner, then the hint's video
+click 480 384; sleep 0.5      # New game
+click 480 516; sleep 1        # Start, on the instructions page
+shot banner
+click 620 46; sleep 0.5       # the Hint button
+click 380 420                 # Watch
+wait_for_log "Ad Opened:" 3
+opened_at=$(date +%s.%N)
+sleep 5
+shot video
+click 902 26                  # its close button is not up during the trailer
+sleep 0.3
+[ "$(count "Ad Closing:")" -eq 0 ] || fail "the video closed during its countdown"
+sleep "$(awk -v t="$opened_at" -v now="$(date +%s.%N)" 'BEGIN { w = 15.5 - (now - t); print (w > 0 ? w : 0) }')"
+shot video_end
+click 902 26
+wait_for_log "Ad Closing:" 2
+kill -TERM "$app_pid"; wait "$app_pid" || true; app_pid=""
+echo "adverts in a window: interstitial, banner and video behaved; pictures in $work"

@@ -73,13 +73,13 @@ press_key
 [ -s "$record" ] || fail "a key press on the first scene wrote no record"
 [ "$(saved lastFrame)" = 4 ] || fail "the record is not of the first scene: lastFrame $(saved lastFrame)"
 t0=$(saved timeCnt) s0=$(saved score) w0=$pressed_at
-sleep 30
+sleep 29.5  # press_key waited 0.5 s already: 30 s from key to key
 press_key
 t1=$(saved timeCnt) s1=$(saved score) w1=$pressed_at
-wall=$(awk -v a="$w0" -v b="$w1" 'BEGIN { printf "%d", b - a + 0.5 }')
+wall=$(awk -v a="$w0" -v b="$w1" 'BEGIN { printf "%.2f", b - a }')
 moved=$((t0 - t1))
 echo "countdown $t0 -> $t1 ($moved s) and score $s0 -> $s1 over $wall s of wall clock"
-[ $((moved - wall)) -ge -1 ] && [ $((moved - wall)) -le 1 ] || fail "the countdown moved $moved s in $wall s"
+awk -v m="$moved" -v w="$wall" 'BEGIN { exit !(m - w <= 1 && w - m <= 1) }' || fail "the countdown moved $moved s in $wall s"
 [ $((s1 - s0)) -eq $((moved * 7)) ] || fail "the score moved $((s1 - s0)) for $moved s"
 
 # ---- minimised, as a window manager does it: both clocks hold

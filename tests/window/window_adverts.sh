@@ -7,23 +7,15 @@
 set -euo pipefail
 app=$1 work=$2
 rm -rf "$work"; mkdir -p "$work"
-for tool in Xvfb xdotool import; do command -v $tool >/dev/null || { echo "$tool is missing"; exit 1; }; done
-
-display=""
-for n in $(seq 181 240); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-Xvfb "$display" -screen 0 1200x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-app_pid=""
+for tool in xdotool import; do command -v $tool >/dev/null || { echo "$tool is missing"; exit 1; }; done
+. "$(dirname "$0")/xvfb.sh"
+app_pid="" xvfb_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  kill $xvfb 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
-export DISPLAY=$display
+start_xvfb "$work"
 log=$work/log.txt
 
 fail() { echo "FAILED: $*"; echo "--- log"; tail -20 "$log"; exit 1; }

@@ -123,23 +123,13 @@ sort -n "$work/menu-rss.txt" | awk -v hwm="$hwm" -v nthreads="$threads_seen" '
 # On a scene the countdown redraws its number every second, so the two runs
 # differ only by what the banner costs.
 command -v xdotool >/dev/null || { echo "xdotool is missing: no banner figures"; exit 0; }
+. "$root/tests/window/app_window.sh"
 scene_idle() {  # label, extra app flags...
   local label=$1; shift
   local log="$work/scene-$label.txt"
-  DISPLAY=$display "$app" "$@" --data-dir "$work/scene-data-$label" --log "$log" &
-  app_pid=$!
-  local wid=""
-  for _ in $(seq 100); do
-    wid=$(DISPLAY=$display xdotool search --name "Escape Trio" 2>/dev/null | head -1 || true)
-    [ -n "$wid" ] && break
-    sleep 0.1
-  done
-  [ -n "$wid" ] || { echo "$label: the window did not open"; exit 1; }
-  click() { DISPLAY=$display xdotool mousemove --window "$wid" "$1" "$2" click 1; }
-  for _ in $(seq 60); do
-    click 480 438; sleep 0.25; click 840 522; sleep 0.25; click 180 260; sleep 0.25
-    grep -q "loading slot 1" "$log" 2>/dev/null && break
-  done
+  export DISPLAY=$display
+  open_window "$log" "$app" "$@" --data-dir "$work/scene-data-$label" || { echo "$label: the window did not open"; exit 1; }
+  to_first_slot "$log" || { echo "$label: the level menu was never reached"; exit 1; }
   for _ in $(seq 200); do grep -q "game loaded: slot 1" "$log" 2>/dev/null && break; sleep 0.1; done
   sleep 3.5
   click 784 50; sleep 0.5                       # the interstitial's close button, if one shows

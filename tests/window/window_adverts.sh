@@ -9,6 +9,7 @@ app=$1 work=$2
 rm -rf "$work"; mkdir -p "$work"
 for tool in xdotool import; do command -v $tool >/dev/null || { echo "$tool is missing"; exit 1; }; done
 . "$(dirname "$0")/xvfb.sh"
+. "$(dirname "$0")/app_window.sh"
 app_pid="" xvfb_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
@@ -24,26 +25,10 @@ wait_for_log() {  # text, seconds
   for _ in $(seq $(($2 * 10))); do grep -qF "$1" "$log" && return 0; sleep 0.1; done
   fail "no \"$1\" in the log after $2 s"
 }
-# The window is 960 x 640, so stage and window coordinates are the same.
-click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
 shot() { import -window "$wid" "$work/$1.png"; }
 
-"$app" --data-dir "$work/data" --log "$log" &
-app_pid=$!
-wid=""
-for _ in $(seq 100); do
-  wid=$(xdotool search --name "Escape Trio" 2>/dev/null | head -1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || fail "the window did not open"
-for _ in $(seq 60); do
-  click 480 438; sleep 0.25   # Play on the title
-  click 840 522; sleep 0.25   # Continue on the intro
-  click 180 260; sleep 0.25   # slot 1 on the level menu
-  [ "$(count "loading slot 1")" -gt 0 ] && break
-done
-[ "$(count "loading slot 1")" -gt 0 ] || fail "the level menu was never reached"
+open_window "$log" "$app" --data-dir "$work/data" || fail "the window did not open"
+to_first_slot "$log" || fail "the level menu was never reached"
 wait_for_log "Received ad: banner" 5
 
 # ---- the interstitial at the end of the loading animation

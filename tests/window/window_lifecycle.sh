@@ -10,6 +10,7 @@ app=$1 work=$2
 rm -rf "$work"; mkdir -p "$work"
 for tool in xdotool xprop; do command -v $tool >/dev/null || { echo "$tool is missing"; exit 1; }; done
 . "$(dirname "$0")/xvfb.sh"
+. "$(dirname "$0")/app_window.sh"
 app_pid="" xvfb_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
@@ -28,30 +29,12 @@ wait_for_log() {  # text, seconds
 }
 # A key press writes the record; `pressed_at` is the wall-clock moment of it.
 press_key() { pressed_at=$(date +%s.%N); xdotool key space; sleep 0.5; }
-click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
 
 start_app() {
   # No advert cards: they would cover the buttons this test clicks.
-  "$app" --no-ads --data-dir "$data" --log "$log" &
-  app_pid=$!
-  wid=""
-  for _ in $(seq 100); do
-    wid=$(xdotool search --name "Escape Trio" 2>/dev/null | head -1 || true)
-    [ -n "$wid" ] && break
-    sleep 0.1
-  done
-  [ -n "$wid" ] || fail "the window did not open"
-  # Title, intro, level menu, first slot. Clicks that come before their
-  # screen is shown land where nothing is, so they are simply tried again
-  # until the slot starts loading.
   local before; before=$(grep -c "loading slot 1" "$log" 2>/dev/null || true)
-  for _ in $(seq 60); do
-    click 480 438; sleep 0.25   # Play on the title
-    click 840 522; sleep 0.25   # Continue on the intro
-    click 180 260; sleep 0.25   # slot 1 on the level menu
-    [ "$(grep -c "loading slot 1" "$log" || true)" -gt "${before:-0}" ] && break
-  done
-  [ "$(grep -c "loading slot 1" "$log" || true)" -gt "${before:-0}" ] || fail "the level menu was never reached"
+  open_window "$log" "$app" --no-ads --data-dir "$data" || fail "the window did not open"
+  to_first_slot "$log" || fail "the level menu was never reached"
   for _ in $(seq 200); do
     [ "$(grep -c "game loaded: slot 1" "$log" || true)" -gt "${before:-0}" ] && break
     sleep 0.1

@@ -33,7 +33,8 @@ press_key() { pressed_at=$(date +%s.%N); xdotool key space; sleep 0.5; }
 start_app() {
   # No advert cards: they would cover the buttons this test clicks.
   local before; before=$(grep -c "loading slot 1" "$log" 2>/dev/null || true)
-  open_window "$log" "$app" --no-ads --data-dir "$data" || fail "the window did not open"
+  # The app's own stderr is kept apart from the log, to see what reaches the terminal.
+  open_window "$log" "$app" --no-ads --data-dir "$data" 2>>"$work/stderr.txt" || fail "the window did not open"
   to_first_slot "$log" || fail "the level menu was never reached"
   for _ in $(seq 200); do
     [ "$(grep -c "game loaded: slot 1" "$log" || true)" -gt "${before:-0}" ] && break
@@ -56,6 +57,7 @@ press_key
 [ -s "$record" ] || fail "a key press on the first scene wrote no record"
 [ "$(saved lastFrame)" = 4 ] || fail "the record is not of the first scene: lastFrame $(saved lastFrame)"
 t0=$(saved timeCnt) s0=$(saved score) w0=$pressed_at
+lines0=$(wc -l <"$log")
 sleep 29.5  # press_key waited 0.5 s already: 30 s from key to key
 press_key
 t1=$(saved timeCnt) s1=$(saved score) w1=$pressed_at
@@ -64,6 +66,8 @@ moved=$((t0 - t1))
 echo "countdown $t0 -> $t1 ($moved s) and score $s0 -> $s1 over $wall s of wall clock"
 awk -v m="$moved" -v w="$wall" 'BEGIN { exit !(m - w <= 1 && w - m <= 1) }' || fail "the countdown moved $moved s in $wall s"
 [ $((s1 - s0)) -eq $((moved * 7)) ] || fail "the score moved $((s1 - s0)) for $moved s"
+# The log keeps events; half a minute of play is none.
+[ "$(wc -l <"$log")" -eq "$lines0" ] || fail "the log grew during play: $(tail -n +$((lines0 + 1)) "$log" | head -3)"
 
 # ---- minimised, as a window manager does it: both clocks hold
 xprop -id "$wid" -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN
@@ -92,4 +96,6 @@ echo "resumed at countdown $t5, score $s5"
 [ $((t4 - t5)) -ge 0 ] && [ $((t4 - t5)) -le 2 ] || fail "the resumed countdown is $t5, closed at $t4"
 [ "$s5" -ge "$s4" ] && [ $((s5 - s4)) -le 14 ] || fail "the resumed score is $s5, closed at $s4"
 stop_app
+# Whatever the machine's sound, the audio library's own complaints stay off the terminal.
+if grep -q "^ALSA lib" "$work/stderr.txt"; then fail "ALSA wrote to the terminal: $(head -2 "$work/stderr.txt")"; fi
 echo "window lifecycle test passed"

@@ -266,7 +266,10 @@ std::unique_ptr<SpotClip> doorSpot() {
     SpotClip* raw = s.get();
     raw->setFrameScript(1, [raw] {
         raw->stop();
-        if (flagSet(*raw, "solve5")) raw->gotoAndPlay(3);
+        // Only as the room's look: a game resumed zoomed into the keypad first shows its
+        // close-up, and the door opens once the player zooms out (input stays on till then).
+        GameDocument* doc = game(*raw);
+        if (flagSet(*raw, "solve5") && doc && doc->TopCount() != 5) raw->gotoAndPlay(3);
     });
     raw->setFrameScript(3, [raw] {
         GameDocument* doc = game(*raw);

@@ -189,6 +189,7 @@ Status App::screenshot(const std::filesystem::path& png) {
 Status App::setAdvertUnsupported(std::string_view kind) {
     const std::optional<AdKind> k = adKindNamed(kind);
     if (!k) return Error{"ads unsupported: not a service: " + std::string(kind)};
+    if (config_.ads_unsupported[static_cast<int>(*k)]) return {};  // already so
     config_.ads_unsupported[static_cast<int>(*k)] = true;
     // The services are set up as the shell is made: make the run again with
     // the new answer (nothing has happened in it yet).

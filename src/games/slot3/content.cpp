@@ -10,7 +10,8 @@ GameContent slot3Content() {
         {.label = "f1", .right = "f2", .left = "main"},
         {.label = "f2", .right = "", .left = "f1"},
     };
-    c.bar = horizontalBar(260, 540, 4, 3);
+    // Above the advert banner's strip along the bottom (50 units), out of its way.
+    c.bar = horizontalBar(260, 490, 4, 3);
     // Frame 1 is the closed panel, the others the item close-ups.
     c.panel.art = {"", "", "", ""};
     return c;

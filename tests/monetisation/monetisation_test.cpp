@@ -120,5 +120,46 @@ TEST_F(MonetisationTest, ABannerThatFailsIsAskedAgainOnlyOnceAGameIsSetUp) {
     EXPECT_TRUE(ads.shown(AdKind::Banner));
 }
 
+TEST_F(MonetisationTest, EveryVideoEventIsLoggedAndTheUnfilledAndClosedOnesAskAgain) {
+    wait(1000);
+    Monetisation& m = shell->monetisation();
+    ASSERT_TRUE(m.RequestFilled);
+    const std::string zone = settings::kVideoZone;
+    struct Case {
+        VideoEventType type;
+        const char* line;  // "" for none
+        bool filled_after;
+        bool asks_again;
+    } cases[] = {
+        {VideoEventType::Clicked, "Ad Clicked: ", true, false},
+        {VideoEventType::Expiring, "Ad Expiring: ", true, false},
+        {VideoEventType::InAppPurchase, "On IAP: ", true, false},
+        {VideoEventType::LeftApplication, "Left App: ", true, false},
+        {VideoEventType::Opened, "Ad Opened: ", true, false},
+        {VideoEventType::RequestNotFilled, "Request Not Filled: ", false, true},
+        {VideoEventType::RequestFilled, "", true, false},
+        {VideoEventType::Closed, "Ad Closing: ", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        m.RequestFilled = true;
+        const std::size_t lines = log.captured().size();
+        m.handleInterstitialEvent(VideoEvent{.type = c.type, .ad = std::nullopt, .zone = zone});
+        const std::vector<std::string> written(log.captured().begin() + static_cast<long>(lines), log.captured().end());
+        if (*c.line) EXPECT_EQ(written, std::vector<std::string>{c.line + zone});
+        else EXPECT_TRUE(written.empty());
+        EXPECT_EQ(m.RequestFilled, c.filled_after);
+        EXPECT_EQ(m.zoneStr, zone);
+        // A new request is answered a second later: filled, by default.
+        wait(HouseAds::kAnswerMs);
+        EXPECT_EQ(m.RequestFilled, c.filled_after || c.asks_again);
+    }
+    // An event for another zone is noted but its advert is not kept for the hint.
+    const VideoAd kept = *m.interstitialVideoAd;
+    m.handleInterstitialEvent(VideoEvent{.type = VideoEventType::RequestFilled, .ad = VideoAd{.zone = "other", .id = 99}});
+    EXPECT_EQ(m.zoneStr, "other");
+    EXPECT_EQ(m.interstitialVideoAd->id, kept.id);
+}
+
 }  // namespace
 }  // namespace et

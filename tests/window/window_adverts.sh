@@ -7,16 +7,9 @@
 set -euo pipefail
 app=$1 work=$2
 rm -rf "$work"; mkdir -p "$work"
-for tool in xdotool import; do command -v $tool >/dev/null || { echo "$tool is missing"; exit 1; }; done
 . "$(dirname "$0")/xvfb.sh"
 . "$(dirname "$0")/app_window.sh"
-app_pid="" xvfb_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-start_xvfb "$work"
+window_test_begin "$work" xdotool import
 log=$work/log.txt
 
 fail() { echo "FAILED: $*"; echo "--- log"; tail -20 "$log"; exit 1; }

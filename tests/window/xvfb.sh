@@ -11,3 +11,14 @@ start_xvfb() {
   [ -s "$number" ] || { echo "Xvfb did not start"; cat "$1/xvfb.log"; return 1; }
   export DISPLAY=":$(head -1 "$number")"
 }
+
+# window_test_begin WORK TOOL...: checks that the tools are there, starts the
+# display and ends the app (app_pid) and the display when the test exits.
+window_test_begin() {
+  local work=$1 tool
+  shift
+  for tool in "$@"; do command -v "$tool" >/dev/null || { echo "$tool is missing"; exit 1; }; done
+  app_pid="" xvfb_pid=""
+  trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; true' EXIT
+  start_xvfb "$work"
+}

@@ -39,11 +39,14 @@ class Spot:
     name -> (x, y, width) in the object's own coordinates (width of the part placed there)."""
 
     def __init__(self, scene, k, draw, size, at, scale, looks, closeups, face=None, anchors=None,
-                 face_anchors=None, backdrop="wall", full_canvas=False):
+                 face_anchors=None, backdrop="wall", full_canvas=False, regions=None):
         self.scene, self.k, self.draw, self.size = scene, k, draw, size
         self.at, self.scale, self.looks, self.closeups = at, scale, looks, closeups
         self.face, self.anchors, self.face_anchors = face, anchors or {}, face_anchors or {}
         self.backdrop, self.full_canvas = backdrop, full_canvas
+        # A tall object's close-up may show parts of it side by side, larger:
+        # [((x0, y0, x1, y1) in the drawing, (x, y) on the stage, scale), ...].
+        self.regions = regions
 
     @property
     def key(self):
@@ -85,9 +88,9 @@ SPOTS = [
          {1: "locked", 3: "done", 4: "open", 5: "open", 6: "gear", 7: "spring"},
          ["locked", "open", "gear", "spring", "done"],
          anchors={"mc24": (260, 300, 70), "mc25": (150, 190, 150), "s1": (80, 170, 64), "s2": (220, 170, 64),
-                  "obj13_0": (80, 276, 50), "obj14_0": (220, 276, 50),
+                  "obj13_0": (80, 232, 50), "obj14_0": (220, 232, 50),
                   "mc27": (98, 348, 80), "mc28": (206, 346, 90), "mc29": (155, 440, 70), "obj15_0": (150, 528, 60)},
-         backdrop="floor"),
+         backdrop="floor", regions=[((16, 40, 284, 268), (229, 203), 1.1), ((16, 268, 290, 586), (555, 155), 1.1)]),
     Spot("f1", 5, O.window_seat, (420, 260), (386, 333), 0.45,
          {1: "closed", 3: "done", 4: "lid_up", 5: "tray_out", 6: "drawer_open"},
          ["closed", "lid_up", "tray_out", "drawer_open", "done"],
@@ -187,8 +190,26 @@ def spot_look(spot, state):
 def close_up(spot, draw, size, state, title):
     ox, oy, s = spot.close_fit(*size)
     defs, body = closeup_backdrop(spot.backdrop) if not state.endswith("_part") else ([], [])
+    if spot.regions and draw is spot.draw:
+        for i, ((x0, y0, x1, y1), (dx, dy), k) in enumerate(spot.regions):
+            cid = "part%d" % i
+            defs.append('<clipPath id="%s"><rect x="%s" y="%s" width="%s" height="%s"/></clipPath>' % (
+                cid, x0, y0, x1 - x0, y1 - y0))
+            body += [rect(dx - 10, dy - 10, (x1 - x0) * k + 20, (y1 - y0) * k + 20, C["wood"], stroke=C["wood_edge"],
+                          sw=3, rx=10),
+                     PEN.group([PEN.group(draw(state), clip_path="url(#%s)" % cid)],
+                               transform=tr(dx - x0 * k, dy - y0 * k, k))]
+        return PEN.document(body, defs, title)
     body.append(PEN.group(draw(state), transform=tr(ox, oy, s)))
     return PEN.document(body, defs, title)
+
+
+def region_point(spot, x, y):
+    """Where a point of the drawing lands on a close-up made of regions, and at what scale."""
+    for (x0, y0, x1, y1), (dx, dy), k in spot.regions:
+        if x0 <= x <= x1 and y0 <= y <= y1:
+            return dx + (x - x0) * k, dy + (y - y0) * k, k
+    raise ValueError("%s: (%s, %s) lies in no region" % (spot.key, x, y))
 
 
 def anchor_places(spot, anchors, size, prefix):
@@ -199,8 +220,12 @@ def anchor_places(spot, anchors, size, prefix):
         x, y, width = a[:3]
         art_w = a[3] if len(a) > 3 else 80
         art_h = a[4] if len(a) > 4 else art_w
-        k = width * s / art_w
-        place("%s.%s.%s" % (spot.key, prefix, name), ox + x * s - art_w * k / 2, oy + y * s - art_h * k / 2, k)
+        if spot.regions and prefix == "close":
+            cx, cy, rs = region_point(spot, x, y)
+        else:
+            cx, cy, rs = ox + x * s, oy + y * s, s
+        k = width * rs / art_w
+        place("%s.%s.%s" % (spot.key, prefix, name), cx - art_w * k / 2, cy - art_h * k / 2, k)
 
 
 def write_spots():

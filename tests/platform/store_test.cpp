@@ -415,6 +415,12 @@ const std::vector<DamageCase>& damageCases() {
         {"a record nested 32 levels deep, the most we accept",
          bytes(R"({"lastFrame": 4, "clueArr": )" + nested(31) + "}"), Outcome::loads,
          {{"lastFrame", 4}, {"clueArr", json::parse(nested(31))}}},
+        // Whole JSON records: numbers out of the game's ranges are for the
+        // fields to refuse, one by one, not a reason to drop the whole record.
+        {"a record with the top score", bytes(R"({"lastFrame": 5, "score": 2147483647})"), Outcome::loads,
+         {{"lastFrame", 5}, {"score", 2147483647}}},
+        {"a record with numbers no integer holds", bytes(R"({"timeCnt": 1e300, "gid": -1.5, "array": [3, 1e300]})"),
+         Outcome::loads, {{"timeCnt", 1e300}, {"gid", -1.5}, {"array", {3, 1e300}}}},
         {"an empty file", bytes(""), Outcome::movedAside},
         {"garbage", bytes("\x89PNG\r\n\x1a\n not a record"), Outcome::movedAside},
         {"a truncated record", bytes(R"({"lastFrame": 3, "array": [1, 2)"), Outcome::movedAside},

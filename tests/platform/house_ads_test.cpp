@@ -285,6 +285,16 @@ TEST(HouseAds, TheRatingPromptShowsByItsRuleAndItsButtonsAnswer) {
                                   RatingEvent::PromptShown, RatingEvent::Rated));
 }
 
+TEST(HouseAds, AStandingBannerWakesNothing) {
+    AdsFixture f;
+    f.ads.adService().init("unit");
+    f.ads.adService().showSmartBanner(BannerAlign::Centre, BannerAlign::Bottom);
+    f.wait(1000);
+    ASSERT_TRUE(f.ads.shown(AdKind::Banner));
+    EXPECT_FALSE(f.rt.scheduler.nextDue()) << "no timer and no frame tick while it stands still";
+    EXPECT_FALSE(f.rt.stage.wantsTicks());
+}
+
 TEST(HouseAds, ListenersThatLeftHearNothing) {
     AdsFixture f;
     f.ads.adService().init("unit");

@@ -138,7 +138,8 @@ def countdown_pill():
 
 
 def rating_panel():
-    x, y, w, h = 180, 150, 600, 340
+    # The title, message and three buttons (176 x 60 at y 362) are laid on top by the code.
+    x, y, w, h = 180, 150, 600, 300
     defs, body = panel(x, y, w, h, gid="rateG")
     items = [veil()] + body
     for i in range(5):

@@ -151,7 +151,7 @@ PANEL_PARTS = {
     5: {"mc47": (320, 220, 330), "obj34_0": (320, 240, 140)},
     6: {"mc48": (205, 270, 120), "mc49": (320, 150, 120), "mc50": (440, 270, 120), "obj35_0": (320, 150, 130)},
     7: {"mc44": (320, 210, 330), "obj36_0": (320, 260, 130)},
-    8: {"mc1": (320, 220, 340), "s1": (240, 220, 300), "s2": (400, 220, 300)},
+    8: {"mc1": (320, 220, 340), "s1": (320, 220, 300), "s2": (320, 220, 300)},
 }
 
 
@@ -167,10 +167,8 @@ def write_panels(out_dir, place):
     place("panel", PANEL_AT[0], PANEL_AT[1], 1)
     for frame, parts in PANEL_PARTS.items():
         for name, (x, y, w) in parts.items():
-            art_w = 300 if (frame == 8 and name in ("s1", "s2")) else 80
-            k = w / art_w
-            ox = x - art_w * k / 2 if not (frame == 8 and name in ("s1", "s2")) else 320 - 150
-            place("panel.%d.%s" % (frame, name), ox, y - art_w * k / 2, k)
+            # (x, y) is the part's centre; the table keeps the scale of an 80-wide picture.
+            place("panel.%d.%s" % (frame, name), x - w / 2, y - w / 2, w / 80)
 
 
 # ---------------------------------------------------------------- close-up parts

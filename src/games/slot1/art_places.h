@@ -191,8 +191,8 @@ inline constexpr Place kPlaces[] = {
     {"panel.7.mc44", 155, 45, 4.125},
     {"panel.7.obj36_0", 255, 195, 1.625},
     {"panel.8.mc1", 150, 50, 4.25},
-    {"panel.8.s1", 170, 70, 1},
-    {"panel.8.s2", 170, 70, 1},
+    {"panel.8.s1", 170, 70, 3.75},
+    {"panel.8.s2", 170, 70, 3.75},
 };
 
 }  // namespace et::slot1_art

@@ -328,9 +328,10 @@ public:
 private:
     static Timeline timeline() {
         Timeline tl{.frames = 2, .art = {{1, "slot1/panel_8_sockets"}, {2, "slot1/panel_8_assembled"}}};
-        tl.placements.push_back(hotspotAt("mc1", "panel.8.mc1", 1, 1));
         tl.placements.push_back(placeAt("s1", "panel.8.s1", [] { return twoFrames("", "slot1/panel_8_half_left"); }, 1, 1, 300));
         tl.placements.push_back(placeAt("s2", "panel.8.s2", [] { return twoFrames("", "slot1/panel_8_half_right"); }, 1, 1, 300));
+        // The hotspot lies over the halves, so a half in place never hides it.
+        tl.placements.push_back(hotspotAt("mc1", "panel.8.mc1", 1, 1));
         return tl;
     }
     void socketsFrame() {
@@ -341,8 +342,6 @@ private:
         }
         if (Clip* s1 = child("s1")) s1->gotoAndStop(flagSet(*this, "done1_hit") ? 2 : 1);
         if (Clip* s2 = child("s2")) s2->gotoAndStop(flagSet(*this, "done2_hit") ? 2 : 1);
-        for (const char* s : {"s1", "s2"})
-            if (Clip* c = child(s)) c->setInputEnabled(false);
         if (Clip* mc = child("mc1")) {
             makeButton(*mc);
             mc->on(EventType::Tap, *this, "fit", [this](const Event&) { fit(); });

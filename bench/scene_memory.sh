@@ -10,24 +10,17 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 app=${1:-$root/build-bench/bench/escape-trio-benchgame}
 [ -x "$app" ] || { echo "no app at $app (build it first)"; exit 1; }
-command -v Xvfb >/dev/null || { echo "Xvfb is missing"; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/et-scene-XXXXXX")
-display=""
-for n in $(seq 241 299); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-xvfb="" app_pid=""
+. "$root/tests/window/xvfb.sh"
+xvfb_pid="" app_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill -TERM "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb "$display" -screen 0 1200x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+start_xvfb "$work"
 kb() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status"; }
 
 {
@@ -45,7 +38,7 @@ kb() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status"; }
   echo "expect @game/panel frame 2"
   for i in $(seq -w 0 39); do echo "screenshot scene_$i.png"; done
 } >"$work/scene.et"
-DISPLAY=$display "$app" --script "$work/scene.et" --screenshots "$work/shots" --data-dir "$work/data" \
+"$app" --script "$work/scene.et" --screenshots "$work/shots" --data-dir "$work/data" \
   --log "$work/log.txt" >"$work/out.txt" 2>&1 &
 app_pid=$!
 : >"$work/rss.txt"

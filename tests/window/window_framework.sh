@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The framework's timed steps on the wall clock, in a real window under a
+# virtual X display: the faded test game (slot 2 of escape-trio-testgame)
+# played with real clicks. A scene change and a zoom wait 200 ms behind the
+# fade, then go on; a pick-up is on disk at once; zooming out fades back. Each step is read from the saved record, which every key press
+# writes.
+set -euo pipefail
+app=$1 work=$2
+rm -rf "$work"; mkdir -p "$work"
+command -v xdotool >/dev/null || { echo "xdotool is missing"; exit 1; }
+. "$(dirname "$0")/xvfb.sh"
+app_pid="" xvfb_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+start_xvfb "$work"
+data=$work/data log=$work/log.txt record=$work/data/testgame2.json
+
+fail() { echo "FAILED: $*"; echo "--- log"; tail -20 "$log"; exit 1; }
+saved() { grep -o "\"$1\": *[^,}]*" "$record" | head -1 | sed 's/.*: *//'; }
+click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
+save_now() { xdotool key space; sleep 0.3; }
+
+"$app" --no-ads --data-dir "$data" --log "$log" &
+app_pid=$!
+wid=""
+for _ in $(seq 100); do
+  wid=$(xdotool search --name "Escape Trio" 2>/dev/null | head -1 || true)
+  [ -n "$wid" ] && break
+  sleep 0.1
+done
+[ -n "$wid" ] || fail "the window did not open"
+for _ in $(seq 60); do
+  click 480 438; sleep 0.25   # Play on the title
+  click 840 522; sleep 0.25   # Continue on the intro
+  click 480 260; sleep 0.25   # slot 2 on the level menu
+  grep -q "loading slot 2" "$log" 2>/dev/null && break
+done
+grep -q "loading slot 2" "$log" || fail "the level menu was never reached"
+for _ in $(seq 200); do grep -q "game loaded: slot 2" "$log" && break; sleep 0.1; done
+sleep 0.5
+click 480 384; sleep 0.5   # New game
+click 480 516; sleep 1     # Start
+save_now
+[ "$(saved lastFrame)" = 4 ] || fail "not on the first scene: lastFrame $(saved lastFrame)"
+
+# The right arrow: the scene changes once the 200 ms wait is over.
+click 912 320
+sleep 1
+save_now
+[ "$(saved lastFrame)" = 5 ] || fail "the right arrow did not lead to the next scene: lastFrame $(saved lastFrame)"
+
+# The shelf zooms in behind the fade.
+click 480 350
+sleep 1
+save_now
+[ "$(saved TopCount)" = 1 ] || fail "the shelf did not zoom in: TopCount $(saved TopCount)"
+[ "$(saved HitClip)" = true ] || fail "HitClip $(saved HitClip) while zoomed"
+
+# The gem: on disk at once, without a key press.
+click 480 340
+sleep 1.2
+tr -d ' \n' <"$record" | grep -q '"array":\[3\]' || fail "the gem is not on disk: $(tr -d ' \n' <"$record" | grep -o '"array":\[[^]]*\]')"
+[ "$(saved gem_taken)" = true ] || fail "the gem's flag is not on disk with it"
+
+# Back out of the close-up, behind the fade again.
+click 80 40
+sleep 1
+save_now
+[ "$(saved TopCount)" = 0 ] || fail "the back button did not zoom out: TopCount $(saved TopCount)"
+[ "$(saved HitClip)" = false ] || fail "HitClip $(saved HitClip) after zooming out"
+echo "ok"

@@ -99,7 +99,7 @@ GameContent benchContent(Style style, int bar_slots) {
     c.scenes[0].extras.push_back(Placement{.name = "bell", .make = [bar_slots] { return std::make_unique<Bell>(bar_slots); },
                                            .x = 820, .y = 470});
     for (int id : kItems) c.items.push_back({.id = id, .art = "slot1/item_" + std::to_string(id)});
-    c.bar = style == Style::Instant ? verticalBar(6, 100, 4, 6) : horizontalBar(260, 540, 4, 3);
+    c.bar = style == Style::Instant ? verticalBar(6, 84, 4, 6) : horizontalBar(260, 490, 4, 3);
     c.panel = {.x = 240, .y = 120, .art = {"", "slot1/panel_3_locked", "slot1/panel_4_closed"}, .close_x = 424, .close_y = 100};
     c.close_ups = {{.items = {1}, .frame = 2, .blocked_by = {3}}, {.items = {3}, .frame = 3, .blocked_by = {2}}};
     return c;

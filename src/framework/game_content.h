@@ -110,7 +110,9 @@ struct GameContent {
 };
 
 // The framework's standard bars: slot markers a page at a time, the window
-// showing one page. `per_page` markers on each of `pages` pages.
+// showing one page. `per_page` markers on each of `pages` pages. The upright
+// bar is 500 high, the sliding one 96: keep them clear of the banner advert
+// along the stage's bottom 50 (upright at y 84, sliding at y 490).
 BarRow verticalBar(double x, double y, int per_page, int pages);    // 380 a page
 BarRow horizontalBar(double x, double y, int per_page, int pages);  // 320.5 a page
 

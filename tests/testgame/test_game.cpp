@@ -145,7 +145,7 @@ GameContent testGameContent(Style style) {
     };
     for (int n = 1; n <= kTestGameItems; ++n)
         c.items.push_back({.id = n, .art = "testgame/item_" + std::to_string(n), .park_x = -500, .park_y = 0});
-    c.bar = style == Style::Instant ? verticalBar(6, 100, 4, 6) : horizontalBar(260, 490, 4, 3);  // above the banner strip
+    c.bar = style == Style::Instant ? verticalBar(6, 84, 4, 6) : horizontalBar(260, 490, 4, 3);  // above the banner strip
     c.panel = {.x = 240, .y = 140, .art = {"", "testgame/panel_gem", "testgame/panel_coin"}, .close_x = 424, .close_y = 4};
     // The faded games open the panel at (0, 0): clear of the clock above.
     if (style == Style::Faded) c.panel.close_y = 100;

@@ -446,7 +446,7 @@ GameContent slot1Content() {
         }
         c.items.push_back(item);
     }
-    c.bar = verticalBar(6, 100, 4, 6);
+    c.bar = verticalBar(6, 84, 4, 6);
     const ArtPlace panel = artPlace("panel");
     // Frame 1 is the closed panel; frames 3 to 8 draw their card in their clip; frame 2 is unused.
     c.panel = {.x = panel.x, .y = panel.y, .art = {"", "", "", "", "", "", "", ""}, .parts = panelParts(),

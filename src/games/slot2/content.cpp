@@ -13,7 +13,7 @@ GameContent slot2Content() {
         {.label = "f4", .right = "f5", .left = "f3"},
         {.label = "f5", .right = "", .left = "f4"},
     };
-    c.bar = verticalBar(6, 100, 4, 6);
+    c.bar = verticalBar(6, 84, 4, 6);
     // Frame 1 is the closed panel, the others the item close-ups.
     c.panel.art = {"", "", "", "", "", "", ""};
     // The close-up rule: item, the frame it opens, the frames that block it.

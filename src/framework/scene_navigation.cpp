@@ -140,10 +140,11 @@ void GameDocument::coomonfunscalls() {
     if (Clip* l = child("Left_btn")) l->on(EventType::Press, *this, "Left_btnFun", [this](const Event&) { Left_btnFun(); });
     if (Clip* d = child("Down_btn")) d->on(EventType::Press, *this, "Down_btnFun", [this](const Event&) { Down_btnFun(); });
     if (Clip* bar = child("pannals")) bar->handCursor = true;
+    // 3. Zoomed exactly when a spot is: a game resumed while zoomed stays
+    // zoomed, with its way out, and one saved in the middle of a faded zoom
+    // (the flag set, the spot not yet) does not refuse the arrows for ever.
+    HitClip() = TopCount() >= 1;
     if (style() == Style::Instant) {
-        // 3. Cleared only when no zoom was restored: a game resumed while
-        // zoomed stays zoomed, with its way out.
-        HitClip() = TopCount() >= 1;
         // 4., 5.
         layOut();
         firstSceneHooks();

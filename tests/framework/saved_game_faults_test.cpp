@@ -200,6 +200,22 @@ TEST(SavedGameFaults, AGameResumedWhileZoomedShowsTheWayOut) {
     }
 }
 
+// Saved in the 200 ms of a faded zoom (the flag already set, the spot not
+// yet, or the other way out): the arrows still lead on after a resume.
+TEST(SavedGameFaults, AGameSavedMidFadeResumesWithWorkingArrows) {
+    DocumentFixture fx{testGames()};
+    GameDocument& d = fx.host(2);
+    fx.store(2).set("lastFrame", 4);
+    fx.store(2).set("TopCount", 0);
+    fx.store(2).set("HitClip", true);
+    d.loadFun();
+    d.GoFun();
+    EXPECT_FALSE(d.HitClip());
+    d.Right_btnFun();
+    fx.wait(250);
+    EXPECT_EQ(d.currentLabel(), "f1");
+}
+
 // The close button is there on the closed panel too, so wiring it on the
 // first scene lets it close every close-up opened later.
 TEST(SavedGameFaults, ThePanelsCloseButtonIsWiredOnTheClosedPanel) {

@@ -19,9 +19,18 @@ start_xvfb "$work"
 data=$work/data log=$work/log.txt record=$work/data/testgame2.json
 
 fail() { echo "FAILED: $*"; echo "--- log"; tail -20 "$log"; exit 1; }
-saved() { grep -o "\"$1\": *[^,}]*" "$record" | head -1 | sed 's/.*: *//'; }
+saved() { [ -f "$record" ] && grep -o "\"$1\": *[^,}]*" "$record" | head -1 | sed 's/.*: *//'; }
 click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
 save_now() { xdotool key space; sleep 0.3; }
+# Presses a key (which saves) until the record holds KEY = VALUE, for up to
+# 6 s: a loaded machine may draw late, but the step must come.
+until_saved() {
+  for _ in $(seq 20); do
+    save_now
+    [ "$(saved "$1")" = "$2" ] && return 0
+  done
+  return 1
+}
 
 "$app" --no-ads --data-dir "$data" --log "$log" &
 app_pid=$!
@@ -42,33 +51,33 @@ grep -q "loading slot 2" "$log" || fail "the level menu was never reached"
 for _ in $(seq 200); do grep -q "game loaded: slot 2" "$log" && break; sleep 0.1; done
 sleep 0.5
 click 480 384; sleep 0.5   # New game
-click 480 516; sleep 1     # Start
-save_now
+for _ in $(seq 20); do
+  click 480 516; sleep 0.3   # Start, until the first scene has been set up and saves
+  save_now
+  [ "$(saved lastFrame 2>/dev/null)" = 4 ] && break
+done
 [ "$(saved lastFrame)" = 4 ] || fail "not on the first scene: lastFrame $(saved lastFrame)"
 
 # The right arrow: the scene changes once the 200 ms wait is over.
 click 912 320
-sleep 1
-save_now
-[ "$(saved lastFrame)" = 5 ] || fail "the right arrow did not lead to the next scene: lastFrame $(saved lastFrame)"
+until_saved lastFrame 5 || fail "the right arrow did not lead to the next scene: lastFrame $(saved lastFrame)"
+sleep 1  # the fade plays out, input off until its end
 
 # The shelf zooms in behind the fade.
 click 480 350
-sleep 1
-save_now
-[ "$(saved TopCount)" = 1 ] || fail "the shelf did not zoom in: TopCount $(saved TopCount)"
+until_saved TopCount 1 || fail "the shelf did not zoom in: TopCount $(saved TopCount)"
 [ "$(saved HitClip)" = true ] || fail "HitClip $(saved HitClip) while zoomed"
+sleep 1
 
 # The gem: on disk at once, without a key press.
 click 480 340
-sleep 1.2
+for _ in $(seq 30); do tr -d ' \n' <"$record" | grep -q '"array":\[3\]' && break; sleep 0.2; done
 tr -d ' \n' <"$record" | grep -q '"array":\[3\]' || fail "the gem is not on disk: $(tr -d ' \n' <"$record" | grep -o '"array":\[[^]]*\]')"
 [ "$(saved gem_taken)" = true ] || fail "the gem's flag is not on disk with it"
 
 # Back out of the close-up, behind the fade again.
+sleep 1  # the gem's flight ends and input is back (600 ms)
 click 80 40
-sleep 1
-save_now
-[ "$(saved TopCount)" = 0 ] || fail "the back button did not zoom out: TopCount $(saved TopCount)"
-[ "$(saved HitClip)" = false ] || fail "HitClip $(saved HitClip) after zooming out"
+until_saved HitClip false || fail "the back button did not zoom out: HitClip $(saved HitClip)"
+[ "$(saved TopCount)" = 0 ] || fail "TopCount $(saved TopCount) after zooming out"
 echo "ok"

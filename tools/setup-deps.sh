@@ -5,11 +5,11 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev librsvg2-dev
+  libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev librsvg2-dev libx11-dev
   nlohmann-json3-dev libcli11-dev fonts-dejavu-core fonts-dejavu-extra
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick xdotool)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick xdotool libxtst-dev)
 fi
 # The art generators' contact sheets and render comparisons rasterise SVG.
 if [ "${1:-}" = "--art" ]; then

@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/window_run.h"
 
 #include <chrono>
 #include <random>
@@ -80,6 +81,7 @@ struct App::Run {
 App::App(AppConfig config, Log& log) : config_(std::move(config)), log_(log) {}
 
 App::~App() {
+    closeWindow();
     if (run_ && !closed_) close();
 }
 

@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "app/script_host.h"
+#include "app/window_settings.h"
+#include "platform/result.h"
 #include "platform/log.h"
 
 namespace et {
 
 class Ads;
 class ArtLibrary;
+class SdlWindow;
 struct SlotGame;
 class HouseAds;
 
@@ -26,6 +29,8 @@ struct AppConfig {
     // Advert services that report "unsupported" (all of them with --no-ads),
     // by AdKind: banner, interstitial, video, rating.
     std::array<bool, 4> ads_unsupported{};
+    // The file that remembers the window's size, place and full screen; empty: none.
+    std::filesystem::path window_settings;
 };
 
 class App : public ScriptHost {
@@ -56,6 +61,15 @@ public:
     // closes what is open or goes back (Ads::escapeKey).
     void keyPress(bool escape);
 
+    // The desktop window, wired to the app's input and events, placed as
+    // `place` says or else as the settings file remembers. One at a time.
+    Result<SdlWindow*> openWindow(std::optional<WindowPlace> place = std::nullopt);
+    SdlWindow* window() const;
+    // The window was closed, Ctrl+Q pressed, or the app told to quit (or no window is open).
+    bool windowClosed() const;
+    // Remembers the window's place in the settings file, then closes it.
+    void closeWindow();
+
     // The interactive loop in a window; a script, when given, runs first
     // (its time is then the wall clock). Returns the exit status.
     int runWindowed(const std::string& script, const std::string& script_name, const std::string& screenshots);
@@ -63,9 +77,11 @@ public:
 private:
     const std::vector<SlotGame>& games() const;
     struct Run;
+    struct WindowRun;
     AppConfig config_;
     Log& log_;
     std::unique_ptr<Run> run_;
+    std::unique_ptr<WindowRun> window_;
     bool closed_ = false;
 };
 

@@ -7,26 +7,13 @@
 #include "app/app.h"
 #include "app/clock_loop.h"
 #include "app/script_runner.h"
+#include "app/window_run.h"
 #include "platform/runtime.h"
 #include "render/sdl_window.h"
 
 namespace et {
 
 namespace {
-
-// The pointer turns into a hand over a control that is wired for taps.
-struct HandCursor {
-    // Made on first use: SDL's video is up only once the window is open.
-    SDL_Cursor* hand = nullptr;
-    SDL_Cursor* arrow = nullptr;
-    bool shown = false;
-    // Called while the window (and SDL's video) is still up.
-    void release() {
-        if (hand) SDL_FreeCursor(hand);
-        if (arrow) SDL_FreeCursor(arrow);
-        hand = arrow = nullptr;
-    }
-};
 
 void showHandOver(Runtime& rt, Point p, HandCursor& cursor) {
     bool over_control = false;
@@ -40,32 +27,65 @@ void showHandOver(Runtime& rt, Point p, HandCursor& cursor) {
 
 }  // namespace
 
-int App::runWindowed(const std::string& script, const std::string& script_name, const std::string& screenshots) {
-    start();
-    bool quit = false;
-    HandCursor hand;
+Result<SdlWindow*> App::openWindow(std::optional<WindowPlace> place) {
+    if (window_ && window_->sdl) return window_->sdl.get();
+    window_ = std::make_unique<WindowRun>();
+    WindowRun& w = *window_;
+    if (!config_.window_settings.empty())
+        w.settings = std::make_unique<WindowSettings>(w.fs, log_, config_.window_settings);
+    if (!place) place = w.settings ? w.settings->load() : WindowPlace{};
     WindowEvents events{
         .pointerDown = [this](Point p) { runtime().stage.pointerDown(p); },
         .pointerMove =
-            [this, &hand](Point p) {
+            [this](Point p) {
                 runtime().stage.pointerMove(p);
-                showHandOver(runtime(), p, hand);
+                showHandOver(runtime(), p, window_->hand);
             },
         .pointerUp = [this](Point p) { runtime().stage.pointerUp(p); },
         .pointerLeave = [this] { runtime().stage.pointerLeave(); },
         .deactivate = [this] { runtime().app.raise(AppEvent::Deactivate); },
         .activate = [this] { runtime().app.raise(AppEvent::Activate); },
         .key = [this](WindowKey k) { keyPress(k == WindowKey::Escape); },
-        .close = [&quit] { quit = true; },
+        .close = [this] { window_->quit = true; },
     };
-    Result<std::unique_ptr<SdlWindow>> opened = SdlWindow::open(art(), log_, std::move(events));
+    Result<std::unique_ptr<SdlWindow>> opened =
+        SdlWindow::open(art(), log_, std::move(events),
+                        WindowOptions{.width = place->width, .height = place->height, .x = place->x, .y = place->y,
+                                      .fullscreen = place->fullscreen});
+    if (!opened) {
+        window_.reset();
+        return Error{opened.error()};
+    }
+    w.sdl = std::move(opened.value());
+    runtime().app.setKeepAwakeHook([] { SDL_DisableScreenSaver(); });
+    return w.sdl.get();
+}
+
+SdlWindow* App::window() const { return window_ ? window_->sdl.get() : nullptr; }
+
+bool App::windowClosed() const { return !window_ || window_->quit; }
+
+void App::closeWindow() {
+    if (!window_) return;
+    if (window_->sdl && window_->settings) {
+        const WindowOptions now = window_->sdl->place();
+        (void)window_->settings->save(WindowPlace{.width = now.width, .height = now.height, .x = now.x, .y = now.y,
+                                                  .fullscreen = now.fullscreen});
+    }
+    if (run_) runtime().app.setKeepAwakeHook({});
+    window_->hand.release();
+    window_.reset();
+}
+
+int App::runWindowed(const std::string& script, const std::string& script_name, const std::string& screenshots) {
+    start();
+    Result<SdlWindow*> opened = openWindow();
     if (!opened) {
         log_.line("cannot open the window: " + opened.error());
         std::cerr << "escape-trio: cannot open the window: " << opened.error() << "\n";
         return 1;
     }
     SdlWindow& window = *opened.value();
-    runtime().app.setKeepAwakeHook([] { SDL_DisableScreenSaver(); });
 
     int status = 0;
     if (!script.empty()) {
@@ -82,7 +102,7 @@ int App::runWindowed(const std::string& script, const std::string& script_name, 
             window.present(runtime());
             window.waitAndDispatch(0);
         }
-        hand.release();
+        closeWindow();
         close();
         return status;
     }
@@ -96,8 +116,8 @@ int App::runWindowed(const std::string& script, const std::string& script_name, 
                                window.waitAndDispatch(timeout_ms, woke);
                            },
                            .present = [this, &window] { window.present(runtime()); },
-                           .running = [this, &quit] { return !quit && !runtime().exitRequested(); }});
-    hand.release();
+                           .running = [this] { return !windowClosed() && !runtime().exitRequested(); }});
+    closeWindow();
     close();
     return status;
 }

@@ -37,6 +37,7 @@ int runApp(int argc, char** argv, const std::vector<SlotGame>* games) {
                      .headless = headless,
                      .games = games};
     if (no_ads) config.ads_unsupported = {true, true, true, false};
+    if (!headless) config.window_settings = WindowSettings::defaultFile();
     // Scripts check what was logged.
     if (!script.empty()) log.setCapture(true);
     App app(config, log);

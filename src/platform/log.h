@@ -19,6 +19,7 @@ public:
     // Keeps lines in memory too, so tests can read what was logged.
     void setCapture(bool on) { capture_ = on; }
     const std::vector<std::string>& captured() const { return lines_; }
+    void clearCaptured() { lines_.clear(); }
 
     void line(std::string_view text);
 

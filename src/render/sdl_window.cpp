@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#undef Status
+
 namespace et {
 
 namespace {
@@ -25,6 +30,42 @@ std::optional<cairo_format_t> cairoFormatOf(Uint32 sdl_format) {
     return std::nullopt;
 }
 
+// Whether a good part of the window (its title bar's corner, at least) would
+// be on one of the screens: a place remembered from a screen that has gone
+// is not used.
+bool onSomeScreen(int x, int y, int w, int h) {
+    constexpr int kEnough = 48;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect d;
+        if (SDL_GetDisplayBounds(i, &d) != 0) continue;
+        const int x0 = std::max(x, d.x), x1 = std::min(x + w, d.x + d.w);
+        const int y0 = std::max(y, d.y), y1 = std::min(y + std::min(h, kEnough), d.y + d.h);
+        if (x1 - x0 >= kEnough && y1 - y0 >= std::min(h, kEnough) / 2) return true;
+    }
+    return false;
+}
+
+// Whether an X window manager runs (one that would act on a full-screen
+// request): it announces itself on the root window. Other video drivers
+// (Wayland, a phone's) always have someone to ask.
+bool windowManagerRuns(SDL_Window* w) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    ::Display* dpy = info.info.x11.display;
+    const Atom check = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == 0) return false;
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    const int got = XGetWindowProperty(dpy, DefaultRootWindow(dpy), check, 0, 1, False, XA_WINDOW, &type, &format,
+                                       &items, &after, &data);
+    const bool present = got == 0 && type == XA_WINDOW && items == 1;
+    if (data) XFree(data);
+    return present;
+}
+
 }  // namespace
 
 Result<std::unique_ptr<SdlWindow>> SdlWindow::open(ArtLibrary& art, Log& log, WindowEvents events,
@@ -34,9 +75,13 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::open(ArtLibrary& art, Log& log, Wi
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return Error{std::string("cannot start SDL video: ") + SDL_GetError()};
     Uint32 flags = SDL_WINDOW_RESIZABLE;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* w = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     std::max(1, options.width), std::max(1, options.height), flags);
+    const int width = std::max(1, options.width), height = std::max(1, options.height);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (options.x && options.y && onSomeScreen(*options.x, *options.y, width, height)) {
+        x = *options.x;
+        y = *options.y;
+    }
+    SDL_Window* w = SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags);
     if (!w) {
         std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -44,6 +89,14 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::open(ArtLibrary& art, Log& log, Wi
     }
     SDL_SetWindowMinimumSize(w, 96, 64);
     std::unique_ptr<SdlWindow> win(new SdlWindow(art, log, std::move(events), w));
+    win->windowed_w_ = width;
+    win->windowed_h_ = height;
+    if (x != SDL_WINDOWPOS_CENTERED) {
+        win->windowed_x_ = x;
+        win->windowed_y_ = y;
+    }
+    win->noteWindowedPlace();
+    if (options.fullscreen) win->setFullscreen(true);
     win->setIcon();
     win->fitArtCache();
     SDL_DisableScreenSaver();
@@ -186,7 +239,11 @@ void SdlWindow::handle(const SDL_Event& ev) {
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:  // every size change, by the user or not
             fitArtCache();
+            noteWindowedPlace();
             needs_redraw_ = true;
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            noteWindowedPlace();
             break;
         case SDL_WINDOWEVENT_LEAVE:
             call(events_.pointerLeave);
@@ -275,12 +332,65 @@ void SdlWindow::draw(const Stage& stage) {
     needs_redraw_ = false;
 }
 
-bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+void SdlWindow::noteWindowedPlace() {
+    if (fullscreen() || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED))) return;
+    int w = 0, h = 0, x = 0, y = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GetWindowPosition(window_, &x, &y);
+    if (w > 0 && h > 0) {
+        windowed_w_ = w;
+        windowed_h_ = h;
+    }
+    windowed_x_ = x;
+    windowed_y_ = y;
+}
 
-void SdlWindow::toggleFullscreen() {
-    if (SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-        log_.line(std::string("window: cannot change full screen: ") + SDL_GetError());
+WindowOptions SdlWindow::place() const {
+    return WindowOptions{.width = windowed_w_, .height = windowed_h_, .x = windowed_x_, .y = windowed_y_,
+                         .fullscreen = fullscreen()};
+}
+
+bool SdlWindow::fullscreen() const {
+    return covering_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlWindow::toggleFullscreen() { setFullscreen(!fullscreen()); }
+
+void SdlWindow::setFullscreen(bool on) {
+    if (on == fullscreen()) return;
     needs_redraw_ = true;
+    if (on) noteWindowedPlace();
+    // Without a window manager nobody acts on SDL's full-screen request while
+    // SDL takes it as done: the picture would be drawn for the screen's size
+    // in a window that kept its own. There the window itself is made to
+    // cover the screen, and is given its size and place back after.
+    if (covering_ || (on && !windowManagerRuns(window_))) {
+        coverScreen(on);
+        return;
+    }
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        log_.line(std::string("window: cannot change full screen: ") + SDL_GetError());
+}
+
+void SdlWindow::coverScreen(bool on) {
+    if (on) {
+        SDL_Rect d;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &d) != 0) {
+            log_.line(std::string("window: cannot go full screen: ") + SDL_GetError());
+            return;
+        }
+        covering_ = true;
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, d.x, d.y);
+        SDL_SetWindowSize(window_, d.w, d.h);
+    } else {
+        covering_ = false;
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_w_, windowed_h_);
+        if (windowed_x_ && windowed_y_) SDL_SetWindowPosition(window_, *windowed_x_, *windowed_y_);
+        else SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    fitArtCache();
 }
 
 }  // namespace et

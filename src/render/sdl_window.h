@@ -37,7 +37,8 @@ struct WindowEvents {
 
 struct WindowOptions {
     std::string title = "Escape Trio";
-    int width = 960, height = 640;
+    int width = 960, height = 640;  // when not full screen
+    std::optional<int> x, y;        // top-left corner; none, or off every screen: centred
     bool fullscreen = false;
 };
 
@@ -63,7 +64,11 @@ public:
     bool present(const Stage& stage, bool stage_changed);
 
     void toggleFullscreen();
+    void setFullscreen(bool on);
     bool fullscreen() const;
+    // Its size and place when not full screen (as it was before going full
+    // screen, while it is), and whether it is full screen now.
+    WindowOptions place() const;
     bool active() const { return active_; }
     // Window size in pixels of its surface.
     int width() const;
@@ -93,6 +98,12 @@ private:
     bool needs_redraw_ = true;
     bool active_ = true;
     bool close_raised_ = false;
+    int windowed_w_ = 0, windowed_h_ = 0;  // the last size and place out of full screen
+    std::optional<int> windowed_x_, windowed_y_;
+    void noteWindowedPlace();
+    // Full screen by the window covering the screen itself (no window manager).
+    void coverScreen(bool on);
+    bool covering_ = false;
     std::optional<SDL_FingerID> finger_;   // the finger that drives the pointer
     CairoSurface staging_;                 // only when the window's pixel format is not cairo's
 };

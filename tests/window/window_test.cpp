@@ -57,11 +57,16 @@ struct RealWindow : ::testing::Test {
         app.reset();
         if (x) XCloseDisplay(x);
     }
+    int runs = 0;
+    // A new run of the app on fresh saved games (so that no rating prompt
+    // counts launches) and without adverts over the stage; the window's
+    // settings file is kept from run to run.
     void startApp() {
         app.reset();
-        app = std::make_unique<App>(
-            AppConfig{.data_dir = dir.path() / "data", .headless = true, .window_settings = dir.path() / "window.json"},
-            log);
+        AppConfig config{.data_dir = dir.path() / ("data" + std::to_string(++runs)), .headless = true};
+        config.ads_unsupported = {true, true, true, true};
+        config.window_settings = dir.path() / "window.json";
+        app = std::make_unique<App>(config, log);
         app->start();
     }
     Runtime& rt() { return app->runtime(); }

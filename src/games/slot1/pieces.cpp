@@ -210,7 +210,7 @@ StagedCloseUp::StagedCloseUp(StagedRow row) : Clip(timelineOf(row)), row_(std::m
         scripts[r.frame].push_back([this, r] { atRest(r); });
     }
     for (auto& [frame, fns] : scripts)
-        setFrameScript(frame, [fns] {
+        setFrameScript(frame, [fns = fns] {
             for (const auto& fn : fns) fn();
         });
 }

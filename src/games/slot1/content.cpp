@@ -61,9 +61,7 @@ void curioPans(Clip& cl) {
         if (!doc) return;
         for (const auto& [item, flag, mark] : {std::tuple{16, "obj16_hit", "s1"}, std::tuple{17, "obj17_hit", "s2"}})
             if (doc->isSelected(item) && !flagSet(cl, flag)) {
-                setFlag(cl, flag);
-                if (Clip* c = doc->itemClip(item)) c->setAlpha(0);
-                doc->coomonremo();
+                useUp(cl, item, flag);
                 if (Clip* m = cl.child(mark)) m->gotoAndPlay(2);
                 return;
             }
@@ -78,17 +76,7 @@ Placement pan(const std::string& mark, int weight, int half, int on_at) {
             Timeline tl{.frames = on_at + 1, .labels = {{on_at + 1, "a1"}}, .art = {{1, ""}}};
             tl.placements.push_back(placeAt("weight", "f1_m4.close." + mark, [weight] { return artClip(itemArt(weight)); }, 2));
             tl.placements.push_back(pickUp(half, "f1_m4.close", on_at + 1));
-            auto c = std::make_unique<Clip>(tl);
-            Clip* raw = c.get();
-            raw->setFrameScript(1, [raw] { raw->stop(); });
-            raw->setFrameScript(2, [raw] {
-                if (GameDocument* doc = game(*raw)) doc->DisabledFunc();
-            });
-            raw->setFrameScript(on_at, [raw] {
-                if (GameDocument* doc = game(*raw)) doc->EnabledFunc();
-            });
-            raw->setFrameScript(on_at + 1, [raw] { raw->stop(); });
-            return c;
+            return partAnimation(std::move(tl), on_at);
         },
         .first = 16,
         .last = 16};

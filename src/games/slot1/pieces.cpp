@@ -58,6 +58,37 @@ Placement hotspotAt(std::string name, const std::string& key, int first, int las
     return placeAt(std::move(name), key, [r] { return artClip("slot1/hot_" + std::to_string(r)); }, first, last, 2.0 * r);
 }
 
+void useUp(const Clip& place, int item, const std::string& flag) {
+    GameDocument* doc = game(place);
+    if (!doc) return;
+    setFlag(place, flag);
+    if (Clip* c = doc->itemClip(item)) c->setAlpha(0);
+    doc->coomonremo();
+}
+
+std::unique_ptr<Clip> partAnimation(Timeline tl, int input_on) {
+    const int last = tl.frames;
+    auto c = std::make_unique<Clip>(std::move(tl));
+    Clip* raw = c.get();
+    raw->setFrameScript(1, [raw] { raw->stop(); });
+    raw->setFrameScript(2, [raw] {
+        if (GameDocument* doc = game(*raw)) doc->DisabledFunc();
+    });
+    const auto on = [raw] {
+        if (GameDocument* doc = game(*raw)) doc->EnabledFunc();
+    };
+    if (input_on == last) {
+        raw->setFrameScript(last, [raw, on] {
+            raw->stop();
+            on();
+        });
+    } else {
+        raw->setFrameScript(input_on, on);
+        raw->setFrameScript(last, [raw] { raw->stop(); });
+    }
+    return c;
+}
+
 // ---------------------------------------------------------------- PickUp
 
 PickUp::PickUp(int item, std::function<void(PickUp&)> then)

@@ -31,6 +31,13 @@ std::string itemArt(int n);
 // A hotspot: a faint brass ring showing where to tap, sized for the place `key`.
 Placement hotspotAt(std::string name, const std::string& key, int first, int last);
 
+// An item used up at a place: its flag set, its clip made transparent, out of the bar.
+void useUp(const Clip& place, int item, const std::string& flag);
+
+// A part that plays in on its own (a mark, a piece put in place): frame 1 still and
+// empty, input off from frame 2, on again at `input_on`, resting (stopped) on the last frame.
+std::unique_ptr<Clip> partAnimation(Timeline tl, int input_on);
+
 // A pick-up of item `item` (`obj` N `_0`): offered until taken; a tap sets
 // its taken flag, shrinks it away and gives the item. `then` runs after.
 class PickUp : public Clip {

@@ -257,18 +257,7 @@ public:
 private:
     // A part going in: frame 1 nothing, then it appears (input off), its last frame "l" input on.
     static std::unique_ptr<Clip> part(int frames, const std::string& art) {
-        Timeline tl{.frames = frames, .labels = {{frames, "l"}}, .art = {{1, ""}, {2, art}}};
-        auto c = std::make_unique<Clip>(tl);
-        Clip* raw = c.get();
-        raw->setFrameScript(1, [raw] { raw->stop(); });
-        raw->setFrameScript(2, [raw] {
-            if (GameDocument* doc = game(*raw)) doc->DisabledFunc();
-        });
-        raw->setFrameScript(frames, [raw] {
-            raw->stop();
-            if (GameDocument* doc = game(*raw)) doc->EnabledFunc();
-        });
-        return c;
+        return partAnimation(Timeline{.frames = frames, .labels = {{frames, "l"}}, .art = {{1, ""}, {2, art}}}, frames);
     }
     static Timeline timeline() {
         Timeline tl{.frames = 26, .labels = {{26, "a5"}},
@@ -300,18 +289,16 @@ private:
     void placed() {
         GameDocument* doc = game(*this);
         if (!doc) return;
-        if (doc->isSelected(35) && !flagSet(*this, "obj1_hit")) use(*doc, 35, "obj1_hit", "ss");
-        else if (doc->isSelected(9) && !flagSet(*this, "obj2_hit")) use(*doc, 9, "obj2_hit", "bb");
+        if (doc->isSelected(35) && !flagSet(*this, "obj1_hit")) use(35, "obj1_hit", "ss");
+        else if (doc->isSelected(9) && !flagSet(*this, "obj2_hit")) use(9, "obj2_hit", "bb");
         else return;
         if (flagSet(*this, "obj1_hit") && flagSet(*this, "obj2_hit")) {
             doc->DisabledFunc();
             after(kSolvedWaitMs, [this] { gotoAndPlay(2); });
         }
     }
-    void use(GameDocument& doc, int item, const std::string& flag, const std::string& part) {
-        setFlag(*this, flag);
-        if (Clip* c = doc.itemClip(item)) c->setAlpha(0);
-        doc.coomonremo();
+    void use(int item, const std::string& flag, const std::string& part) {
+        useUp(*this, item, flag);
         if (Clip* p = child(part)) p->gotoAndPlay(2);
     }
 };
@@ -350,8 +337,8 @@ private:
     void fit() {
         GameDocument* doc = game(*this);
         if (!doc) return;
-        if (doc->isSelected(13)) place(*doc, 13, "done1_hit", "s1");
-        else if (doc->isSelected(14)) place(*doc, 14, "done2_hit", "s2");
+        if (doc->isSelected(13)) place(13, "done1_hit", "s1");
+        else if (doc->isSelected(14)) place(14, "done2_hit", "s2");
         if (flagSet(*this, "done1_hit") && flagSet(*this, "done2_hit") && !flagSet(*this, "obj32_hit")) {
             setFlag(*this, "obj32_hit");
             doc->DisabledFunc();
@@ -361,10 +348,8 @@ private:
             });
         }
     }
-    void place(GameDocument& doc, int item, const std::string& flag, const std::string& mark) {
-        setFlag(*this, flag);
-        if (Clip* c = doc.itemClip(item)) c->setAlpha(0);
-        doc.coomonremo();
+    void place(int item, const std::string& flag, const std::string& mark) {
+        useUp(*this, item, flag);
         if (Clip* m = child(mark)) m->gotoAndStop(2);
     }
 };

@@ -1,8 +1,10 @@
 #include "platform/scheduler.h"
 
+#include "platform/check.h"
+
 namespace et {
 
-Scheduler::Scheduler(std::uint64_t run_base) : next_id_((run_base << 32) | 1) {}
+Scheduler::Scheduler(std::uint64_t run_base) : run_base_(run_base & 0xffffffffu), next_id_((run_base_ << 32) | 1) {}
 
 TimerHandle Scheduler::once(TimeMs delay_ms, std::function<void()> fn, std::weak_ptr<void> alive) {
     return add(delay_ms, 0, std::move(fn), std::move(alive));
@@ -28,6 +30,9 @@ TimerHandle Scheduler::add(TimeMs delay_ms, TimeMs interval_ms, std::function<vo
 }
 
 void Scheduler::cancel(TimerHandle h) {
+    // A handle of another run (read back from a saved game, say) names no
+    // timer here; acting on one is a mistake of the caller.
+    ET_FAIL_IF(h.id != 0 && (h.id >> 32) != run_base_, "a timer handle of another run");
     auto it = timers_.find(h.id);
     if (it == timers_.end()) return;
     queue_.erase(Key{it->second.due, it->second.order});

@@ -76,6 +76,7 @@ private:
     std::optional<std::pair<Key, bool>> nextItem(TimeMs limit) const;
 
     TimeMs now_ = 0;
+    std::uint64_t run_base_;
     std::uint64_t next_id_;
     std::uint64_t next_order_ = 1;  // order 0 belongs to the frame tick
     std::map<std::uint64_t, Timer> timers_;  // by id

@@ -173,7 +173,9 @@ TEST(Input, PointerLookFollowsAMouseAndAFinger) {
         const Stage::PointerLook look = s.rt.stage.pointerLook();
         EXPECT_EQ(look.control ? look.control->name() : std::string(), step.control) << step.what;
         EXPECT_EQ(look.pressed, step.pressed) << step.what;
-        if (!(before == look)) EXPECT_TRUE(s.rt.dirty()) << step.what << ": a changed look is not drawn";
+        if (!(before == look)) {
+            EXPECT_TRUE(s.rt.dirty()) << step.what << ": a changed look is not drawn";
+        }
     }
 }
 

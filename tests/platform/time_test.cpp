@@ -37,7 +37,9 @@ TEST(Scheduler, HandlesAreNeverReusedAndStaleCancelsDoNothing) {
     EXPECT_NE(first.id, second.id);
     s.cancel(first);               // stale
     s.cancel(TimerHandle{});        // empty
-    s.cancel(TimerHandle{12345});   // from another run
+#ifdef NDEBUG
+    s.cancel(TimerHandle{12345});   // from another run: refused (a debug build stops there)
+#endif
     Scheduler other(8);
     EXPECT_NE(other.once(1, [] {}).id, second.id) << "another run's handles differ";
     s.advanceTo(10);

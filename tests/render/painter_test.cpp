@@ -250,7 +250,9 @@ TEST_F(PainterScenes, ControlUnderThePointerLooksHoveredOrPressedAndNothingElseC
         for (int y = 0; y < 640; y += 3)
             for (int x = 0; x < 960; x += 3) {
                 const bool in_btn = x >= 398 && x < 502 && y >= 98 && y < 205;
-                if (!in_btn) ASSERT_EQ(img.at(x, y), rest.at(x, y)) << row.what << " at " << x << "," << y;
+                if (!in_btn) {
+                    ASSERT_EQ(img.at(x, y), rest.at(x, y)) << row.what << " at " << x << "," << y;
+                }
             }
     }
     // Pressed, the button is lowered: its top edge row is background, its bottom grows by the drop.

@@ -134,8 +134,7 @@ SPOTS = [
          ["closed", "solved"], face=O.keypad_plate,
          anchors={"mc23": (120, 150, 230)},
          face_anchors={"m%d" % (k + 1): (258 + (k % 3) * 102, 118 + (k // 3) * 102, 96, 96)
-                       for k in range(9)},
-         full_canvas=True),
+                       for k in range(9)}),
 ]
 
 # Loose items: (scene, item, x, y, width) in the room.

@@ -247,9 +247,14 @@ SpotRow spot(int k, const std::string& key, SpotLooks looks, std::vector<std::st
 
 // "f3" m5: the keypad, then on frames 3 to 73 the door opening and the way out.
 std::unique_ptr<SpotClip> doorSpot() {
-    Timeline tl{.frames = 73,
-                .art = {{1, "slot1/spot_f3_m5_closed"}, {3, "slot1/escape_1"}, {26, "slot1/escape_2"}, {51, "slot1/escape_3"}}};
+    const ArtPlace at = artPlace("f3_m5.look");
+    Timeline tl{.frames = 73, .art = {{1, "slot1/spot_f3_m5_closed"}}};
     tl.placements.push_back(Placement{.name = "cl", .make = closeup(f3m5), .first = 2, .last = 2});
+    // The door's opening covers the whole wall: drawn in stage coordinates, from the spot's corner.
+    const std::pair<int, int> steps[] = {{3, 25}, {26, 50}, {51, 73}};
+    for (int i = 0; i < 3; ++i)
+        tl.placements.push_back(placeArt({.name = "door", .art = "slot1/escape_" + std::to_string(i + 1),
+                                          .first = steps[i].first, .last = steps[i].second, .x = -at.x, .y = -at.y}));
     auto s = std::make_unique<SpotClip>(tl);
     SpotClip* raw = s.get();
     raw->setFrameScript(1, [raw] {
@@ -366,7 +371,8 @@ std::vector<SceneRow> scenes() {
         spot(4, "f3_m4", {.art = {{1, "closed"}, {3, "open"}}, .rules = {{1, {"obj14_hit"}, 3}}, .pictures = {P{3, 32}},
                           .closeup = closeup(f3m4)},
              {"obj32_taken"}),
-        SpotRow{.number = 5, .x = 0, .y = 0, .make = doorSpot, .closed_when = {"solve5"}},
+        SpotRow{.number = 5, .x = artPlace("f3_m5.look").x, .y = artPlace("f3_m5.look").y, .make = doorSpot,
+                .closed_when = {"solve5"}},
     };
     // Loose items lie in the scene views, under the spots.
     main.extras = {pickUp(1, "main.loose"), pickUp(3, "main.loose")};

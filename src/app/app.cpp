@@ -57,10 +57,10 @@ struct App::Run {
     std::unique_ptr<LinkService> links;
     std::unique_ptr<NetworkService> network;
     HouseAds ads;
-    ArtLibrary art;
+    ArtLibrary& art;
     Runtime rt;
 
-    Run(const AppConfig& c, Log& log, std::unique_ptr<SoundService> snd)
+    Run(const AppConfig& c, Log& log, std::unique_ptr<SoundService> snd, ArtLibrary& a)
         : stores(c.data_dir, log, fs),
           sound(std::move(snd)),
           links(c.headless ? std::unique_ptr<LinkService>(std::make_unique<RecordingLinks>(&log))
@@ -68,7 +68,7 @@ struct App::Run {
           network(c.headless ? std::unique_ptr<NetworkService>(std::make_unique<ScriptedNetwork>())
                              : std::make_unique<IfaddrsNetwork>(log)),
           ads(log, houseAdsConfig(c)),
-          art(log),
+          art(a),
           rt(log,
              Services{.sound = sound.get(), .stores = &stores, .links = links.get(), .network = network.get(),
                       .ads = &ads.adService(), .video = &ads.videoService(), .rating = &ads.ratingService(),
@@ -102,7 +102,9 @@ void App::start() {
     if (run_) sound = std::move(run_->sound);  // kept across a restart
     run_.reset();
     if (!sound) sound = makeSound(config_.headless, log_);
-    run_ = std::make_unique<Run>(config_, log_, std::move(sound));
+    // The art outlives the runs too: an open window draws with it across a restart.
+    if (!art_) art_ = std::make_unique<ArtLibrary>(log_);
+    run_ = std::make_unique<Run>(config_, log_, std::move(sound), *art_);
     closed_ = false;
     Runtime& rt = run_->rt;
     rt.registerState("MyVar", &MyVar::fields());
@@ -127,7 +129,7 @@ void App::close() {
 }
 
 Ads* App::shell() const { return run_ ? dynamic_cast<Ads*>(run_->rt.stage.root()) : nullptr; }
-ArtLibrary& App::art() { return run_->art; }
+ArtLibrary& App::art() { return *art_; }
 Runtime& App::runtime() { return run_->rt; }
 
 Clip* App::gameDocument() {

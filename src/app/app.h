@@ -80,6 +80,7 @@ private:
     struct WindowRun;
     AppConfig config_;
     Log& log_;
+    std::unique_ptr<ArtLibrary> art_;
     std::unique_ptr<Run> run_;
     std::unique_ptr<WindowRun> window_;
     bool closed_ = false;

@@ -55,4 +55,22 @@ shot video_end
 click 902 26
 wait_for_log "Ad Closing:" 2
 kill -TERM "$app_pid"; wait "$app_pid" || true; app_pid=""
+
+# ---- a scripted windowed run that sets the services up and starts again:
+# the window goes on drawing the new run (its art outlives the old one).
+cat >"$work/setup.et" <<'SCRIPT'
+ads unsupported interstitial
+ads unsupported video
+wait-until @shell label ends timeout 5000
+restart
+wait-until @shell label ends timeout 5000
+tap play_btn
+tap next_btns
+wait 1000
+expect-ads banner shown
+screenshot scripted.png
+SCRIPT
+"$app" --script "$work/setup.et" --screenshots "$work" --data-dir "$work/data-scripted" --log "$work/scripted-log.txt" \
+  >"$work/scripted-out.txt" 2>&1 || { cat "$work/scripted-out.txt"; fail "the scripted windowed run failed"; }
+[ -s "$work/scripted.png" ] || fail "the scripted windowed run drew nothing"
 echo "adverts in a window: interstitial, banner and video behaved; pictures in $work"

@@ -17,9 +17,23 @@ constexpr int kMaxCorruptCopies = 1000;
 // sits under the usual temporary name.
 constexpr int kTemporaryNames = 4;
 
-std::string serialise(const nlohmann::json& record) {
+std::string serialise(const nlohmann::json& record, const std::vector<std::string>& order) {
+    // The keys in the order they were first written, so the file reads as
+    // the record was written.
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    for (const std::string& key : order)
+        if (auto it = record.find(key); it != record.end()) out[key] = nlohmann::ordered_json(*it);
     // replace: a string with invalid UTF-8 must not throw out of a save.
-    return record.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    return out.dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+// The top-level keys of a record already checked by parseRecord, in file order.
+std::vector<std::string> keysInFileOrder(std::string_view bytes) {
+    std::vector<std::string> keys;
+    const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(bytes, nullptr, false);
+    if (!parsed.is_object()) return keys;
+    for (const auto& [key, value] : parsed.items()) keys.push_back(key);
+    return keys;
 }
 
 }  // namespace
@@ -84,6 +98,7 @@ void Store::set(const std::string& key, nlohmann::json value) {
     }
     auto it = record_.find(key);
     if (it != record_.end() && *it == value) return;
+    if (it == record_.end()) order_.push_back(key);
     record_[key] = std::move(value);
     dirty_ = true;
 }
@@ -92,11 +107,13 @@ void Store::erase(std::string_view key) {
     auto it = record_.find(key);
     if (it == record_.end()) return;
     record_.erase(it);
+    std::erase(order_, key);
     dirty_ = true;
 }
 
 void Store::clear() {
     record_ = nlohmann::json::object();
+    order_.clear();
     dirty_ = false;
     if (!fs_) return;
     Status removed = fs_->remove(file());
@@ -112,7 +129,7 @@ void Store::clear() {
 Status Store::flush() {
     if (!dirty_) return {};
     if (!fs_) return Error{"store " + name_ + " has an invalid name and is kept in memory only"};
-    Status written = writeRecord(serialise(record_));
+    Status written = writeRecord(serialise(record_, order_));
     if (!written) {
         log_.line("store " + name_ + ": flush failed, the previous record is kept: " +
                   written.error());
@@ -191,6 +208,7 @@ void Store::load() {
         return;
     }
     record_ = std::move(parsed.value());
+    order_ = keysInFileOrder(read.value().bytes);
 }
 
 void Store::moveAside(const std::string& why) {

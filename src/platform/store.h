@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -43,7 +44,8 @@ public:
     std::size_t size() const { return record_.size(); }
     // Empties the store and takes its file off the disk at once.
     void clear();
-    // Writes the record to disk; writes nothing when nothing changed since
+    // Writes the record to disk, its keys in the order they were first
+    // written (a cleared store starts afresh); writes nothing when nothing changed since
     // the last successful flush. A failure keeps the old file and is logged;
     // the changes stay pending, so the next flush tries again.
     Status flush();
@@ -72,6 +74,7 @@ private:
     FileSystem* fs_;
     Log& log_;
     nlohmann::json record_ = nlohmann::json::object();
+    std::vector<std::string> order_;  // the keys in the order they were first written
     bool dirty_ = false;
     int temporary_ = 0;  // which temporaryFile() writes use
 };

@@ -2,6 +2,7 @@
 // writing order, and a save and load that brings every saved field back.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,20 @@ TEST_P(SavedRecordTest, SaveWritesExactlyTheRecordWithItsTypes) {
         EXPECT_TRUE(hasRecordType(record[k.name], k.type))
             << k.name << ": expected " << recordTypeName(k.type) << ", found " << record[k.name].dump();
     }
+    // On disk, in the order they were first written: the scene frame wrote
+    // "lastFrame" as it was shown, then the save wrote the rest in order.
+    Keys first_written = {{"lastFrame", T::Integer}};
+    for (const Key& k : want)
+        if (k.name != "lastFrame") first_written.push_back(k);
+    std::ifstream in(fx.dir.path() / (std::string(slotGames()[row.slot].store_name) + ".json"));
+    const auto on_disk = nlohmann::ordered_json::parse(in);
+    std::size_t i = 0;
+    for (const auto& [key, value] : on_disk.items()) {
+        ASSERT_LT(i, first_written.size());
+        EXPECT_EQ(key, first_written[i].name) << "position " << i;
+        ++i;
+    }
+    EXPECT_EQ(i, first_written.size());
 }
 
 // A value of the field's type that differs from its default.

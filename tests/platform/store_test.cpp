@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -67,6 +69,38 @@ TEST_F(StoreTest, RecordSurvivesFlushAndReopen) {
     EXPECT_EQ(loaded.size(), record.size());
     EXPECT_EQ(loaded.get("array"), json({5, 2, 9}));
     EXPECT_FALSE(loaded.get("absent").has_value());
+}
+
+// The file lists the keys in the order they were first written, across
+// reopening, rewriting, erasing and clearing.
+TEST_F(StoreTest, TheFileKeepsTheKeysInTheOrderTheyWereFirstWritten) {
+    auto keysOnDisk = [this] {
+        std::vector<std::string> keys;
+        std::ifstream in(tmp.path() / "order.json");
+        const auto parsed = nlohmann::ordered_json::parse(in);
+        for (const auto& [key, value] : parsed.items()) keys.push_back(key);
+        return keys;
+    };
+    using Keys = std::vector<std::string>;
+    {
+        Stores stores(tmp.path(), log, posix);
+        Store& store = stores.open("order");
+        for (const char* key : {"zeta", "alpha", "mid", "beta"}) store.set(key, 1);
+        store.set("alpha", 2);  // a second write keeps the first place
+        ASSERT_TRUE(store.flush().ok());
+        EXPECT_EQ(keysOnDisk(), (Keys{"zeta", "alpha", "mid", "beta"}));
+    }
+    auto stores = reopen();
+    Store& store = stores->open("order");
+    store.set("aaa", true);
+    store.erase("mid");
+    ASSERT_TRUE(store.flush().ok());
+    EXPECT_EQ(keysOnDisk(), (Keys{"zeta", "alpha", "beta", "aaa"}));
+    store.clear();
+    store.set("second", 1);
+    store.set("first", 1);
+    ASSERT_TRUE(store.flush().ok());
+    EXPECT_EQ(keysOnDisk(), (Keys{"second", "first"}));
 }
 
 TEST_F(StoreTest, OpenGivesTheSameStoreAndChangesStayInMemoryUntilFlush) {

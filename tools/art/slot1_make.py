@@ -351,7 +351,8 @@ def sheets():
         montage(pngs, os.path.join(DOCS, "slot1_contact.png"), "2x", "480x320+6+6")
         pngs = []
         for spot in SPOTS:
-            names = list(spot.closeups) + (["face"] if spot.face else [])
+            # The parts that play in over a close-up are left out: they show on it.
+            names = [c for c in spot.closeups if not c.endswith("_part")] + (["face"] if spot.face else [])
             for state in names:
                 png = os.path.join(tmp, "close_%s_%s.png" % (spot.key, state))
                 render(os.path.join(OUT, "close_%s_%s.svg" % (spot.key, state)), png, 240)

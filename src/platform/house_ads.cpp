@@ -77,9 +77,13 @@ void HouseAds::emitRating(RatingEvent ev) {
 }
 
 void HouseAds::followAdvert(bool video) {
-    if (video) emitVideo({VideoEventType::Clicked, playing_, playing_ ? std::optional(playing_->zone) : std::nullopt});
-    if (video) emitVideo({VideoEventType::LeftApplication, playing_, playing_ ? std::optional(playing_->zone) : std::nullopt});
-    else emitAd([](const AdListener& l) { if (l.leaveApplication) l.leaveApplication(); });
+    if (video) {
+        const std::optional<std::string> zone = playing_ ? std::optional(playing_->zone) : std::nullopt;
+        emitVideo({VideoEventType::Clicked, playing_, zone});
+        emitVideo({VideoEventType::LeftApplication, playing_, zone});
+    } else {
+        emitAd([](const AdListener& l) { if (l.leaveApplication) l.leaveApplication(); });
+    }
     if (rt_ && rt_->services.links)
         if (Status s = rt_->services.links->open(config_.more_games_link); !s)
             log_.line("house advert: link not opened: " + s.error());

@@ -111,8 +111,12 @@ void App::start() {
     for (const SlotGame& g : games())
         if (g) rt.registerState(g.state_name, &g.fields());
     if (!config_.headless) {
-        // The device's interfaces are read about once a second.
-        rt.scheduler.every(1000, [this] { run_->network->poll(); });
+        // The device's interfaces are read about once a second; so is how
+        // the browsers that were started have fared.
+        rt.scheduler.every(1000, [this] {
+            run_->network->poll();
+            run_->links->poll();
+        });
     }
     rt.stage.setRoot(std::make_unique<Ads>(gameFactories(games())));
     rt.disposeRetired();

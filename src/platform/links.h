@@ -1,6 +1,7 @@
 #pragma once
 // Opening an address in the browser. Only http and https addresses with a
 // host are ever handed on; every backend refuses the rest the same way.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,9 +11,25 @@ namespace et {
 
 class LinkService {
 public:
+    using FailureHandler = std::function<void(const std::string& url, const std::string& why)>;
+
     virtual ~LinkService() = default;
     // Refuses (and logs) any address checkOpenableLink() refuses.
     virtual Status open(std::string_view url) = 0;
+    // Looks at openers that were started and have ended since; those that
+    // failed are reported as failures.
+    virtual void poll() {}
+    // Told of every address that could not be opened: refused or not started
+    // (during open()), or whose opener failed later (during poll()).
+    void onFailure(FailureHandler handler) { on_failure_ = std::move(handler); }
+
+protected:
+    void failed(std::string_view url, const std::string& why) const {
+        if (on_failure_) on_failure_(std::string(url), why);
+    }
+
+private:
+    FailureHandler on_failure_;
 };
 
 // Accepts http:// and https:// (scheme in any case) with a non-empty host,

@@ -52,6 +52,8 @@ Timeline Ads::timeline() {
         placeClip<HintDialog>("watch_vid", kMenu, kMenu),
         placeClip<AdvertOverlay>("nMc", kMenu, kMenu),
         placeClip<NoNetworkPopUp>("popUp", 1, kMenu),
+        // Below the row of round buttons at the top right of the game screens.
+        placeClip<LinkNotice>("linkNotice", 1, kMenu, 170, 100, false),
     };
     return tl;
 }
@@ -74,6 +76,13 @@ Ads::Ads(std::vector<GameFactory> games)
 void Ads::onAttached() {
     // 2-4. The advertising services and the rating prompt, before frame 1.
     monetisation_.setUp();
+    // Whatever could not be opened (more games, privacy, rating, a
+    // walkthrough) is told on screen, beside the log line.
+    if (LinkService* links = runtime()->services.links)
+        links->onFailure([this, alive = aliveToken()](const std::string& url, const std::string&) {
+            if (alive.expired()) return;
+            if (auto* notice = dynamic_cast<LinkNotice*>(child("linkNotice"))) notice->show(url);
+        });
 }
 
 std::optional<nlohmann::json> Ads::field(std::string_view name) const {

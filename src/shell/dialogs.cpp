@@ -69,6 +69,37 @@ void SoundPanel::syncToggles() {
     if (Clip* fx = child("e_snd")) fx->gotoAndStop(doc->ef_mut ? 2 : 1);
 }
 
+LinkNotice::LinkNotice()
+    : Clip(Timeline{.frames = 1,
+                    .art = {{1, "shell/link_notice"}},
+                    .placements = {Placement{.name = "words", .make = [] {
+                        return textClip(Rect{84, 12, 520, 60},
+                                        TextStyle{.size = 18, .rgb = 0xfff4da, .width = 520});
+                    }}}}) {
+    setFrameScript(1, [this] {
+        stop();
+        makeButton(*this);
+        on(EventType::Tap, *this, "hide", [this](const Event&) { hide(); });
+    });
+}
+
+void LinkNotice::show(const std::string& url) {
+    // Only printable ASCII reaches the screen: an address is not trusted text.
+    std::string shown;
+    for (char ch : url.substr(0, kShownChars)) shown += ch >= 0x20 && ch < 0x7f ? ch : '?';
+    if (url.size() > kShownChars) shown += "...";
+    if (Clip* words = child("words")) words->setText("This page could not be opened:\n" + shown);
+    setVisible(true);
+    if (parent()) parent()->putOnTop(this);
+    cancel(hide_timer_);
+    hide_timer_ = after(kShownMs, [this] { hide(); });
+}
+
+void LinkNotice::hide() {
+    cancel(hide_timer_);
+    setVisible(false);
+}
+
 NoNetworkPopUp::NoNetworkPopUp()
     : Clip(Timeline{.frames = 1,
                     .art = {{1, "shell/popup_offline"}},

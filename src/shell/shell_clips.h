@@ -79,6 +79,21 @@ public:
     void syncToggles();
 };
 
+// A small notice that an address could not be opened, with the address; it
+// goes away by itself after a few seconds, or when clicked.
+class LinkNotice : public Clip {
+public:
+    static constexpr TimeMs kShownMs = 5000;
+    // The longest part of an address that is shown; the rest is cut off.
+    static constexpr std::size_t kShownChars = 56;
+    LinkNotice();
+    void show(const std::string& url);
+    void hide();
+
+private:
+    TimerHandle hide_timer_;
+};
+
 class NoNetworkPopUp : public Clip {
 public:
     NoNetworkPopUp();

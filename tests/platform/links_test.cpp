@@ -173,11 +173,50 @@ TEST_F(XdgLinksTest, OpenerThatCannotStartIsLoggedAndReported) {
          std::vector<std::string>{(dir() / "no-such-opener").string(), "et-no-such-opener-xyz"}) {
         log.setCapture(true);
         XdgLinks links(log, missing);
+        std::vector<std::string> failed;
+        links.onFailure([&](const std::string& url, const std::string&) { failed.push_back(url); });
         Status s = links.open("https://example.com/");
         EXPECT_FALSE(s.ok()) << missing;
+        EXPECT_EQ(failed, std::vector<std::string>{"https://example.com/"}) << missing;
         ASSERT_FALSE(log.captured().empty());
         EXPECT_NE(log.captured().back().find("cannot start"), std::string::npos) << log.captured().back();
         EXPECT_EQ(links.reapFinished(), 0u);
+    }
+}
+
+TEST_F(XdgLinksTest, AnOpenerThatFailsLaterIsReportedOnceWhenPolled) {
+    struct Row {
+        const char* what;
+        const char* script;  // the opener's body
+        const char* why;     // in the failure's reason, or "" for no failure
+    };
+    const Row rows[] = {
+        {"no browser (xdg-open's status 3)", "exit 3", "status 3"},
+        {"the action failed (status 4)", "exit 4", "status 4"},
+        {"killed", "kill -9 $$", "signal 9"},
+        {"opened", "exit 0", ""},
+    };
+    for (const Row& row : rows) {
+        const fs::path opener_file = dir() / "ends";
+        testing::writeWholeFile(opener_file, std::string("#!/bin/sh\n") + row.script + "\n");
+        ::chmod(opener_file.c_str(), 0755);
+        XdgLinks links(log, opener_file.string());
+        std::vector<std::string> failures;
+        links.onFailure([&](const std::string& url, const std::string& why) { failures.push_back(url + " | " + why); });
+        ASSERT_TRUE(links.open("https://example.com/page").ok()) << row.what;
+        EXPECT_TRUE(failures.empty()) << row.what << ": reported before the opener ended";
+        ASSERT_TRUE(eventually([&] {
+            links.poll();
+            return links.reapFinished() == 0;
+        })) << row.what;
+        links.poll();
+        if (*row.why) {
+            ASSERT_EQ(failures.size(), 1u) << row.what;
+            EXPECT_EQ(failures[0].rfind("https://example.com/page | ", 0), 0u) << failures[0];
+            EXPECT_NE(failures[0].find(row.why), std::string::npos) << failures[0];
+        } else {
+            EXPECT_TRUE(failures.empty()) << row.what;
+        }
     }
 }
 

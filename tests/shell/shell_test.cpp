@@ -45,6 +45,50 @@ TEST_P(ShellLinkButtonTest, ListenerFunRunManyTimesOpensTheLinkOncePerTap) {
     EXPECT_TRUE(control(c.control)->handCursor);
 }
 
+TEST_F(ShellTest, ALinkThatCannotBeOpenedSaysSoOnScreenForAFewSecondsBesideTheLogLine) {
+    ASSERT_TRUE(loadSlot(1));
+    auto* notice = dynamic_cast<LinkNotice*>(shell->child("linkNotice"));
+    ASSERT_NE(notice, nullptr);
+    Clip* words = notice->child("words");
+    ASSERT_NE(words, nullptr);
+    EXPECT_FALSE(notice->visible());
+    links.failWith("no browser could be started");
+    ASSERT_TRUE(tap(control("more_btn")));
+    EXPECT_TRUE(notice->visible()) << "nothing on screen";
+    EXPECT_NE(words->text().find(settings::kMoreGamesLink), std::string::npos) << words->text();
+    EXPECT_TRUE(std::any_of(log.captured().begin(), log.captured().end(),
+                            [](const std::string& l) { return l.find("no browser could be started") != std::string::npos; }));
+    wait(LinkNotice::kShownMs - 100);
+    EXPECT_TRUE(notice->visible()) << "gone too soon";
+    // Another failure keeps it up for its own few seconds.
+    ASSERT_TRUE(tap(control("rateBtn")));
+    EXPECT_NE(words->text().find(settings::kRatingLink), std::string::npos) << words->text();
+    wait(200);
+    EXPECT_TRUE(notice->visible()) << "the first failure's time hid the second";
+    wait(LinkNotice::kShownMs);
+    EXPECT_FALSE(notice->visible()) << "still shown after its time";
+    // A click on it puts it away at once.
+    ASSERT_TRUE(tap(control("more_btn")));
+    ASSERT_TRUE(notice->visible());
+    ASSERT_TRUE(tap(notice));
+    EXPECT_FALSE(notice->visible());
+    // Links that open say nothing.
+    links.failWith("");
+    ASSERT_TRUE(tap(control("more_btn")));
+    EXPECT_FALSE(notice->visible());
+    EXPECT_EQ(links.opened(), std::vector<std::string>{settings::kMoreGamesLink});
+}
+
+TEST_F(ShellTest, TheLinkNoticeShowsAnAddressOnlyAsPlainBoundedText) {
+    auto* notice = dynamic_cast<LinkNotice*>(shell->child("linkNotice"));
+    ASSERT_NE(notice, nullptr);
+    notice->show("https://ex.example/\x1b[2J\n" + std::string(5000, 'a'));
+    const std::string& shown = notice->child("words")->text();
+    const std::string address = shown.substr(shown.find('\n') + 1);
+    EXPECT_LE(address.size(), LinkNotice::kShownChars + 3);
+    EXPECT_TRUE(std::all_of(address.begin(), address.end(), [](char ch) { return ch >= 0x20 && ch < 0x7f; })) << address;
+}
+
 const LinkButtonCase kLinkButtons[] = {
     {"play screen", "more_btn", settings::kMoreGamesLink}, {"play screen", "rateBtn", settings::kRatingLink},
     {"scene", "more_btn", settings::kMoreGamesLink},       {"scene", "rateBtn", settings::kRatingLink},

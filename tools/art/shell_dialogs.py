@@ -5,8 +5,8 @@ where code lays toggles and buttons on top are left empty.
 Run: python3 tools/art/shell_dialogs.py
 """
 import shell_glyphs as G
-from shell_kit import (CREAM, GOLD_EDGE, GOLD_L, MUTED, SERIF, SANS, circle, logotype, panel,
-                       document, text, title_rule, veil, write)
+from shell_kit import (CREAM, GOLD, GOLD_EDGE, GOLD_L, MUTED, NIGHT0, SERIF, SANS, circle, logotype,
+                       panel, document, rect, text, title_rule, veil, write)
 
 
 def sound_panel():
@@ -51,7 +51,21 @@ def offline_popup():
     return document(items, width=960, height=640, defs=defs)
 
 
+def link_notice():
+    # The game writes two lines of words at (84, 12), 520 x 60: what failed and the address.
+    w, h = 620, 84
+    items = [
+        rect(3, 6, w - 6, h - 6, "#05060e", rx=16, fill_opacity=0.5),
+        rect(1.5, 1.5, w - 3, h - 6, NIGHT0, rx=16, fill_opacity=0.96, stroke=GOLD_EDGE, sw=2.5),
+        rect(6, 6, w - 12, h - 15, "none", rx=12, stroke=GOLD, sw=1.5, stroke_opacity=0.7),
+        circle(44, 39, 24, "#2b1a3e", stroke=GOLD, sw=2.5),
+        text(44, 51, "!", 34, GOLD_L, family=SERIF, weight="bold", box=(20, 15, 48, 48)),
+    ]
+    return document(items, width=w, height=h)
+
+
 def main():
+    write("link_notice.svg", link_notice())
     write("sound_panel.svg", sound_panel())
     write("home_dialog.svg", home_dialog())
     write("popup_offline.svg", offline_popup())

@@ -60,16 +60,32 @@ XdgLinks::~XdgLinks() {
 }
 
 std::size_t XdgLinks::reapFinished() {
-    auto finished = [](pid_t pid) {
+    struct Failure {
+        std::string url, why;
+    };
+    std::vector<Failure> failures;
+    auto finished = [&](const Running& r) {
         int status = 0;
-        pid_t r;
+        pid_t got;
         do {
-            r = ::waitpid(pid, &status, WNOHANG);
-        } while (r < 0 && errno == EINTR);
+            got = ::waitpid(r.pid, &status, WNOHANG);
+        } while (got < 0 && errno == EINTR);
+        if (got == r.pid) {
+            // xdg-open ends with 3 or 4 when no tool or browser could open the address.
+            if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+                failures.push_back({r.url, opener_ + " ended with status " + std::to_string(WEXITSTATUS(status))});
+            else if (WIFSIGNALED(status))
+                failures.push_back({r.url, opener_ + " was ended by signal " + std::to_string(WTERMSIG(status))});
+            return true;
+        }
         // ECHILD: someone else reaped it (or SIGCHLD is ignored); it is gone.
-        return r == pid || (r < 0 && errno == ECHILD);
+        return got < 0 && errno == ECHILD;
     };
     running_.erase(std::remove_if(running_.begin(), running_.end(), finished), running_.end());
+    for (const Failure& f : failures) {
+        log_.line("links: " + f.why);
+        failed(f.url, f.why);
+    }
     return running_.size();
 }
 
@@ -77,11 +93,13 @@ Status XdgLinks::open(std::string_view url) {
     reapFinished();
     if (Status valid = checkOpenableLink(url); !valid) {
         log_.line("links: " + valid.error());
+        failed(url, valid.error());
         return valid;
     }
     SpawnSetup setup;
     if (!setup.ok) {
         log_.line("links: cannot prepare to start " + opener_);
+        failed(url, "cannot prepare to start " + opener_);
         return Error{"cannot prepare to start " + opener_};
     }
     std::string address(url);
@@ -91,9 +109,10 @@ Status XdgLinks::open(std::string_view url) {
     if (err != 0) {
         std::string message = "cannot start " + opener_ + ": " + std::strerror(err);
         log_.line("links: " + message);
+        failed(url, message);
         return Error{message};
     }
-    running_.push_back(pid);
+    running_.push_back(Running{pid, std::string(url)});
     return {};
 }
 

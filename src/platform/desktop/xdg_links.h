@@ -21,15 +21,22 @@ public:
     XdgLinks& operator=(const XdgLinks&) = delete;
 
     Status open(std::string_view url) override;
+    // Collects openers that have ended; one that failed is a failure.
+    void poll() override { reapFinished(); }
 
     // Collects openers that have ended, without waiting; open() does this
-    // too. Returns how many are still running.
+    // too. An opener that ended with a non-zero status or by a signal is
+    // logged and reported as a failure. Returns how many are still running.
     std::size_t reapFinished();
 
 private:
     Log& log_;
     std::string opener_;
-    std::vector<pid_t> running_;
+    struct Running {
+        pid_t pid;
+        std::string url;
+    };
+    std::vector<Running> running_;
 };
 
 }  // namespace et

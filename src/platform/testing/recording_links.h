@@ -19,11 +19,15 @@ public:
     const std::vector<std::string>& opened() const { return opened_; }
     // Addresses refused, in order.
     const std::vector<std::string>& refused() const { return refused_; }
+    // From now on every open fails with this reason, as on a desktop with no
+    // browser; empty: opens work again.
+    void failWith(std::string why) { fail_with_ = std::move(why); }
 
 private:
     Log* log_;
     std::vector<std::string> opened_;
     std::vector<std::string> refused_;
+    std::string fail_with_;
 };
 
 }  // namespace et

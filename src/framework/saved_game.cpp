@@ -26,17 +26,22 @@ void GameDocument::saveFun() {
 void GameDocument::writeRecord() {
     Store* store = so();
     if (!store) return;
+    // Rebuilt whole in the declared order: whatever was set in the store
+    // earlier (the scene frame's "lastFrame") must not decide where a key
+    // stands on disk.
+    std::vector<std::pair<std::string, nlohmann::json>> record;
     for (const RecordKey& k : documentRecordKeys()) {
         switch (k.source) {
-            case RecordSource::Empty: store->set(k.key, emptyValue(k.type)); break;
-            case RecordSource::State: store->set(k.key, *layout_.state.fields->get(k.key)); break;
-            case RecordSource::Document: store->set(k.key, *fields_.get(k.from ? k.from : k.key)); break;
+            case RecordSource::Empty: record.emplace_back(k.key, emptyValue(k.type)); break;
+            case RecordSource::State: record.emplace_back(k.key, *layout_.state.fields->get(k.key)); break;
+            case RecordSource::Document: record.emplace_back(k.key, *fields_.get(k.from ? k.from : k.key)); break;
         }
     }
     // The state class's part; in the instant games its "array" (the
     // inventory order) replaces the document's.
     for (const FieldSet::Field& f : layout_.state.fields->fields())
-        if (f.name != "lastFrame") store->set(f.name, f.get());
+        if (f.name != "lastFrame") record.emplace_back(f.name, f.get());
+    store->replace(record);
     if (Status s = store->flush(); !s) runtime()->log.line("saveFun: " + s.error());
 }
 

@@ -103,6 +103,24 @@ void Store::set(const std::string& key, nlohmann::json value) {
     dirty_ = true;
 }
 
+void Store::replace(const std::vector<std::pair<std::string, nlohmann::json>>& entries) {
+    nlohmann::json record = nlohmann::json::object();
+    std::vector<std::string> order;
+    for (const auto& [key, value] : entries) {
+        if (nestingDepth(value) >= kMaxRecordDepth) {
+            log_.line("store " + name_ + ": refused a record whose \"" + key.substr(0, 64) +
+                      "\" is nested deeper than " + std::to_string(kMaxRecordDepth) + " levels");
+            return;
+        }
+        if (!record.contains(key)) order.push_back(key);
+        record[key] = value;
+    }
+    if (record == record_ && order == order_) return;
+    record_ = std::move(record);
+    order_ = std::move(order);
+    dirty_ = true;
+}
+
 void Store::erase(std::string_view key) {
     auto it = record_.find(key);
     if (it == record_.end()) return;

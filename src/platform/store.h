@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -41,6 +42,10 @@ public:
     // nothing; a value nested too deep to be saved is refused and logged.
     void set(const std::string& key, nlohmann::json value);
     void erase(std::string_view key);
+    // The whole record at once, its keys in the order given (a key given
+    // twice keeps its first place and its last value); keys not given are
+    // dropped. Refused as a whole, and logged, if a value is nested too deep.
+    void replace(const std::vector<std::pair<std::string, nlohmann::json>>& entries);
     std::size_t size() const { return record_.size(); }
     // Empties the store and takes its file off the disk at once.
     void clear();

@@ -122,6 +122,12 @@ TEST_P(SavedRecordTest, EveryKeyHasItsTypeAndPlace) {
 TEST_P(SavedRecordTest, SaveWritesExactlyTheRecordWithItsTypes) {
     const RecordRow& row = GetParam();
     GameDocument& d = fx.startNewGame(row.slot);
+    // A real scene change first: the scene frame sets "lastFrame" in the
+    // store as it is shown, long before the save writes the rest.
+    const std::string first_scene = d.currentLabel();
+    d.Right_btnFun();
+    fx.wait(500);
+    ASSERT_NE(d.currentLabel(), first_scene) << "the first scene leads on";
     d.saveFun();
     const nlohmann::json& record = fx.store(row.slot).data();
     const Keys want = kDocumentKeys + *row.state_keys;
@@ -131,20 +137,17 @@ TEST_P(SavedRecordTest, SaveWritesExactlyTheRecordWithItsTypes) {
         EXPECT_TRUE(hasRecordType(record[k.name], k.type))
             << k.name << ": expected " << recordTypeName(k.type) << ", found " << record[k.name].dump();
     }
-    // On disk, in the order they were first written: the scene frame wrote
-    // "lastFrame" as it was shown, then the save wrote the rest in order.
-    Keys first_written = {{"lastFrame", T::Integer}};
-    for (const Key& k : want)
-        if (k.name != "lastFrame") first_written.push_back(k);
+    EXPECT_EQ(record["lastFrame"], d.currentFrame());
+    // On disk, exactly in the record's declared order.
     std::ifstream in(fx.dir.path() / (std::string(slotGames()[row.slot].store_name) + ".json"));
     const auto on_disk = nlohmann::ordered_json::parse(in);
     std::size_t i = 0;
     for (const auto& [key, value] : on_disk.items()) {
-        ASSERT_LT(i, first_written.size());
-        EXPECT_EQ(key, first_written[i].name) << "position " << i;
+        ASSERT_LT(i, want.size());
+        EXPECT_EQ(key, want[i].name) << "position " << i;
         ++i;
     }
-    EXPECT_EQ(i, first_written.size());
+    EXPECT_EQ(i, want.size());
 }
 
 // A value of the field's type that differs from its default.

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -101,6 +102,47 @@ TEST_F(StoreTest, TheFileKeepsTheKeysInTheOrderTheyWereFirstWritten) {
     store.set("first", 1);
     ASSERT_TRUE(store.flush().ok());
     EXPECT_EQ(keysOnDisk(), (Keys{"second", "first"}));
+}
+
+// Replacing the whole record sets the order afresh, whatever was written
+// before; the same record again writes nothing; one value too deep refuses it all.
+TEST_F(StoreTest, ReplacingTheRecordWritesItInTheOrderGiven) {
+    auto keysOnDisk = [this] {
+        std::vector<std::string> keys;
+        std::ifstream in(tmp.path() / "whole.json");
+        const auto parsed = nlohmann::ordered_json::parse(in);
+        for (const auto& [key, value] : parsed.items()) keys.push_back(key);
+        return keys;
+    };
+    using Keys = std::vector<std::string>;
+    using Entries = std::vector<std::pair<std::string, json>>;
+    Stores stores(tmp.path(), log, posix);
+    Store& store = stores.open("whole");
+    store.set("late", 1);
+    store.set("stale", 1);
+    ASSERT_TRUE(store.flush().ok());
+    store.replace(Entries{{"first", 1}, {"late", 2}, {"first", 3}, {"last", 4}});
+    ASSERT_TRUE(store.flush().ok());
+    EXPECT_EQ(keysOnDisk(), (Keys{"first", "late", "last"}));
+    EXPECT_EQ(store.get("first"), json(3)) << "a key given twice keeps its last value";
+    EXPECT_FALSE(store.get("stale").has_value());
+
+    const auto written = fs::last_write_time(tmp.path() / "whole.json");
+    fs::last_write_time(tmp.path() / "whole.json", written - std::chrono::hours(1));
+    store.replace(Entries{{"first", 3}, {"late", 2}, {"last", 4}});
+    ASSERT_TRUE(store.flush().ok());
+    EXPECT_EQ(fs::last_write_time(tmp.path() / "whole.json"), written - std::chrono::hours(1))
+        << "the same record in the same order is no change";
+    store.replace(Entries{{"late", 2}, {"first", 3}, {"last", 4}});
+    ASSERT_TRUE(store.flush().ok());
+    EXPECT_EQ(keysOnDisk(), (Keys{"late", "first", "last"})) << "the same values in another order are a change";
+
+    json deep = 1;
+    for (int i = 0; i < kMaxRecordDepth; ++i) deep = json::array({deep});
+    store.replace(Entries{{"fine", 1}, {"deep", deep}});
+    EXPECT_TRUE(anyLineMentions(log, "nested deeper"));
+    EXPECT_EQ(store.get("first"), json(3)) << "the refused record left the old one";
+    EXPECT_FALSE(store.get("fine").has_value());
 }
 
 TEST_F(StoreTest, OpenGivesTheSameStoreAndChangesStayInMemoryUntilFlush) {

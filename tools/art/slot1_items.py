@@ -101,12 +101,30 @@ def item_7():  # letter opener
                circle(5, 40, 4, GOLD, stroke=GOLD_DK, sw=1.5)], "rotate(-20 40 40)")]
 
 
-def item_9():  # a pair of clock hands
-    return [path("M16 62 L54 24 L58 28 L20 66 Z", fill="#1e1a18", stroke="#000000", sw=1.5),
-            path("M54 24 l10 -10 l-2 8 l8 -2 Z", fill="#1e1a18"),
-            path("M18 64 L30 22 L36 24 L24 66 Z", fill="#2b2522", stroke="#000000", sw=1.5),
-            path("M30 22 l2 -10 l4 9 Z", fill="#2b2522"),
-            circle(20, 64, 7, GOLD, stroke=GOLD_DK, sw=2), circle(20, 64, 2.5, EDGE)]
+def clock_hand(cx, cy, angle, length, width, fill="#1e1a18", edge="#000000"):
+    """One clock hand turning about (cx, cy): a shaft with an arrow tip and a short tail,
+    pointing `angle` degrees clockwise from twelve."""
+    a = math.radians(angle)
+    ux, uy = math.sin(a), -math.cos(a)        # along the hand
+    vx, vy = -uy, ux                          # across it
+    pts = [(-0.2, -0.5), (0.68, -0.5), (0.64, -1.5), (1.0, 0.0), (0.64, 1.5), (0.68, 0.5), (-0.2, 0.5)]
+    return poly([(cx + u * length * ux + v * width * vx, cy + u * length * uy + v * width * vy) for u, v in pts],
+                fill, stroke=edge, sw=max(1.0, width * 0.3))
+
+
+def clock_hands(cx, cy, hour_angle, minute_angle, size, boss=True):
+    """The pair of clock hands: a short broad hour hand and a long thin minute hand on a brass
+    centre boss; size is the minute hand's length."""
+    out = [clock_hand(cx, cy, hour_angle, size * 0.64, size * 0.16),
+           clock_hand(cx, cy, minute_angle, size, size * 0.1)]
+    if boss:
+        out += [circle(cx, cy, size * 0.15, GOLD, stroke=GOLD_DK, sw=max(1.0, size * 0.04)),
+                circle(cx, cy, size * 0.05, EDGE)]
+    return out
+
+
+def item_9():  # a pair of clock hands: the long one to twelve, the short one to four
+    return clock_hands(36, 46, 120, 8, 40)
 
 
 def item_10():  # small bronze key, heart bow

@@ -8,7 +8,7 @@ import math
 
 from slot1_room import C, PEN, circle, ellipse, path, poly, rect, text
 from slot1_symbols import SYMBOL_WHEEL, WHEEL_H, WHEEL_W, hand_icon, star_pts, symbol, wheel_face
-from slot1_items import item_picture
+from slot1_items import clock_hands, item_picture
 from svgkit import SERIF
 
 EDGE = C["wood_edge"]
@@ -94,18 +94,16 @@ def mantel_clock(state):
     if state == "pendulum_part":     # only the pendulum, for the close-up's part that swings in
         return [path("M110 172 L110 214", stroke=BD, sw=3), circle(110, 218, 11, B, stroke=BD, sw=2)]
     if state == "hands_part":        # only the hands, set at twenty-five past ten
-        ha, ma = math.radians(10.4 * 30 - 90), math.radians(5 * 30 - 90)
-        return [path("M110 100 L%s %s" % (110 + 28 * math.cos(ha), 100 + 28 * math.sin(ha)), stroke="#111", sw=6),
-                path("M110 100 L%s %s" % (110 + 46 * math.cos(ma), 100 + 46 * math.sin(ma)), stroke="#111", sw=3.5),
-                circle(110, 100, 5, B, stroke=BD, sw=1.5)]
+        return clock_at_1025()
     out = [shadow(110, 256, 100, 6),
            path("M20 250 V110 Q20 20 110 20 Q200 20 200 110 V250 Z", fill=W, stroke=EDGE, sw=3),
            path("M34 240 V112 Q34 36 110 36 Q186 36 186 112 V240 Z", fill=WL),
            rect(12, 238, 196, 16, WD, stroke=EDGE, sw=2.5, rx=3),
-           circle(110, 100, 62, BD, stroke=EDGE, sw=2.5), circle(110, 100, 55, C["cream"], stroke=B, sw=3)]
+           circle(110, 100, 64, BD, stroke=EDGE, sw=2.5), circle(110, 100, 58, C["cream"], stroke=B, sw=3)]
     for h in range(1, 13):
-        a = math.radians(h * 30 - 90)
-        out.append(text(110 + 43 * math.cos(a), 100 + 43 * math.sin(a) + 6, str(h), 15, C["ink"], family=SERIF,
+        # Two-digit numerals sit a little further in, so 10, 11 and 12 keep clear of each other.
+        a, r = math.radians(h * 30 - 90), 43 if h >= 10 else 45
+        out.append(text(110 + r * math.cos(a), 100 + r * math.sin(a) + 5, str(h), 13, C["ink"], family=SERIF,
                         weight="bold"))
     # Pendulum window.
     show_pendulum = state in ("pendulum", "both", "running")
@@ -115,13 +113,16 @@ def mantel_clock(state):
         out += [path("M110 172 L%s 214" % (110 + swing), stroke=BD, sw=3),
                 circle(110 + swing, 218, 11, B, stroke=BD, sw=2)]
     if state in ("hands", "both", "running"):
-        # Twenty-five past ten: hour hand just past 10, minute hand on 5.
-        ha = math.radians(10.4 * 30 - 90)
-        ma = math.radians(5 * 30 - 90)
-        out += [path("M110 100 L%s %s" % (110 + 28 * math.cos(ha), 100 + 28 * math.sin(ha)), stroke="#111", sw=6),
-                path("M110 100 L%s %s" % (110 + 46 * math.cos(ma), 100 + 46 * math.sin(ma)), stroke="#111", sw=3.5)]
-    out.append(circle(110, 100, 5, B, stroke=BD, sw=1.5))
+        out += clock_at_1025()
+    else:
+        out.append(circle(110, 100, 5, B, stroke=BD, sw=1.5))
     return out
+
+
+def clock_at_1025():
+    """The mantel clock's hands at twenty-five past ten: the minute hand on 5, the hour hand five
+    twelfths of the way from 10 to 11."""
+    return clock_hands(110, 100, (10 + 25 / 60) * 30, 25 * 6, 37)
 
 
 def wall_cupboard(state):

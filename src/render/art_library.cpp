@@ -25,6 +25,18 @@ std::string rasterKey(const std::string& id, int qx, int qy) {
     return id + '@' + std::to_string(qx) + 'x' + std::to_string(qy);
 }
 
+bool allOpaque(cairo_surface_t* s) {
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < w; ++x)
+            if ((row[x] >> 24) != 0xff) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 ArtLibrary::ArtLibrary(Log& log) : ArtLibrary(log, findAssetsRoot()) {}
@@ -122,7 +134,9 @@ Raster ArtLibrary::render(const std::string& art_id, const Info& inf, int qx, in
     }
     cairo_surface_flush(surface.get());
     ++renders_;
-    return Raster{std::move(surface), inf.bounds, sx, sy};
+    Raster out{std::move(surface), inf.bounds, sx, sy};
+    out.opaque = allOpaque(out.surface.get());
+    return out;
 }
 
 Raster ArtLibrary::raster(const std::string& art_id, double scale_x, double scale_y) {
@@ -235,7 +249,7 @@ void ArtLibrary::setCacheBytes(std::size_t bytes) {
 }
 
 std::size_t ArtLibrary::cacheBytesForWindow(int width_px, int height_px) {
-    constexpr std::size_t kPictures = 4, kBytesPerPixel = 4;
+    constexpr std::size_t kPictures = 3, kBytesPerPixel = 4;
     const std::size_t pixels = static_cast<std::size_t>(std::max(width_px, 0)) * static_cast<std::size_t>(std::max(height_px, 0));
     return std::clamp(pixels * kBytesPerPixel * kPictures, kMinWindowCacheBytes, kMaxWindowCacheBytes);
 }

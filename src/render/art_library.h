@@ -28,6 +28,7 @@ struct Raster {
     CairoSurface surface;  // ARGB32, premultiplied; pixel (0,0) is the bounds' top-left corner
     Rect bounds;           // the art's viewBox, in its own coordinates
     double scale_x = 1, scale_y = 1;  // pixels per art unit
+    bool opaque = false;   // every pixel fully painted: nothing under it shows
     explicit operator bool() const { return bool(surface); }
 };
 
@@ -44,11 +45,13 @@ public:
     // worth at a large window plus the screens next to it. Runs without a
     // window keep it; a window sets cacheBytesForWindow() instead.
     static constexpr std::size_t kDefaultCacheBytes = 24u << 20;
-    static constexpr std::size_t kMinWindowCacheBytes = 8u << 20;
+    static constexpr std::size_t kMinWindowCacheBytes = 4u << 20;
     static constexpr std::size_t kMaxWindowCacheBytes = 24u << 20;
-    // About four full-window pictures (a screen's background and pieces and
-    // a neighbour's), within [kMinWindowCacheBytes, kMaxWindowCacheBytes]:
-    // a small window need not keep every screen the player has passed.
+    // About three full-window pictures (a screen's background and a close-up
+    // or the pieces over it, and one picture more: the screen just left, or
+    // an animation's other frames), within [kMinWindowCacheBytes,
+    // kMaxWindowCacheBytes]. Screens passed earlier are drawn afresh if the
+    // player comes back: a first raster of a screen is within a frame's time.
     static std::size_t cacheBytesForWindow(int width_px, int height_px);
     // Scales are rounded to this step, so nearby scales share a raster.
     static constexpr double kScaleStep = 1.0 / 64;

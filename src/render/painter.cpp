@@ -94,7 +94,12 @@ void Painter::paintStage(cairo_t* cr, const Stage& stage, int width, int height)
         const double x1 = std::round(dev.e + Stage::kWidth * dev.a), y1 = std::round(dev.f + Stage::kHeight * dev.d);
         cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
         cairo_clip(cr);
-        draw(cr, *root, dev, Pass{.device_sx = dev.a, .device_sy = dev.d, .look = stage.pointerLook()});
+        const Pass pass{.device_sx = dev.a, .device_sy = dev.d, .look = stage.pointerLook()};
+        cover_ = topCover(*root, dev, pass, Rect{x0, y0, x1 - x0, y1 - y0});
+        covered_ = cover_ != nullptr;
+        draw(cr, *root, dev, pass);
+        cover_ = nullptr;
+        covered_ = false;
     }
     if (const Clip* layer = stage.platformLayerIfAny()) {
         const Affine dev = stageToDevice(width, height);
@@ -104,6 +109,38 @@ void Painter::paintStage(cairo_t* cr, const Stage& stage, int width, int height)
     if ((width != last_width_ || height != last_height_) && last_width_ != 0) art_.dropRastersUnusedThisFrame();
     last_width_ = width;
     last_height_ = height;
+}
+
+const Clip* Painter::topCover(const Clip& c, const Affine& parent, const Pass& pass, const Rect& area) {
+    // Only what draw() reaches and paints as it is: a clip seen through, in
+    // a group, under the pointer's look, masked or turned is never a cover,
+    // nor is anything inside it (so draw() always comes to the cover).
+    if (!c.visible() || c.alpha() != 1 || c.mask() || c.glow() || pass.look.control == &c) return nullptr;
+    const Affine m = localAffine(c).then(parent);
+    if (!m.invertible() || m.b != 0 || m.c != 0) return nullptr;
+    const auto& kids = c.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (const Clip* cover = topCover(**it, m, pass, area)) return cover;
+    const std::string id = c.art();
+    if (id.empty()) return nullptr;
+    // The box first: only art that could cover the area is rasterised here
+    // (and it is drawn this frame anyway).
+    const Rect box = transformedBox(m, art_.bounds(id));
+    if (box.empty() || box.x > area.x + 1 || box.y > area.y + 1 || box.x + box.w < area.x + area.w - 1 ||
+        box.y + box.h < area.y + area.h - 1)
+        return nullptr;
+    const double want_x = pass.device_sx * rasterLevel(m.a / pass.device_sx);
+    const double want_y = pass.device_sy * rasterLevel(m.d / pass.device_sy);
+    const Raster r = art_.raster(id, want_x, want_y);
+    if (!r || !r.opaque) return nullptr;
+    // Drawn pixel for pixel (as drawArt snaps it), the raster must reach
+    // every edge of the area; scaled, its edges would be blended.
+    if (std::abs(m.a / r.scale_x - 1) >= 1e-6 || std::abs(m.d / r.scale_y - 1) >= 1e-6) return nullptr;
+    const double x0 = std::round(m.e + m.a * r.bounds.x), y0 = std::round(m.f + m.d * r.bounds.y);
+    const double w = cairo_image_surface_get_width(r.surface.get());
+    const double h = cairo_image_surface_get_height(r.surface.get());
+    if (x0 > area.x || y0 > area.y || x0 + w < area.x + area.w || y0 + h < area.y + area.h) return nullptr;
+    return &c;
 }
 
 void Painter::paintClip(cairo_t* cr, const Clip& clip, const Affine& parent_to_device) {
@@ -157,6 +194,11 @@ void Painter::draw(cairo_t* cr, const Clip& c, const Affine& parent_in, const Pa
     // A see-through clip with several layers is flattened first, so its
     // children do not show through each other.
     const bool group = glow || looked || (alpha < 1 && (!c.children().empty() || (has_art && has_text)));
+    // A group never holds the cover: one drawn before it is hidden whole.
+    if (group && covered_) {
+        cairo_restore(cr);
+        return;
+    }
     if (group) {
         const auto bounds = deviceBounds(art_, c, parent);
         if (!bounds) {
@@ -178,7 +220,8 @@ void Painter::draw(cairo_t* cr, const Clip& c, const Affine& parent_in, const Pa
         cairo_push_group(cr);
         cairo_set_matrix(cr, &cm);
     }
-    drawOwn(cr, c, m, pass, group ? 1.0 : alpha);
+    if (&c == cover_) covered_ = false;
+    if (!covered_) drawOwn(cr, c, m, pass, group ? 1.0 : alpha);
     for (const auto& k : c.children()) draw(cr, *k, m, pass);
     if (group) {
         cairo_pattern_t* pattern = cairo_pop_group(cr);
@@ -195,6 +238,12 @@ void Painter::drawOwn(cairo_t* cr, const Clip& c, const Affine& m, const Pass& p
 }
 
 void Painter::drawArt(cairo_t* cr, const std::string& art_id, const Affine& m, const Pass& pass, double alpha) {
+    // Art wholly outside what can show (a panel parked off the stage, a
+    // picture under a mask) is neither rasterised nor kept.
+    const Rect b = art_.bounds(art_id);
+    double cx0, cy0, cx1, cy1;
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    if (b.empty() || b.x >= cx1 || b.y >= cy1 || b.x + b.w <= cx0 || b.y + b.h <= cy0) return;
     // Rasterise at the clip's size on the target, so the art is crisp.
     const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
     const double want_x = pass.device_sx * rasterLevel(sx / pass.device_sx);

@@ -1,6 +1,8 @@
 #pragma once
 // Draws the clip tree into a cairo context: each shown clip in display order
-// with its transform, mask rectangle, alpha, glow, art and text.
+// with its transform, mask rectangle, alpha, glow, art and text. Art that
+// cannot show (off the target, or under an opaque picture covering the whole
+// stage) is skipped before it is rasterised, so it costs no memory.
 #include <optional>
 
 #include <cairo.h>
@@ -51,10 +53,17 @@ private:
     void drawArt(cairo_t* cr, const std::string& art_id, const Affine& m, const Pass& pass, double alpha);
     void drawText(cairo_t* cr, const Clip& c, const Pass& pass, double alpha);
     void drawGlowAndGroup(cairo_t* cr, cairo_pattern_t* group, const Clip& c, const Pass& pass, bool looked);
+    // The last-drawn clip whose opaque art covers all of `area` (device
+    // pixels) as it is drawn: everything drawn before it is hidden by it.
+    const Clip* topCover(const Clip& c, const Affine& parent, const Pass& pass, const Rect& area);
 
     ArtLibrary& art_;
     TextLayouts text_;
     int last_width_ = 0, last_height_ = 0;  // of the previous paintStage()
+    // While drawing the stage: what is drawn before cover_ is not drawn at
+    // all (neither rasterised nor kept), as it could not be seen.
+    const Clip* cover_ = nullptr;
+    bool covered_ = false;
 };
 
 }  // namespace et

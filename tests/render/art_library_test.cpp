@@ -201,18 +201,19 @@ TEST_F(SmallArtCache, ANewBoundEvictsTheOldestButNeverTheCurrentFrame) {
     EXPECT_EQ(art->stats().cached_entries, 5u) << "a larger bound should let them all stay";
 }
 
-TEST(ArtCacheBound, AWindowKeepsAboutFourFullWindowPicturesWithinLimits) {
+TEST(ArtCacheBound, AWindowKeepsAboutThreeFullWindowPicturesWithinLimits) {
     struct Row {
         int w, h;
         std::size_t bytes;
     };
     const Row rows[] = {
-        {960, 640, 960u * 640 * 16},    // 9.4 MB
-        {1200, 800, 1200u * 800 * 16},  // 14.6 MB
-        {480, 320, 8u << 20},           // too small a bound would thrash: raised to the floor
-        {0, 0, 8u << 20},
-        {-5, 640, 8u << 20},
-        {1920, 1080, 24u << 20},        // capped: the bound without a window
+        {960, 640, 960u * 640 * 12},    // 7.0 MB
+        {1200, 800, 1200u * 800 * 12},  // 11.0 MB
+        {1920, 1080, 1920u * 1080 * 12},  // 23.7 MB
+        {480, 320, 4u << 20},           // too small a bound would thrash: raised to the floor
+        {0, 0, 4u << 20},
+        {-5, 640, 4u << 20},
+        {2560, 1440, 24u << 20},        // capped: the bound without a window
         {7680, 4320, 24u << 20},
     };
     for (const Row& r : rows)

@@ -101,6 +101,97 @@ TEST_F(PainterScenes, PixelsOfSmallTrees) {
     }
 }
 
+// Art that cannot show is not rasterised (so it holds no memory), and the
+// picture stays exactly as it was: what lies under an opaque picture that
+// covers the whole stage, and what is parked off the stage. Anything seen
+// through, cut, turned or not quite opaque on top leaves what is under it drawn.
+TEST_F(PainterScenes, ArtThatCannotShowIsNotRasterised) {
+    svg("t/under", rectSvg(0, 0, 960, 640, "#0000ff"));
+    svg("t/cover", rectSvg(0, 0, 960, 640, "#ff0000"));
+    svg("t/big_cover", rectSvg(-20, -20, 1000, 680, "#ff0000"));
+    svg("t/narrow", rectSvg(0, 0, 959, 640, "#ff0000"));
+    svg("t/framed",  // opaque but for its one-pixel transparent rim
+        "<svg xmlns='http://www.w3.org/2000/svg' width='960' height='640' viewBox='0 0 960 640'>"
+        "<rect x='1' y='1' width='958' height='638' fill='#ff0000'/></svg>");
+    struct Row {
+        const char* what;
+        std::function<void(RenderFixture&, Clip& under)> build;
+        bool under_drawn;
+        Probe probe;
+    };
+    const Row rows[] = {
+        {"covered by an opaque full-stage picture",
+         [](RenderFixture& f, Clip&) { f.add(*f.root, "top", "t/cover"); }, false, {480, 320, kRed}},
+        {"covered by a picture larger than the stage",
+         [](RenderFixture& f, Clip&) { f.add(*f.root, "top", "t/big_cover", -20, -20); }, false, {0, 0, kRed}},
+        {"covered from inside a clip of the tree",
+         [](RenderFixture& f, Clip&) { f.add(f.add(*f.root, "holder", "", 0, 0), "top", "t/cover"); }, false,
+         {480, 320, kRed}},
+        {"in a see-through group under a cover",
+         [](RenderFixture& f, Clip& under) {
+             under.setAlpha(0.5);
+             f.add(under, "piece", "t/red");
+             f.add(*f.root, "top", "t/cover");
+         },
+         false, {480, 320, kRed}},
+        {"parked below the stage", [](RenderFixture&, Clip& under) { under.setPosition(0, 640); }, false,
+         {480, 320, kBlack}},
+        {"parked left of the stage", [](RenderFixture&, Clip& under) { under.setPosition(-960, 0); }, false,
+         {480, 320, kBlack}},
+        {"partly on the stage", [](RenderFixture&, Clip& under) { under.setPosition(900, 600); }, true,
+         {930, 620, kBlue}},
+        {"nothing over it", [](RenderFixture&, Clip&) {}, true, {480, 320, kBlue}},
+        {"under a half-transparent cover",
+         [](RenderFixture& f, Clip&) { f.add(*f.root, "top", "t/cover").setAlpha(0.5); }, true,
+         {480, 320, 0x800080}},
+        {"under a cover one pixel short", [](RenderFixture& f, Clip&) { f.add(*f.root, "top", "t/narrow"); },
+         true, {959, 320, kBlue}},
+        {"under a cover with a transparent rim", [](RenderFixture& f, Clip&) { f.add(*f.root, "top", "t/framed"); },
+         true, {0, 0, kBlue}},
+        {"under a masked cover",
+         [](RenderFixture& f, Clip&) { f.add(*f.root, "top", "t/cover").setMask(Rect{0, 0, 480, 640}); }, true,
+         {700, 320, kBlue}},
+        {"under a shifted cover", [](RenderFixture& f, Clip&) { f.add(*f.root, "top", "t/cover", 10, 0); }, true,
+         {5, 320, kBlue}},
+        {"under a turned cover",
+         [](RenderFixture& f, Clip&) { f.add(*f.root, "top", "t/cover", 960, 640).setRotation(180); }, true,
+         {480, 320, kRed}},
+        {"under a cover inside a see-through group",
+         [](RenderFixture& f, Clip&) {
+             Clip& group = f.add(*f.root, "group", "", 0, 0);
+             group.setAlpha(0.5);
+             f.add(group, "top", "t/cover");
+             f.add(group, "other", "t/red");
+         },
+         true, {480, 320, 0x800080}},
+        {"under a hidden cover",
+         [](RenderFixture& f, Clip&) { f.add(*f.root, "top", "t/cover").setVisible(false); }, true,
+         {480, 320, kBlue}},
+    };
+    for (const Row& row : rows) {
+        // Drawn with and without the picture under: it was rasterised
+        // exactly when the first drawing made one picture more.
+        std::size_t renders[2] = {};
+        for (bool with_under : {true, false}) {
+            root->removeAllChildren();
+            rt->disposeRetired();
+            art->dropCache();
+            Clip& under = add(*root, "under", "t/under");
+            row.build(*this, under);
+            under.setVisible(with_under);
+            const std::size_t before = art->stats().renders;
+            const Image img = screenshot();
+            renders[with_under] = art->stats().renders - before;
+            if (with_under) {
+                EXPECT_TRUE(near(img.at(row.probe.x, row.probe.y), row.probe.rgb))
+                    << row.what << ": at (" << row.probe.x << "," << row.probe.y << ") expected "
+                    << hex(row.probe.rgb) << ", got " << hex(img.at(row.probe.x, row.probe.y));
+            }
+        }
+        EXPECT_EQ(renders[1] == renders[0] + 1, row.under_drawn) << row.what;
+    }
+}
+
 TEST_F(PainterScenes, StageKeepsItsShapeCentredWithBarsOnTheFreeSides) {
     svg("t/stage", rectSvg(0, 0, 960, 640, "#ffffff"));
     add(*root, "bg", "t/stage");

@@ -174,9 +174,9 @@ def write_panels(out_dir, place):
 # ---------------------------------------------------------------- close-up parts
 
 def hot_ring(r):
-    """A tappable place on a close-up: a faint ring of brass, so the player sees where to try."""
-    return [circle(r, r, r - 3, "#fff3c8", fill_opacity="0.12", stroke=BL, sw=3, stroke_dasharray="10 7",
-                   stroke_opacity="0.8")]
+    """A tappable place on a close-up: a thin dashed brass outline, so the player sees where to
+    try. It has no fill: whatever lies inside it (a symbol, an item) stays uncovered."""
+    return [circle(r, r, r - 2, "none", stroke=BL, sw=1.5, stroke_dasharray="7 6", stroke_opacity="0.85")]
 
 
 def bell_key(pressed):

@@ -81,8 +81,8 @@ struct App::Run {
 App::App(AppConfig config, Log& log) : config_(std::move(config)), log_(log) {}
 
 App::~App() {
-    closeWindow();
     if (run_ && !closed_) close();
+    closeWindow();
 }
 
 namespace {

@@ -102,8 +102,10 @@ int App::runWindowed(const std::string& script, const std::string& script_name, 
             window.present(runtime());
             window.waitAndDispatch(0);
         }
-        closeWindow();
+        // The game is stored before the window goes: nothing that closing
+        // the display connection might do can lose it.
         close();
+        closeWindow();
         return status;
     }
 
@@ -117,8 +119,8 @@ int App::runWindowed(const std::string& script, const std::string& script_name, 
                            },
                            .present = [this, &window] { window.present(runtime()); },
                            .running = [this] { return !windowClosed() && !runtime().exitRequested(); }});
-    closeWindow();
     close();
+    closeWindow();
     return status;
 }
 

@@ -362,6 +362,7 @@ std::optional<nlohmann::json> Clip::field(std::string_view name) const {
     if (name == "currentFrame") return frame_;
     if (name == "inputEnabled") return input_self_ && input_children_;
     if (name == "handCursor") return handCursor;
+    if (name == "art") return art();
     return std::nullopt;
 }
 bool Clip::setField(std::string_view, const nlohmann::json&) { return false; }

@@ -65,7 +65,7 @@ SPOTS = [
     # ---- "main": the fireplace wall
     Spot("main", 1, O.strongbox3, (320, 230), (150, 300), 0.42, {1: "closed", 3: "open"},
          ["closed", "opening", "open"], face=O.dial_plate3,
-         anchors={"mc1": (160, 142, 190), "obj4_0": (160, 100, 110)},
+         anchors={"mc1": (160, 142, 190), "obj4_0": (160, 82, 80)},
          face_anchors={"d%d" % (i + 1): (130 + i * 160 + 70, 225, 112, WHEEL_W, WHEEL_H) for i in range(3)}, backdrop="table"),
     Spot("main", 2, O.mantel_clock, (220, 260), (436, 180), 0.4, {1: "bare", 3: "hands", 4: "pendulum"},
          ["bare", "running", "pendulum_part", "hands_part"], anchors={"mc1": (110, 140, 190)}, backdrop="mantel"),
@@ -94,7 +94,7 @@ SPOTS = [
     Spot("f1", 5, O.window_seat, (420, 260), (386, 333), 0.45,
          {1: "closed", 3: "done", 4: "lid_up", 5: "tray_out", 6: "drawer_open"},
          ["closed", "lid_up", "tray_out", "drawer_open", "done"],
-         anchors={"mc30": (60, 96, 60), "mc31": (305, 91, 70), "obj16_0": (220, 110, 70),
+         anchors={"mc30": (60, 96, 60), "mc31": (286, 98, 70), "obj16_0": (186, 110, 60),
                   "mc33": (360, 120, 56), "mc34": (282, 200, 90), "obj17_0": (282, 196, 70)}, backdrop="floor"),
     # ---- "f2": the bookshelf-niche wall
     Spot("f2", 1, O.wall_vent, (220, 220), (190, 130), 0.45, {1: "closed", 3: "open"},

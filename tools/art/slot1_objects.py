@@ -264,10 +264,10 @@ def curio_cabinet(state):
         out.append(item_picture(34, 160, 300, 1.1))
     else:
         out += [rect(166, 318, 80, 56, "none", stroke=BL, sw=3, rx=10, stroke_dasharray="8 6")]
+    out += [rect(140, 410, 30, 60, DARK, stroke=BL, sw=3, rx=6)]
     if state == "done":
-        out.append(item_picture(24, 110, 390, 1.2))
-    else:
-        out += [rect(140, 410, 30, 60, DARK, stroke=BL, sw=3, rx=6)]
+        # The lever stands upright in its slot, ball grip on top.
+        out.append(PEN.group([item_picture(24)], transform="translate(155 422) rotate(-45) scale(1.2) translate(-38 -43)"))
     drawer_open = state == "done"
     out += [rect(40, 500, 220, 56, W if not drawer_open else "#2b1a0e", stroke=EDGE, sw=3, rx=4)]
     if not drawer_open:
@@ -284,6 +284,22 @@ def curio_cabinet(state):
     return out
 
 
+def iron_grille(x, y, w, h):
+    """An iron grille riveted over a drawer's corner: bars the weight behind it shows through,
+    and a horseshoe magnet stamped on its top rail (the magnet pulls it away)."""
+    iron, iron_lt, iron_dk = "#4a4d54", "#7d828c", "#23252a"
+    bars = " ".join("M%s %s V%s" % (x + w * k / 5, y + 12, y + h - 6) for k in range(1, 5))
+    out = [rect(x, y, w, h, "none", stroke=iron_dk, sw=5, rx=3), rect(x, y, w, h, "none", stroke=iron, sw=3, rx=3),
+           path(bars, stroke=iron_dk, sw=5), path(bars, stroke=iron_lt, sw=2),
+           rect(x, y, w, 13, iron, stroke=iron_dk, sw=2, rx=2)]
+    for rx_, ry_ in ((x + 5, y + 6.5), (x + w - 5, y + 6.5), (x + 5, y + h - 4), (x + w - 5, y + h - 4)):
+        out.append(circle(rx_, ry_, 2.2, iron_lt, stroke=iron_dk, sw=1))
+    cx, cy = x + w / 2, y + 6.5
+    out += [path("M%s %s v-1 a5 5 0 0 1 10 0 v1" % (cx - 5, cy + 4), stroke="#c0392b", sw=3),
+            path("M%s %s v-1.5 M%s %s v-1.5" % (cx - 5, cy + 4, cx + 5, cy + 4), stroke="#e8eaee", sw=3)]
+    return out
+
+
 def window_seat(state):
     """Window seat chest with a crank socket, a token slot and a deep lower drawer ("f1" m5);
     420 x 260. States: "closed", "lid_up", "tray_out", "drawer_open", "done"."""
@@ -293,8 +309,9 @@ def window_seat(state):
         out += [poly([(6, 60), (414, 60), (400, -40), (20, -40)], WD, stroke=EDGE, sw=3),
                 poly([(20, 58), (400, 58), (390, -28), (30, -28)], C["leather"], stroke=C["leather_dk"], sw=2)]
         # Token slot plate inside the raised lid.
-        out += brass_plate(250, 70, 110, 46, rx=6) + [rect(276, 86, 58, 10, DARK, rx=3)]
-        out += symbol("bell", 236, 92, 12, BD)
+        # (Clear of the weight on the tray to its left and the lower socket to its right.)
+        out += brass_plate(236, 66, 100, 54, rx=6) + [rect(258, 96, 56, 10, DARK, rx=3)]
+        out += symbol("bell", 286, 82, 9, BD)
     else:
         out += [rect(4, 40, 412, 24, C["leather"], stroke=C["leather_dk"], sw=3, rx=6)]
     # Crank socket (upper) on the left.
@@ -306,7 +323,7 @@ def window_seat(state):
         out += [rect(40, 160, 340, 80, "#1a0e07", stroke=EDGE, sw=3), rect(30, 236, 360, 22, W, stroke=EDGE, sw=3, rx=3)]
         if state == "drawer_open":
             out.append(item_picture(17, 250, 168, 0.8))
-            out += [rect(250, 168, 64, 64, "#000000", fill_opacity="0.45")]
+            out += iron_grille(248, 166, 68, 68)
     else:
         out += [rect(40, 160, 340, 76, WL, stroke=EDGE, sw=2.5, rx=4), rect(180, 190, 60, 12, B, stroke=BD, sw=2, rx=6)]
     out += [circle(360, 120, 16, B, stroke=BD, sw=2.5), rect(354, 114, 12, 12, DARK)]

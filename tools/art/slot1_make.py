@@ -78,7 +78,7 @@ SPOTS = [
     # ---- "f1": the window wall
     Spot("f1", 1, O.bird_cage, (240, 330), (444, 198), 0.3, {1: "empty", 3: "open", 4: "bird"},
          ["empty", "bird", "singing", "open"],
-         anchors={"mc6": (120, 110, 90), "mc7": (120, 235, 60), "obj10_0": (120, 196, 70)}, backdrop="sill"),
+         anchors={"mc6": (120, 110, 90), "mc7": (120, 235, 60), "obj10_0": (178, 198, 54)}, backdrop="sill"),
     Spot("f1", 2, O.wall_safe, (240, 240), (700, 140), 0.42, {1: "closed", 3: "open"},
          ["closed", "turning", "open"], anchors={"mc8": (120, 120, 90), "obj11_0": (120, 110, 100)}),
     Spot("f1", 3, O.two_lock_cupboard, (300, 250), (680, 330), 0.48, {1: "locked", 3: "open", 4: "silver_open"},

@@ -180,9 +180,16 @@ def bird_cage(state):
            rect(110, 250, 20, 70, BD, stroke=EDGE, sw=2), ellipse(120, 322, 50, 8, BD, stroke=EDGE, sw=2),
            ellipse(120, 248, 96, 14, W, stroke=EDGE, sw=3),
            rect(24, 222, 192, 26, W, stroke=EDGE, sw=3, rx=4)]
-    # Winding hole in the base.
-    out += [circle(120, 235, 9, B, stroke=BD, sw=2), rect(116, 231, 8, 8, DARK)]
-    bars = " ".join("M%s 222 V%s" % (34 + i * 19, 86 + abs(i - 9) * 4) for i in range(10))
+    # The winding stem in the base, where the butterfly key goes: a square arbor in a brass
+    # collar, with an arrow round it saying which way to wind.
+    out += [circle(120, 235, 10, B, stroke=BD, sw=2), circle(120, 235, 6.5, DARK),
+            rect(117, 232, 6, 6, BL, stroke=BD, sw=1),
+            path("M104 229 A17 17 0 0 1 136 229", stroke=BL, sw=2),
+            poly([(136, 224), (140, 231), (132, 231)], BL)]
+    door_open = state == "open"
+    # Bars; with the door open the bars of the doorway stop at its top, leaving the opening clear.
+    bars = " ".join("M%s %s V%s" % (34 + i * 19, 150 if door_open and 150 < 34 + i * 19 < 206 else 222,
+                                    86 + abs(i - 9) * 4) for i in range(10))
     out += [path("M30 222 V110 Q30 30 120 30 Q210 30 210 110 V222", fill="#2b3a33", fill_opacity="0.35",
                  stroke=B, sw=4)]
     out += [rect(100, 120, 40, 6, WD, stroke=EDGE, sw=1.5)]  # perch
@@ -191,11 +198,10 @@ def bird_cage(state):
     if state == "singing":
         out += [path("M170 70 q10 -14 4 -26 M186 92 q14 -10 8 -24", stroke=BL, sw=3),
                 circle(170, 72, 5, BL), circle(186, 94, 5, BL)]
-    door_open = state == "open"
     out.append(path(bars, stroke=BD, sw=3))
     out += [path("M120 30 V12", stroke=B, sw=5), circle(120, 10, 8, "none", stroke=B, sw=4)]
     if door_open:
-        out += [rect(150, 150, 56, 70, "#2b3a33", fill_opacity="0.5"),
+        out += [rect(150, 150, 56, 70, "none", stroke=BD, sw=2),
                 poly([(206, 150), (236, 140), (236, 214), (206, 220)], "none", stroke=B, sw=3)]
     else:
         out += [rect(150, 150, 56, 70, "none", stroke=B, sw=4), circle(178, 185, 5, BL, stroke=BD, sw=1.5)]

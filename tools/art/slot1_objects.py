@@ -376,7 +376,7 @@ def desk(state):
     if state == "open":
         out += [rect(96, 60, 248, 70, "#1a0e07"), poly([(96, 130), (344, 130), (370, 190), (70, 190)], W, stroke=EDGE, sw=3),
                 rect(70, 190, 300, 30, WL, stroke=EDGE, sw=3, rx=3)]
-        out.append(circle(220, 205, 8, B, stroke=BD, sw=2))
+        out.append(item_picture(27, 198, 186, 0.55))   # the same ring pull, on the drawn-out front
         return out
     out += [rect(96, 60, 248, 70, W, stroke=EDGE, sw=3, rx=3)]
     # Hinges of the drop front: rusty until oiled.

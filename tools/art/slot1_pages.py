@@ -205,7 +205,8 @@ def instructions():
 
 # ---------------------------------------------------------------- final page
 
-OPEN_X0, OPEN_X1, OPEN_TOP = 240, 720, 150
+# The doorway is wider than the two buttons (x 230-730) so they stand in its light, clear of the leaves.
+OPEN_X0, OPEN_X1, OPEN_TOP = 214, 746, 150
 
 
 def open_leaf(hinge_x, free_x):

@@ -35,6 +35,15 @@ std::vector<std::string> namesIn(const fs::path& dir) {
     return names;
 }
 
+// The top-level keys of a store file, in the order the file lists them.
+std::vector<std::string> keysInFile(const fs::path& file) {
+    std::vector<std::string> keys;
+    std::ifstream in(file);
+    const auto parsed = nlohmann::ordered_json::parse(in);
+    for (const auto& [key, value] : parsed.items()) keys.push_back(key);
+    return keys;
+}
+
 bool anyLineMentions(const Log& log, const std::string& text) {
     for (const auto& line : log.captured())
         if (line.find(text) != std::string::npos) return true;
@@ -75,13 +84,7 @@ TEST_F(StoreTest, RecordSurvivesFlushAndReopen) {
 // The file lists the keys in the order they were first written, across
 // reopening, rewriting, erasing and clearing.
 TEST_F(StoreTest, TheFileKeepsTheKeysInTheOrderTheyWereFirstWritten) {
-    auto keysOnDisk = [this] {
-        std::vector<std::string> keys;
-        std::ifstream in(tmp.path() / "order.json");
-        const auto parsed = nlohmann::ordered_json::parse(in);
-        for (const auto& [key, value] : parsed.items()) keys.push_back(key);
-        return keys;
-    };
+    auto keysOnDisk = [this] { return keysInFile(tmp.path() / "order.json"); };
     using Keys = std::vector<std::string>;
     {
         Stores stores(tmp.path(), log, posix);
@@ -107,13 +110,7 @@ TEST_F(StoreTest, TheFileKeepsTheKeysInTheOrderTheyWereFirstWritten) {
 // Replacing the whole record sets the order afresh, whatever was written
 // before; the same record again writes nothing; one value too deep refuses it all.
 TEST_F(StoreTest, ReplacingTheRecordWritesItInTheOrderGiven) {
-    auto keysOnDisk = [this] {
-        std::vector<std::string> keys;
-        std::ifstream in(tmp.path() / "whole.json");
-        const auto parsed = nlohmann::ordered_json::parse(in);
-        for (const auto& [key, value] : parsed.items()) keys.push_back(key);
-        return keys;
-    };
+    auto keysOnDisk = [this] { return keysInFile(tmp.path() / "whole.json"); };
     using Keys = std::vector<std::string>;
     using Entries = std::vector<std::pair<std::string, json>>;
     Stores stores(tmp.path(), log, posix);

@@ -247,10 +247,11 @@ def item_22():  # puzzle box with three shaped sockets
     return [poly([(8, 30), (40, 18), (72, 30), (40, 42)], "#9c6a3c", stroke=EDGE, sw=2.5),
             poly([(8, 30), (40, 42), (40, 70), (8, 58)], "#7a4f2b", stroke=EDGE, sw=2.5),
             poly([(40, 42), (72, 30), (72, 58), (40, 70)], "#5e3b1f", stroke=EDGE, sw=2.5),
-            rect(15, 40, 10, 10, "#2b1a0e", transform="skewY(20) translate(0 -5)"),
-            circle(31, 56, 4.5, "#2b1a0e"),
-            poly([(56, 42), (63, 54), (49, 54)], "#2b1a0e"),
-            path("M24 28 L40 22 L56 28", stroke=GOLD, sw=2)]
+            # The same sockets as its close-up: square on the left face, round on top, triangle on
+            # the right, each drawn flat on its face.
+            g([rect(-6, -6, 12, 12, "#2b1a0e", rx=1)], "matrix(1 0.375 0 1 24 50)"),
+            g([circle(0, 0, 6, "#2b1a0e")], "matrix(1 0.375 -1 0.375 40 30)"),
+            g([poly([(0, -7), (7, 6), (-7, 6)], "#2b1a0e")], "matrix(1 -0.375 0 1 56 50)")]
 
 
 def item_23():  # screwdriver

@@ -91,17 +91,30 @@ def puzzle_box(state):
         out += [poly([(90, 150), (320, 70), (340, -10), (110, 60)], "#9c6a3c", stroke=EDGE, sw=3),
                 poly([(150, 150), (320, 92), (490, 150), (320, 208)], DARK)]
         return out
-    sockets = [("square", 205, 270), ("circle", 320, 150), ("triangle", 440, 270)]
+    sockets = [("square", 205, 270, CUBE_LEFT), ("circle", 320, 150, CUBE_TOP), ("triangle", 440, 270, CUBE_RIGHT)]
     done = {"square": 0, "circle": 1, "triangle": 2, "open": 3}[state]
-    for i, (shape, x, y) in enumerate(sockets):
+    for i, (shape, x, y, face) in enumerate(sockets):
+        # Each socket, cover and placed tile lies flat on its face of the box, in its perspective.
         if i < done:
             tile = {"square": 28, "circle": 21, "triangle": 32}[shape]
-            out.append(big(tile, x, y, 110))
+            parts = [big(tile, 0, 0, 110)]
         elif i == done:
-            out += socket(shape, x, y)
+            parts = socket(shape, 0, 0)
         else:
-            out += [circle(x, y, 48, B, stroke=BD, sw=3), circle(x, y, 8, BD)]
+            parts = [circle(0, 0, 48, B, stroke=BD, sw=3), circle(0, 0, 8, BD)]
+        out.append(on_face(face, x, y, parts))
     return out
+
+
+# How a flat square maps onto the puzzle box's faces: where one unit along x and along y goes.
+CUBE_TOP = ((1.0, 0.348), (-1.0, 0.348))
+CUBE_LEFT = ((0.85, 0.296), (0, 0.95))
+CUBE_RIGHT = ((0.85, -0.296), (0, 0.95))
+
+
+def on_face(face, x, y, parts):
+    (ax, ay), (bx, by) = face
+    return PEN.group(parts, transform="matrix(%s %s %s %s %s %s)" % tuple(PEN.n(float(v)) for v in (ax, ay, bx, by, x, y)))
 
 
 def socket(shape, x, y):

@@ -159,7 +159,12 @@ def medallion_half(side, digit):
             path("M40 8 L%s 20 L40 28 L%s 38 L40 46 L%s 56 L40 72" % (40 + side * 5, 40 + side * 5,
                                                                      40 + side * 5),
                  stroke=GOLD_DK, sw=2.5),
-            text(x, 52, digit, 34, EDGE, family=SERIF, weight="bold")]
+            text(x, 52, digit, 34, EDGE, family=SERIF, weight="bold"),
+            # A punched hole with a loop of cord: a loose tag to take, not a printed label.
+            circle(40 + side * 13, 18, 3, EDGE),
+            path("M%s 18 C%s 6 %s 0 %s 4 C%s 8 %s 14 %s 18" % (40 + side * 13, 40 + side * 13, 40 + side * 22,
+                                                             40 + side * 24, 40 + side * 26, 40 + side * 20,
+                                                             40 + side * 13), stroke=RED, sw=2.5)]
 
 
 def item_13():

@@ -5,6 +5,7 @@
 #include "framework/game_document.h"
 #include "framework/inventory_bar.h"
 #include "framework/scene_view.h"
+#include "platform/stage.h"
 
 namespace et {
 
@@ -46,7 +47,17 @@ std::unique_ptr<Clip> panelClip(const PanelRow& row, bool close_button) {
     raw->setFrameScript(1, [raw] { raw->stop(); });
     raw->setEveryFrameScript([raw](int frame) {
         if (Clip* btn = raw->child("btn")) btn->setVisible(frame != 1);
+        if (Clip* cover = raw->parent() ? raw->parent()->child("panel_cover") : nullptr) cover->setVisible(frame != 1);
     });
+    return c;
+}
+
+// A dim veil: the scene shows through it, plainly behind the close-up.
+std::unique_ptr<Clip> panelCover() {
+    auto c = std::make_unique<Clip>(Timeline{.art = {{1, "framework/fade"}}});
+    c->setAlpha(0.35);
+    c->setHitArea(Rect{0, 0, Stage::kWidth, Stage::kHeight});
+    c->focusable = false;
     return c;
 }
 
@@ -98,6 +109,9 @@ Timeline GameDocument::timelineOf(const GameLayout& L, GameDocument* self) {
     tl.placements.push_back(onScenes(placeArt({.name = "Down_btn", .art = "shell/arrow_down", .x = 444, .y = 520, .visible = false})));
     if (faded)
         tl.placements.push_back(onScenes(placeArt({.name = "next_bg", .art = "shell/arrow_left", .x = 8, .y = kArrowY, .visible = false})));
+    // While an item's close-up is open, the scene and its arrows under it take no tap; the
+    // bar, the panel and the shell's buttons above it still do.
+    tl.placements.push_back(onScenes(Placement{.name = "panel_cover", .make = [] { return panelCover(); }, .visible = false}));
     const BarRow& bar = L.content.bar;
     tl.placements.push_back(onScenes(Placement{.name = "pannals", .make = [self] { return std::make_unique<InventoryBar>(*self); },
                                                .x = bar.x, .y = bar.y}));

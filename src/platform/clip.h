@@ -187,6 +187,10 @@ public:
     // Text is laid out in this local box; it is also the text's hit shape.
     const Rect& textBox() const { return text_box_; }
     void setTextBox(Rect r);
+    // A local box that takes taps as painted art does, empty parts of the art
+    // included (an item answering anywhere in its slot); it paints nothing.
+    const std::optional<Rect>& hitArea() const { return hit_area_; }
+    void setHitArea(std::optional<Rect> r) { hit_area_ = r; }
 
     // ---- input
     bool handCursor = false;
@@ -264,6 +268,7 @@ private:
     std::string text_;
     TextStyle text_style_;
     Rect text_box_;
+    std::optional<Rect> hit_area_;
     bool input_self_ = true;
     bool input_children_ = true;
     Listeners listeners_;

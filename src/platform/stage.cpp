@@ -39,6 +39,18 @@ Affine Stage::toStage(const Clip& c) {
     return m;
 }
 
+namespace {
+void growBy(std::optional<Rect>& r, const Rect& b) {
+    if (!r) {
+        r = b;
+        return;
+    }
+    const double x0 = std::min(r->x, b.x), y0 = std::min(r->y, b.y);
+    const double x1 = std::max(r->x + r->w, b.x + b.w), y1 = std::max(r->y + r->h, b.y + b.h);
+    r = Rect{x0, y0, x1 - x0, y1 - y0};
+}
+}  // namespace
+
 std::optional<Rect> Stage::ownBounds(const Clip& c) const {
     std::optional<Rect> r;
     const std::string art = c.art();
@@ -46,21 +58,14 @@ std::optional<Rect> Stage::ownBounds(const Clip& c) const {
         Rect b = rt_.services.shapes->bounds(art);
         if (!b.empty()) r = b;
     }
-    if (!c.text().empty() && !c.textBox().empty()) {
-        const Rect& t = c.textBox();
-        if (!r) {
-            r = t;
-        } else {
-            const double x0 = std::min(r->x, t.x), y0 = std::min(r->y, t.y);
-            const double x1 = std::max(r->x + r->w, t.x + t.w), y1 = std::max(r->y + r->h, t.y + t.h);
-            r = Rect{x0, y0, x1 - x0, y1 - y0};
-        }
-    }
+    if (!c.text().empty() && !c.textBox().empty()) growBy(r, c.textBox());
+    if (const auto& h = c.hitArea(); h && !h->empty()) growBy(r, *h);
     return r;
 }
 
 bool Stage::ownPaintContains(const Clip& c, Point lp) const {
     if (!c.text().empty() && c.textBox().contains(lp.x, lp.y)) return true;
+    if (c.hitArea() && c.hitArea()->contains(lp.x, lp.y)) return true;
     const std::string art = c.art();
     return !art.empty() && rt_.services.shapes && rt_.services.shapes->contains(art, lp.x, lp.y);
 }

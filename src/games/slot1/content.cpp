@@ -391,7 +391,9 @@ StagedRow panelRow(int frame, int examined, int frames, std::map<int, std::strin
 std::vector<Placement> panelParts() {
     std::vector<StagedRow> rows = {
         panelRow(3, 19, 138, {{1, "locked"}, {60, "open"}},
-                 {{.frame = 1, .hotspot = "mc46", .item = 33, .flag = "obj27_hit", .anim_first = 2, .anim_last = 137,
+                 // Input comes back as the diary shows open (frame 60); the rest of its run to the
+                 // resting frame changes nothing on screen, so the close button answers at once.
+                 {{.frame = 1, .hotspot = "mc46", .item = 33, .flag = "obj27_hit", .anim_first = 2, .anim_last = 60,
                    .next = 138, .deselect = true},
                   {.frame = 138, .label = "a3"}}),
         panelRow(4, 26, 15, {{1, "closed"}, {8, "open"}},

@@ -12,6 +12,8 @@ const Glow kSelectedGlow{.rgb = 0xffe08a, .size = 10};
 
 ItemClip::ItemClip(const ItemRow& row) : Clip(Timeline{.frames = 2, .art = {{1, row.art}}, .placements = row.parts}) {
     id = row.id;
+    // The whole slot answers a tap, also where the item's picture leaves it empty (a ring).
+    setHitArea(Rect{0, 0, InventoryBar::kSlotSize, InventoryBar::kSlotSize});
     setFrameScript(1, [this] {
         stop();
         setGlow(std::nullopt);

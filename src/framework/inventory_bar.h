@@ -25,6 +25,8 @@ public:
 class InventoryBar : public Clip {
 public:
     // Upright bar: one page, the limits of its two arrows.
+    // The box of a slot and of the item shown in it (items are drawn 80 x 80).
+    static constexpr double kSlotSize = 80;
     static constexpr double kPageY = 380, kUpLimitY = -1560, kDownLimitY = 0;
     static constexpr TimeMs kPageYMs = 500;
     // Sliding bar.

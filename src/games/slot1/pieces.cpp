@@ -4,6 +4,7 @@
 
 #include "framework/art_clip.h"
 #include "framework/game_document.h"
+#include "framework/inventory_bar.h"
 #include "framework/shell_host.h"
 #include "games/slot1/places.h"
 #include "platform/log.h"
@@ -93,6 +94,8 @@ std::unique_ptr<Clip> partAnimation(Timeline tl, int input_on) {
 
 PickUp::PickUp(int item, std::function<void(PickUp&)> then)
     : Clip(Timeline{.art = {{1, itemArt(item)}}}), item_(item), then_(std::move(then)) {
+    // Taken anywhere in the item's box, as in the bar.
+    setHitArea(Rect{0, 0, InventoryBar::kSlotSize, InventoryBar::kSlotSize});
     setFrameScript(1, [this] {
         stop();
         refresh();

@@ -38,7 +38,7 @@ HouseAdsConfig houseAdsConfig(const AppConfig& c) {
     h.unsupported = c.ads_unsupported;
     // The adverts show our own three games, from their own rooms.
     h.games = {
-        {.title = "The Study", .tagline = "Wood, brass and a locked desk",
+        {.title = "The Study", .tagline = "Brass, books and a locked door",
          .picture = "slot1/room_main", .banner = "ads/banner_1", .card = "ads/card_1"},
         {.title = "The Workshop", .tagline = "Gears, tools and a stubborn door",
          .picture = "slot2/room_main", .banner = "ads/banner_2", .card = "ads/card_2"},

@@ -30,7 +30,7 @@ def svg(width, height, body, defs=""):
 
 # (number, title, tagline, room drawing of the level menu, accent)
 GAMES = [
-    (1, "The Study", "Wood, brass and a locked desk", M.study_room, "#d6a94a"),
+    (1, "The Study", "Brass, books and a locked door", M.study_room, "#d6a94a"),
     (2, "The Workshop", "Gears, tools and a stubborn door", M.workshop_room, "#3f8f8c"),
     (3, "The Garden House", "Green glass and a ring of stone tiles", M.garden_room, "#6aa653"),
 ]

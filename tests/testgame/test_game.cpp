@@ -173,7 +173,7 @@ GameLayout testLayout(Style style, const char* store) {
         .flags_on_instructions = style == Style::Faded,
         .clue_reset = style == Style::Instant,
         .panel_close_wait_ms = style == Style::Faded ? 500 : 300,
-        .score_box = Rect{370, 295, 220, 70},
+        .score_box = Rect{370, 306, 220, 58},  // the number sits in the middle of the box art (290..370)
         .score_rgb = 0xfff4da,
     };
 }

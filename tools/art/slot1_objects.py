@@ -159,9 +159,8 @@ def symbol_box(state):
     else:
         out += [rect(30, 74, 180, 24, C["leather_dk"], stroke=EDGE, sw=2)]
     out += brass_plate(84, 96, 72, 76)
+    # The window stays dark: a face drawn here would contradict the drum the close-up shows.
     out.append(rect(98, 104, 44, 60, DARK, rx=4))
-    if state == "closed":
-        out += symbol("circle", 120, 134, 16, C["cream"])
     return out
 
 

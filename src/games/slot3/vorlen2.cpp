@@ -29,7 +29,7 @@ GameLayout slotLayout() {
         .clue_reset = false,
         .panel_close_button = true,
         .panel_close_wait_ms = 500,
-        .score_box = Rect{370, 295, 220, 70},
+        .score_box = Rect{370, 306, 220, 58},  // the number sits in the middle of the box art (290..370)
         .score_rgb = 0x1f3a26,
     };
 }

@@ -24,7 +24,24 @@ public:
     GameDocument* doc = nullptr;
 };
 
-struct DocumentFixture {
+// What a hosted document runs on: a real store folder, recorded sound and
+// box-shaped art, with time moved only by wait().
+struct DocumentServices {
+    void wait(TimeMs ms) {
+        rt.scheduler.advanceTo(rt.now_ms() + ms);
+        rt.disposeRetired();
+    }
+
+    TempDir dir;
+    Log log;
+    PosixFileSystem fs;
+    Stores stores{dir.path(), log, fs};
+    BoxShapes shapes;
+    RecordingSound sound{log};
+    Runtime rt{log, Services{.sound = &sound, .stores = &stores, .shapes = &shapes}};
+};
+
+struct DocumentFixture : DocumentServices {
     explicit DocumentFixture(const std::vector<SlotGame>& games) : games_(games) {
         MyVar::fields().resetAll();
         resetStateClasses(games_);
@@ -54,10 +71,6 @@ struct DocumentFixture {
         d.gotoAndStop("main");
         return d;
     }
-    void wait(TimeMs ms) {
-        rt.scheduler.advanceTo(rt.now_ms() + ms);
-        rt.disposeRetired();
-    }
     Store& store(int slot) { return stores.open(games_[slot].store_name); }
     bool logged(const std::string& part) const {
         for (const std::string& l : log.captured())
@@ -66,13 +79,6 @@ struct DocumentFixture {
     }
 
     const std::vector<SlotGame>& games_;
-    TempDir dir;
-    Log log;
-    PosixFileSystem fs;
-    Stores stores{dir.path(), log, fs};
-    BoxShapes shapes;
-    RecordingSound sound{log};
-    Runtime rt{log, Services{.sound = &sound, .stores = &stores, .shapes = &shapes}};
     StandInShell* shell = nullptr;
     GameDocument* doc = nullptr;
 };

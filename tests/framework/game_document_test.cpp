@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../platform/temp_dir.h"
+#include "document_fixture.h"
 #include "framework/game_document.h"
 #include "framework/shell_host.h"
 #include "games/slot_games.h"
@@ -76,7 +76,7 @@ bool GameDocument::*const kSessionFlags[] = {
 const char* const kSessionFlagNames[] = {"gameExitPause", "gametimePause", "gameStart",    "gameStatus",
                                          "saveState",     "timeback",      "timedeactive", "gametimeStart"};
 
-class GameDocumentTest : public ::testing::TestWithParam<GameRow> {
+class GameDocumentTest : public ::testing::TestWithParam<GameRow>, protected testing::DocumentServices {
 protected:
     GameDocumentTest() {
         resetAllState();
@@ -108,10 +108,6 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(storeFile()));
     }
 
-    void wait(TimeMs ms) {
-        rt.scheduler.advanceTo(rt.now_ms() + ms);
-        rt.disposeRetired();
-    }
     static void fire(Clip& c, EventType type) {
         c.dispatch(Event{type, &c, &c});
     }
@@ -122,13 +118,6 @@ protected:
         return out;
     }
 
-    testing::TempDir dir;
-    Log log;
-    PosixFileSystem fs;
-    Stores stores{dir.path(), log, fs};
-    BoxShapes shapes;
-    RecordingSound sound{log};
-    Runtime rt{log, Services{.sound = &sound, .stores = &stores, .shapes = &shapes}};
     CountingShell* shell = nullptr;
     GameDocument* doc = nullptr;
 };

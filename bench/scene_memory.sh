@@ -2,9 +2,10 @@
 # Resident memory of the windowed app on a scene with a full inventory bar and
 # the close-up panel open, on slot 1's art (the framework's benchmark game,
 # escape-trio-benchgame), in a 960 x 640 window under its own virtual display.
-# As the level-menu figure of idle.sh: the script keeps taking screenshots at
-# the end so the app stays there while /proc is read; the figure is the
-# median of those readings (it includes one screenshot's 2.4 MB image).
+# A script taps its way there, then (--stay) the app plays on in the window on
+# the wall clock, as a player's would, while /proc is read for two seconds;
+# the figure is the median of those readings. No screenshot is taken, so none
+# of the figure is the measuring's own.
 # Usage: bench/scene_memory.sh [APP]   (default build-bench/bench/escape-trio-benchgame)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -36,22 +37,28 @@ kb() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status"; }
   for _ in $(seq 24); do echo "tap @game/view/bell"; echo "wait 500"; done
   echo "item 1"
   echo "expect @game/panel frame 2"
-  for i in $(seq -w 0 39); do echo "screenshot scene_$i.png"; done
+  echo "print @game/panel"
 } >"$work/scene.et"
-"$app" --script "$work/scene.et" --screenshots "$work/shots" --data-dir "$work/data" \
-  --log "$work/log.txt" >"$work/out.txt" 2>&1 &
+"$app" --script "$work/scene.et" --stay --data-dir "$work/data" --log "$work/log.txt" >"$work/out.txt" 2>&1 &
 app_pid=$!
+# The script has ended when its last line has printed.
+for _ in $(seq 600); do
+  grep -q "panel" "$work/out.txt" 2>/dev/null && break
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.05
+done
+grep -q "panel" "$work/out.txt" 2>/dev/null || { echo "the scene script failed:"; cat "$work/out.txt"; exit 1; }
+sleep 0.5  # a few frames on the wall clock first
 : >"$work/rss.txt"
-hwm=0
-while kill -0 "$app_pid" 2>/dev/null; do
-  [ -e "$work/shots/scene_00.png" ] && { kb "$app_pid" VmRSS >>"$work/rss.txt" 2>/dev/null || true; }
-  h=$(kb "$app_pid" VmHWM 2>/dev/null || echo 0)
-  [ -n "$h" ] && [ "$h" -gt "$hwm" ] && hwm=$h
+for _ in $(seq 100); do
+  kill -0 "$app_pid" 2>/dev/null || { echo "the app ended while it was measured:"; cat "$work/out.txt"; exit 1; }
+  kb "$app_pid" VmRSS >>"$work/rss.txt"
   sleep 0.02
 done
-status=0; wait "$app_pid" || status=$?
+hwm=$(kb "$app_pid" VmHWM)
+kill -TERM "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
 app_pid=""
-[ "$status" -eq 0 ] && [ -s "$work/shots/scene_39.png" ] || { echo "the scene script failed ($status):"; cat "$work/out.txt"; exit 1; }
 sort -n "$work/rss.txt" | awk -v hwm="$hwm" '
   { v[NR] = $1 }
   END {

@@ -70,9 +70,12 @@ public:
     // Remembers the window's place in the settings file, then closes it.
     void closeWindow();
 
-    // The interactive loop in a window; a script, when given, runs first
-    // (its time is then the wall clock). Returns the exit status.
-    int runWindowed(const std::string& script, const std::string& script_name, const std::string& screenshots);
+    // The interactive loop in a window. A script, when given, runs first and
+    // moves the clock itself; the app then ends, or with `stay` (and a script
+    // that passed) plays on in the window on the wall clock until closed.
+    // Returns the exit status.
+    int runWindowed(const std::string& script, const std::string& script_name, const std::string& screenshots,
+                    bool stay = false);
 
 private:
     const std::vector<SlotGame>& games() const;

@@ -77,7 +77,8 @@ void App::closeWindow() {
     window_.reset();
 }
 
-int App::runWindowed(const std::string& script, const std::string& script_name, const std::string& screenshots) {
+int App::runWindowed(const std::string& script, const std::string& script_name, const std::string& screenshots,
+                     bool stay) {
     start();
     Result<SdlWindow*> opened = openWindow();
     if (!opened) {
@@ -102,17 +103,21 @@ int App::runWindowed(const std::string& script, const std::string& script_name, 
             window.present(runtime());
             window.waitAndDispatch(0);
         }
-        // The game is stored before the window goes: nothing that closing
-        // the display connection might do can lose it.
-        close();
-        closeWindow();
-        return status;
+        if (status != 0 || !stay || ended()) {
+            // The game is stored before the window goes: nothing that closing
+            // the display connection might do can lose it.
+            close();
+            closeWindow();
+            return status;
+        }
     }
 
-    LoopClock clock([] {
-        using steady = std::chrono::steady_clock;
-        return std::chrono::duration_cast<std::chrono::milliseconds>(steady::now().time_since_epoch()).count();
-    });
+    LoopClock clock(
+        [] {
+            using steady = std::chrono::steady_clock;
+            return std::chrono::duration_cast<std::chrono::milliseconds>(steady::now().time_since_epoch()).count();
+        },
+        runtime().now_ms());
     runClockLoop(runtime(), clock,
                  LoopHooks{.wait = [&window](int timeout_ms, const std::function<void()>& woke) {
                                window.waitAndDispatch(timeout_ms, woke);

@@ -18,11 +18,14 @@ namespace et {
 int runApp(int argc, char** argv, const std::vector<SlotGame>* games) {
     CLI::App cli{"Escape Trio: three escape rooms behind one door"};
     std::string data_dir, script, shots, log_file;
-    bool headless = false, no_ads = false;
+    bool headless = false, no_ads = false, stay = false;
     cli.add_option("--data-dir", data_dir, "Folder of the saved games (default: XDG data home)");
     cli.add_flag("--headless", headless, "Run without a window or sound device; time moves only by the script");
     cli.add_option("--script", script, "Run this test script (see docs/scripts.md); - reads standard input");
     cli.add_option("--screenshots", shots, "Folder for the script's screenshots");
+    cli.add_flag("--stay", stay, "After a script that passed, play on in the window on the wall clock until it is closed")
+        ->needs("--script")
+        ->excludes("--headless");
     cli.add_flag("--no-ads", no_ads, "Show no adverts: every advert service reports itself unsupported");
     cli.add_option("--log", log_file, "Write the diagnostic log to this file instead of stderr");
     cli.set_version_flag("--version", std::string("escape-trio ") + ET_VERSION);
@@ -58,7 +61,7 @@ int runApp(int argc, char** argv, const std::vector<SlotGame>* games) {
         script_text = text.str();
     }
 
-    if (!headless) return app.runWindowed(script_text, script, shots);
+    if (!headless) return app.runWindowed(script_text, script, shots, stay);
 
     app.start();
     ScriptRunner runner(app, std::cout);

@@ -7,7 +7,8 @@
 
 namespace et {
 
-LoopClock::LoopClock(std::function<TimeMs()> wall_ms) : wall_ms_(std::move(wall_ms)), started_(wall_ms_()) {}
+LoopClock::LoopClock(std::function<TimeMs()> wall_ms, TimeMs game_start)
+    : wall_ms_(std::move(wall_ms)), started_(wall_ms_() - game_start) {}
 
 TimeMs LoopClock::sinceStart() const { return wall_ms_() - started_ - lost_; }
 

@@ -20,9 +20,10 @@ constexpr TimeMs kLongestCatchUpMs = 250;
 
 class LoopClock {
 public:
-    // `wall_ms` is any monotonic millisecond clock; the game's time starts at
-    // 0 on the first reading.
-    explicit LoopClock(std::function<TimeMs()> wall_ms);
+    // `wall_ms` is any monotonic millisecond clock; the game's time is
+    // `game_start` at construction (0 for a fresh app, the script's time
+    // when a scripted run plays on) and follows the wall clock from there.
+    explicit LoopClock(std::function<TimeMs()> wall_ms, TimeMs game_start = 0);
 
     // The game time to advance to now.
     TimeMs now();

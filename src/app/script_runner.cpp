@@ -382,12 +382,13 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
          [](ScriptRunner& r, const Line& l) { return r.expectStore(l.w, l.text); }},
         {"print", 2, 2, false, [](ScriptRunner& r, const Line& l) -> Status {
              ET_TRY(Clip* c, r.resolve(l.w[1]));
-             r.out_ << r.describe(*c) << "\n";
+             // Flushed: a watcher may read it while the app plays on.
+             r.out_ << r.describe(*c) << std::endl;
              return {};
          }},
         {"print-var", 2, 2, false, [](ScriptRunner& r, const Line& l) -> Status {
              ET_TRY(nlohmann::json v, r.readVar(l.w[1]));
-             r.out_ << l.w[1] << " = " << show(v) << "\n";
+             r.out_ << l.w[1] << " = " << show(v) << std::endl;
              return {};
          }},
         {"event", 2, 2, false, [](ScriptRunner& r, const Line& l) { return r.host_.raise(l.w[1]); }},

@@ -37,6 +37,25 @@ bool allOpaque(cairo_surface_t* s) {
     return true;
 }
 
+// A copy of the one pixel every pixel of s shares, or nothing when they differ.
+CairoSurface onePixelIfUniform(cairo_surface_t* s) {
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const std::uint32_t first = *reinterpret_cast<const std::uint32_t*>(data);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < w; ++x)
+            if (row[x] != first) return CairoSurface();
+    }
+    CairoSurface one(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
+    if (cairo_surface_status(one.get()) != CAIRO_STATUS_SUCCESS) return CairoSurface();
+    cairo_surface_flush(one.get());
+    *reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(one.get())) = first;
+    cairo_surface_mark_dirty(one.get());
+    return one;
+}
+
 }  // namespace
 
 ArtLibrary::ArtLibrary(Log& log) : ArtLibrary(log, findAssetsRoot()) {}
@@ -134,8 +153,12 @@ Raster ArtLibrary::render(const std::string& art_id, const Info& inf, int qx, in
     }
     cairo_surface_flush(surface.get());
     ++renders_;
-    Raster out{std::move(surface), inf.bounds, sx, sy};
+    Raster out{.surface = std::move(surface), .bounds = inf.bounds, .scale_x = sx, .scale_y = sy, .width = w, .height = h};
     out.opaque = allOpaque(out.surface.get());
+    if (CairoSurface one = onePixelIfUniform(out.surface.get())) {
+        out.surface = std::move(one);
+        out.uniform = true;
+    }
     return out;
 }
 
@@ -174,18 +197,15 @@ const ArtLibrary::Entry* ArtLibrary::hitMask(const std::string& art_id, const In
     if (Entry* e = find(rasterKey(art_id, one, one))) r = e->raster;
     else r = render(art_id, inf, one, one);
     if (!r) return nullptr;
-    cairo_surface_t* s = r.surface.get();
-    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int w = r.width, h = r.height;
+    const Raster::Pixels px = r.pixels();
     const int row_bytes = (w + 7) / 8;
     Entry e{.key = key, .mask_w = w, .mask_h = h};
     e.bits.assign(static_cast<std::size_t>(row_bytes) * static_cast<std::size_t>(h), 0);
     bool all = true;
     for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < w; ++x) {
-            if ((row[x] >> 24) > kHitAlpha) e.bits[static_cast<std::size_t>(y * row_bytes + x / 8)] |= 1u << (x % 8);
+            if ((px.at(x, y) >> 24) > kHitAlpha) e.bits[static_cast<std::size_t>(y * row_bytes + x / 8)] |= 1u << (x % 8);
             else all = false;
         }
     }
@@ -228,6 +248,11 @@ ArtLibrary::Entry& ArtLibrary::insert(Entry e) {
     // space back costs far less, and freed rasters otherwise stay resident.
     if (evictOverBudget() > 0) malloc_trim(0);
     return lru_.front();
+}
+
+void ArtLibrary::beginFrame() {
+    if (evictOverBudget() > 0) malloc_trim(0);
+    ++frame_;
 }
 
 std::size_t ArtLibrary::evictOverBudget() {

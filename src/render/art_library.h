@@ -28,8 +28,26 @@ struct Raster {
     CairoSurface surface;  // ARGB32, premultiplied; pixel (0,0) is the bounds' top-left corner
     Rect bounds;           // the art's viewBox, in its own coordinates
     double scale_x = 1, scale_y = 1;  // pixels per art unit
+    int width = 0, height = 0;  // the pixels the picture covers
     bool opaque = false;   // every pixel fully painted: nothing under it shows
+    // Every pixel the same (a fade's veil, a plain backing): the surface then
+    // holds that one pixel, to be repeated over width x height, instead of a
+    // full-window copy of it.
+    bool uniform = false;
     explicit operator bool() const { return bool(surface); }
+    // Reads the premultiplied ARGB of pixel (x, y), 0 <= x < width, 0 <= y < height.
+    struct Pixels {
+        const unsigned char* data;
+        std::ptrdiff_t stride;  // 0 for a uniform picture: its one pixel stands for all
+        int step;
+        std::uint32_t at(int x, int y) const {
+            return reinterpret_cast<const std::uint32_t*>(data + y * stride)[x * step];
+        }
+    };
+    Pixels pixels() const {
+        cairo_surface_t* s = surface.get();
+        return Pixels{cairo_image_surface_get_data(s), uniform ? 0 : cairo_image_surface_get_stride(s), uniform ? 0 : 1};
+    }
 };
 
 struct ArtLibraryStats {
@@ -74,8 +92,11 @@ public:
     Raster raster(const std::string& art_id, double scale_x, double scale_y);
 
     // Rasters used from now on stay cached until the next frame begins, even
-    // over the byte bound, so one screen never evicts its own pictures.
-    void beginFrame() { ++frame_; }
+    // over the byte bound, so one screen never evicts its own pictures. A new
+    // frame first lets go of what took the cache over its bound, sparing the
+    // frame before (the screen on show), so a screen that needed more than
+    // the bound does not keep it once the player has moved on.
+    void beginFrame();
     // Changes the byte bound. A smaller one lets the least recently used
     // pictures go at once, but never what the current frame uses.
     void setCacheBytes(std::size_t bytes);

@@ -137,8 +137,7 @@ const Clip* Painter::topCover(const Clip& c, const Affine& parent, const Pass& p
     // every edge of the area; scaled, its edges would be blended.
     if (std::abs(m.a / r.scale_x - 1) >= 1e-6 || std::abs(m.d / r.scale_y - 1) >= 1e-6) return nullptr;
     const double x0 = std::round(m.e + m.a * r.bounds.x), y0 = std::round(m.f + m.d * r.bounds.y);
-    const double w = cairo_image_surface_get_width(r.surface.get());
-    const double h = cairo_image_surface_get_height(r.surface.get());
+    const double w = r.width, h = r.height;
     if (x0 > area.x || y0 > area.y || x0 + w < area.x + area.w || y0 + h < area.y + area.h) return nullptr;
     return &c;
 }
@@ -264,7 +263,15 @@ void Painter::drawArt(cairo_t* cr, const std::string& art_id, const Affine& m, c
         cairo_set_matrix(cr, &dm);
     }
     cairo_set_source_surface(cr, r.surface.get(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), one_to_one ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+    if (r.uniform) {
+        // Its one pixel repeated over the picture's own pixels.
+        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_REPEAT);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_rectangle(cr, 0, 0, r.width, r.height);
+        cairo_clip(cr);
+    } else {
+        cairo_pattern_set_filter(cairo_get_source(cr), one_to_one ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+    }
     if (pass.silhouette) {
         // Only the coverage matters: paint it opaque through the art's alpha.
         cairo_pattern_t* shape = cairo_pattern_reference(cairo_get_source(cr));

@@ -118,18 +118,15 @@ void SdlWindow::setIcon() {
     const double scale = kIconPixels / std::max(b.w, b.h);
     const Raster r = art_.raster("shell/icon", scale, scale);
     if (!r) return;
-    cairo_surface_t* s = r.surface.get();
-    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int w = r.width, h = r.height;
+    const Raster::Pixels px = r.pixels();
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!icon) return;
     // Cairo keeps premultiplied alpha; SDL wants it straight.
-    const unsigned char* src = cairo_image_surface_get_data(s);
-    const int src_stride = cairo_image_surface_get_stride(s);
     for (int y = 0; y < h; ++y) {
-        const auto* in = reinterpret_cast<const Uint32*>(src + y * src_stride);
         auto* out = reinterpret_cast<Uint32*>(static_cast<unsigned char*>(icon->pixels) + y * icon->pitch);
         for (int x = 0; x < w; ++x) {
-            const Uint32 p = in[x], a = p >> 24;
+            const Uint32 p = px.at(x, y), a = p >> 24;
             if (a == 0) {
                 out[x] = 0;
                 continue;

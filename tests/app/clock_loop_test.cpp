@@ -134,5 +134,32 @@ TEST(ClockLoop, InputIsHandledAtTheMomentItCameEvenAfterALongIdleWait) {
     EXPECT_EQ(rt.now_ms(), wall);
 }
 
+// A scripted run that plays on hands its clock to the loop: time goes on
+// from where the script left it, never back.
+TEST(ClockLoop, AClockStartedMidGameGoesOnFromThatTime) {
+    Log log;
+    log.setCapture(true);
+    Runtime rt(log, Services{});
+    rt.scheduler.advanceTo(42'000);
+    TimeMs fired_at = -1;
+    rt.scheduler.once(500, [&] { fired_at = rt.now_ms(); });
+    TimeMs wall = 7;
+    LoopClock clock([&wall] { return wall; }, rt.now_ms());
+    EXPECT_EQ(clock.now(), 42'000);
+    int waits = 0;
+    runClockLoop(rt, clock,
+                 LoopHooks{.wait =
+                               [&](int timeout_ms, const std::function<void()>& woke) {
+                                   EXPECT_EQ(timeout_ms, 500);
+                                   wall += timeout_ms;
+                                   ++waits;
+                                   woke();
+                               },
+                           .present = [] {},
+                           .running = [&] { return waits < 1; }});
+    EXPECT_EQ(fired_at, 42'500);
+    EXPECT_EQ(rt.now_ms(), 42'500);
+}
+
 }  // namespace
 }  // namespace et

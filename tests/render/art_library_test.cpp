@@ -80,7 +80,7 @@ TEST_F(ArtCache, EachPictureIsRenderedOncePerScale) {
     EXPECT_EQ(art->stats().renders, 1u);
     const Raster twice = art->raster("t/red", 2, 2);
     ASSERT_TRUE(twice);
-    EXPECT_EQ(cairo_image_surface_get_width(twice.surface.get()), 200);
+    EXPECT_EQ(twice.width, 200);
     EXPECT_EQ(art->stats().renders, 2u);
     EXPECT_EQ(art->stats().parses, 1u) << "the document was parsed again for a second scale";
 
@@ -95,7 +95,7 @@ TEST_F(ArtCache, EachPictureIsRenderedOncePerScale) {
 }
 
 TEST_F(ArtCache, ANewWindowSizeLetsTheOldSizesRastersGo) {
-    add(*root, "a", "t/red", 0, 0);
+    add(*root, "a", "t/two_tone", 0, 0);
     Painter painter(*art);
     (void)drawAt(painter, 960, 640);
     const std::size_t one_size = art->stats().cached_bytes;
@@ -135,6 +135,62 @@ TEST_F(ArtCache, MissingOrBrokenArtIsLoggedOnceAndDrawsNothing) {
     }
 }
 
+// A plain picture (a fade's veil) is held as its one pixel, yet draws, hits
+// and covers as its full raster would.
+TEST_F(ArtCache, APlainPictureIsHeldAsOnePixelAndDrawsAsAFullOne) {
+    // The same square with one dark pixel in its far corner is held in full.
+    svg("t/red_dotted", "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>"
+                        "<rect width='100' height='100' fill='#ff0000'/><rect x='99' y='99' width='1' "
+                        "height='1' fill='#000000'/></svg>");
+    const Raster plain = art->raster("t/red", 1.5, 1.5), dotted = art->raster("t/red_dotted", 1.5, 1.5);
+    ASSERT_TRUE(plain && dotted);
+    EXPECT_TRUE(plain.uniform);
+    EXPECT_FALSE(dotted.uniform);
+    EXPECT_EQ(plain.width, dotted.width);
+    EXPECT_EQ(plain.height, dotted.height);
+    EXPECT_EQ(cairo_image_surface_get_width(plain.surface.get()), 1);
+
+    struct Row {
+        double x, y, scale, alpha;
+    };
+    const Row rows[] = {{10, 20, 1, 1}, {10.4, 20.6, 1, 1}, {33, 7, 1.5, 1}, {50.3, 50.8, 0.37, 0.5}, {-60, -40, 2, 1}};
+    for (const Row& r : rows) {
+        const std::string at = std::to_string(r.x) + "," + std::to_string(r.y) + " x" + std::to_string(r.scale);
+        Image shots[2];
+        for (int i = 0; i < 2; ++i) {
+            root->removeAllChildren();
+            rt->disposeRetired();
+            Clip& c = add(*root, "sq", i == 0 ? "t/red" : "t/red_dotted", r.x, r.y);
+            c.setScale(r.scale);
+            c.setAlpha(r.alpha);
+            shots[i] = screenshot();
+        }
+        // Only around the dot may they differ.
+        const double dot_x = r.x + 99.5 * r.scale, dot_y = r.y + 99.5 * r.scale;
+        int differing = 0;
+        for (int y = 0; y < shots[0].height(); ++y)
+            for (int x = 0; x < shots[0].width(); ++x)
+                if (!(std::abs(x - dot_x) < 3 && std::abs(y - dot_y) < 3) && !near(shots[0].at(x, y), shots[1].at(x, y), 2))
+                    ++differing;
+        EXPECT_EQ(differing, 0) << at;
+        EXPECT_GT(shots[0].litIn(0, 0, 960, 640), 0) << at;
+    }
+
+    EXPECT_TRUE(art->contains("t/red", 99.5, 0.5));
+    EXPECT_FALSE(art->contains("t/red", 100.5, 50));
+    svg("t/clear", rectSvg(0, 0, 100, 100, "none"));
+    EXPECT_FALSE(art->contains("t/clear", 50, 50)) << "a wholly transparent picture took a tap";
+}
+
+// The fade's veil covers the whole stage: held as a colour it costs next to nothing.
+TEST_F(ArtCache, AFullStageVeilCostsNextToNothing) {
+    svg("t/veil", rectSvg(0, 0, 960, 640, "#000000"));
+    add(*root, "veil", "t/veil", 0, 0).setAlpha(0.4);
+    const std::size_t before = art->stats().cached_bytes;
+    (void)screenshot();
+    EXPECT_LT(art->stats().cached_bytes - before, 1024u);
+}
+
 class SmallArtCache : public RenderFixture {
 public:
     // Room for two 100 x 100 rasters (40 000 bytes each).
@@ -143,7 +199,7 @@ public:
 
 TEST_F(SmallArtCache, StaysWithinItsByteBoundButKeepsWhatAFrameUses) {
     for (int i = 0; i < 8; ++i) {
-        svg("t/sq" + std::to_string(i), rectSvg(0, 0, 100, 100, "#ff00ff"));
+        svg("t/sq" + std::to_string(i), twoToneSvg("#ff00ff"));
         art->beginFrame();
         ASSERT_TRUE(art->raster("t/sq" + std::to_string(i), 1, 1));
         EXPECT_LE(art->stats().cached_bytes, 90'000u) << "after picture " << i;
@@ -163,11 +219,28 @@ TEST_F(SmallArtCache, StaysWithinItsByteBoundButKeepsWhatAFrameUses) {
     EXPECT_EQ(art->stats().renders, before) << "a frame evicted its own pictures";
 }
 
+// A screen that needed more than the bound keeps it only while it is on show.
+TEST_F(SmallArtCache, TheNextFrameLetsGoOfWhatAnOversizedScreenHeld) {
+    const auto id = [](int i) { return "t/sq" + std::to_string(i); };
+    for (int i = 0; i < 4; ++i) svg(id(i), twoToneSvg("#ff00ff"));
+    art->beginFrame();
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(art->raster(id(i), 1, 1));
+    EXPECT_GT(art->stats().cached_bytes, 90'000u);
+    art->beginFrame();
+    EXPECT_EQ(art->stats().cached_entries, 4u) << "the screen on show lost pictures";
+    (void)art->raster(id(3), 1, 1);  // the player moved on: only one of them still shows
+    art->beginFrame();
+    EXPECT_LE(art->stats().cached_bytes, 90'000u);
+    const std::size_t renders = art->stats().renders;
+    (void)art->raster(id(3), 1, 1);
+    EXPECT_EQ(art->stats().renders, renders) << "the picture still on show was let go";
+}
+
 // A smaller bound takes effect at once, least recently used first, and keeps
 // what the frame on screen uses; a larger one keeps everything and lets more in.
 TEST_F(SmallArtCache, ANewBoundEvictsTheOldestButNeverTheCurrentFrame) {
     const auto id = [](int i) { return "t/sq" + std::to_string(i); };
-    for (int i = 0; i < 4; ++i) svg(id(i), rectSvg(0, 0, 100, 100, "#ff00ff"));
+    for (int i = 0; i < 4; ++i) svg(id(i), twoToneSvg("#ff00ff"));
     art->setCacheBytes(200'000);  // room for all four
     for (int i = 0; i < 4; ++i) {
         art->beginFrame();
@@ -187,7 +260,7 @@ TEST_F(SmallArtCache, ANewBoundEvictsTheOldestButNeverTheCurrentFrame) {
     (void)art->raster(id(2), 1, 1);
     EXPECT_EQ(art->stats().renders, renders + 2) << "the least recently used should have gone";
 
-    svg(id(4), rectSvg(0, 0, 100, 100, "#ff00ff"));
+    svg(id(4), twoToneSvg("#ff00ff"));
     art->beginFrame();
     (void)art->raster(id(4), 1, 1);
     EXPECT_EQ(art->stats().cached_entries, 1u) << "the next picture in must honour the new bound";

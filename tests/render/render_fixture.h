@@ -67,6 +67,12 @@ inline std::string rectSvg(double x, double y, double w, double h, const char* f
            "' fill='" + fill + "'/></svg>";
 }
 
+// A 100 x 100 square of two colours: unlike a plain one, its raster is held pixel for pixel.
+inline std::string twoToneSvg(const char* fill) {
+    return std::string("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>") +
+           "<rect width='100' height='100' fill='" + fill + "'/><rect width='50' height='100' fill='#808080'/></svg>";
+}
+
 struct RenderFixture : ::testing::Test {
     TempFolder assets;
     Log log;
@@ -83,6 +89,7 @@ struct RenderFixture : ::testing::Test {
         // Plain shapes of the tests: squares in their corner's and their centre's coordinates, a ring, a bar.
         svg("t/red", rectSvg(0, 0, 100, 100, "#ff0000"));
         svg("t/blue", rectSvg(0, 0, 100, 100, "#0000ff"));
+        svg("t/two_tone", twoToneSvg("#ff0000"));
         svg("t/green_centred", rectSvg(-50, -50, 100, 100, "#00ff00"));
         svg("t/bar", rectSvg(-100, -5, 200, 10, "#ffffff"));
         svg("t/ring",

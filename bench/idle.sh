@@ -75,47 +75,20 @@ awk -v a0="$app0" -v a1="$app1" -v x0="$x0" -v x1="$x1" -v m0="$m0" -v m1="$m1" 
 }'
 
 # ---- The level menu after the intro, windowed.
-# Nothing here can click, so a script taps through. In a windowed scripted run
-# the script moves the clock and the window is drawn only when it ends, so the
-# script takes screenshots along the way: they draw each intro picture at the
-# window's scale through the same art cache, as the window would. At the level
-# menu it keeps taking screenshots (each one draws the menu again, tens of ms)
-# so that the app stays there long enough for /proc to be read; the figure is
-# the median of those readings (it includes one screenshot's 2.4 MB image).
+# Nothing here can click, so a script taps through the intro (the window draws
+# each step), then the app stays at the level menu on the wall clock while
+# /proc is read.
 kill -TERM "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null || true
 app_pid=""
 {
   echo "wait-until @shell label ends timeout 5000"
   echo "tap play_btn"
-  for i in $(seq 1 9); do echo "wait 1500"; echo "screenshot intro_$i.png"; done
-  echo "wait-until @shell label main timeout 8000"
-  for i in $(seq -w 0 39); do echo "screenshot menu_$i.png"; done
+  echo "wait-until @shell label main timeout 30000"
+  echo "print @shell"
 } >"$work/menu.et"
-DISPLAY=$display "$app" --script "$work/menu.et" --screenshots "$work/shots" --data-dir "$work/data" \
-  --log "$work/menu-log.txt" >"$work/menu-out.txt" 2>&1 &
-app_pid=$!
-: >"$work/menu-rss.txt"
-hwm=0 threads_seen=0
-while kill -0 "$app_pid" 2>/dev/null; do
-  if [ -e "$work/shots/menu_00.png" ]; then
-    kb "$app_pid" VmRSS >>"$work/menu-rss.txt" 2>/dev/null || true
-    threads_seen=$(threads "$app_pid" 2>/dev/null || echo "$threads_seen")
-  fi
-  h=$(kb "$app_pid" VmHWM 2>/dev/null || echo 0)
-  [ -n "$h" ] && [ "$h" -gt "$hwm" ] && hwm=$h
-  sleep 0.02
-done
-status=0; wait "$app_pid" || status=$?
-app_pid=""
-[ "$status" -eq 0 ] && [ -s "$work/shots/menu_39.png" ] || { echo "the level-menu script failed ($status):"; cat "$work/menu-out.txt"; exit 1; }
-sort -n "$work/menu-rss.txt" | awk -v hwm="$hwm" -v nthreads="$threads_seen" '
-  { v[NR] = $1 }
-  END {
-    if (NR == 0) { print "level menu: no readings"; exit 1 }
-    printf "level menu after the intro (%d readings, %d threads)\n", NR, nthreads
-    printf "  resident (VmRSS):   %6.1f MB median, %.1f-%.1f MB\n", v[int((NR + 1) / 2)] / 1024, v[1] / 1024, v[NR] / 1024
-    printf "  peak (VmHWM):       %6.1f MB over the run\n", hwm / 1024
-  }'
+. "$root/bench/staying_app.sh"
+DISPLAY=$display staying_rss "$work" menu "$work/menu.et" "$app" || exit 1
+staying_report "$work/menu-rss.txt" "level menu after the intro"
 
 # ---- A game scene with the banner, against the same scene without adverts.
 # Played with clicks (xdotool) on the wall clock: title, intro, slot 1, the

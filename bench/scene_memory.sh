@@ -22,7 +22,6 @@ cleanup() {
 }
 trap cleanup EXIT
 start_xvfb "$work"
-kb() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status"; }
 
 {
   echo "ads unsupported interstitial"
@@ -39,31 +38,6 @@ kb() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status"; }
   echo "expect @game/panel frame 2"
   echo "print @game/panel"
 } >"$work/scene.et"
-"$app" --script "$work/scene.et" --stay --data-dir "$work/data" --log "$work/log.txt" >"$work/out.txt" 2>&1 &
-app_pid=$!
-# The script has ended when its last line has printed.
-for _ in $(seq 600); do
-  grep -q "panel" "$work/out.txt" 2>/dev/null && break
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.05
-done
-grep -q "panel" "$work/out.txt" 2>/dev/null || { echo "the scene script failed:"; cat "$work/out.txt"; exit 1; }
-sleep 0.5  # a few frames on the wall clock first
-: >"$work/rss.txt"
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || { echo "the app ended while it was measured:"; cat "$work/out.txt"; exit 1; }
-  kb "$app_pid" VmRSS >>"$work/rss.txt"
-  sleep 0.02
-done
-hwm=$(kb "$app_pid" VmHWM)
-kill -TERM "$app_pid" 2>/dev/null || true
-wait "$app_pid" 2>/dev/null || true
-app_pid=""
-sort -n "$work/rss.txt" | awk -v hwm="$hwm" '
-  { v[NR] = $1 }
-  END {
-    if (NR == 0) { print "scene: no readings"; exit 1 }
-    printf "a scene with a full bar and the panel open (%d readings)\n", NR
-    printf "  resident (VmRSS):   %6.1f MB median, %.1f-%.1f MB   (target <= 48 MB)\n", v[int((NR + 1) / 2)] / 1024, v[1] / 1024, v[NR] / 1024
-    printf "  peak (VmHWM):       %6.1f MB over the run\n", hwm / 1024
-  }'
+. "$root/bench/staying_app.sh"
+staying_rss "$work" scene "$work/scene.et" "$app"
+staying_report "$work/scene-rss.txt" "a scene with a full bar and the panel open" "(target <= 48 MB)"

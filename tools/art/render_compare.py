@@ -4,7 +4,7 @@
   python3 tools/art/render_compare.py check DIR   # after: rasterise again and compare with DIR
 
 Needs rsvg-convert (librsvg2-bin) and ImageMagick's compare. Exits non-zero and names every
-picture that differs, is new or has gone.
+picture that differs (with how many pixels changed and by how much), is new or has gone.
 """
 import os
 import subprocess
@@ -32,12 +32,27 @@ def rasterise(rel, out_dir):
     return out
 
 
+def metric(name, a, b):
+    """compare's measure of two pictures as words: a figure, then that figure as a share of
+    the largest; an error message when sizes differ or a file is unreadable."""
+    r = subprocess.run(["compare", "-metric", name, a, b, "null:"], capture_output=True, text=True)
+    return r.stderr.split()
+
+
 def differing_pixels(a, b):
-    r = subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True, text=True)
     try:
-        return int(float(r.stderr.split()[0]))
+        return int(float(metric("AE", a, b)[0]))
     except (ValueError, IndexError):
         return -1                       # sizes differ or a file is unreadable
+
+
+def largest_difference(a, b):
+    """The largest change of one colour channel in one pixel, out of 255 (compare weighs the
+    colour by its alpha, so a see-through pixel made solid counts as it would show on black)."""
+    try:
+        return round(float(metric("PAE", a, b)[1].strip("()")) * 255)
+    except (ValueError, IndexError):
+        return -1
 
 
 def main(argv):
@@ -61,7 +76,8 @@ def main(argv):
                 continue
             n = differing_pixels(old, png)
             if n != 0:
-                bad.append("%s: %s pixels differ" % (rel, n if n > 0 else "size or file"))
+                bad.append("%s: %s" % (rel, "%d pixels differ, by up to %d of 255" % (
+                    n, largest_difference(old, png)) if n > 0 else "size or file differs"))
         for folder, _, files in os.walk(ref):
             for name in files:
                 rel = os.path.relpath(os.path.join(folder, name), ref)[:-4] + ".svg"

@@ -28,10 +28,16 @@ C = {
 
 PEN = Pen(places=1, sw=2, round_strokes=True, label_boxes=True)
 f = PEN.n
-rect, poly, path, text, document = PEN.rect, PEN.poly, PEN.path, PEN.text, PEN.document
+rect, poly, path, text = PEN.rect, PEN.poly, PEN.path, PEN.text
 circle, ellipse = PEN.circle, PEN.ellipse
 ROOM = OnePoint((VP_X, VP_Y), (BACK_X0, CEIL_Y, BACK_X1, FLOOR_Y))
 floor_x = ROOM.floor_x
+
+
+def document(body, defs, title):
+    """A full-stage picture of the study, on dark wood so no seam between walls, floor and
+    ceiling lets what lies beneath show through."""
+    return PEN.document(body, defs, title, backing=C["wood_dk"])
 
 
 def side_y(y):

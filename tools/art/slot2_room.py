@@ -29,10 +29,16 @@ PAL = {
 
 PEN = Pen(places=1)
 f = PEN.n
-rect, poly, path, text, document = PEN.rect, PEN.poly, PEN.path, PEN.text, PEN.document
+rect, poly, path, text = PEN.rect, PEN.poly, PEN.path, PEN.text
 circle, ellipse, lines_d = PEN.circle, PEN.ellipse, PEN.lines_d
 ROOM = OnePoint(VP, (BACK_X0, BACK_Y0, BACK_X1, BACK_Y1))
 side_y, floor_x, left_band, right_band = ROOM.side_y, ROOM.floor_x, ROOM.left_band, ROOM.right_band
+
+
+def document(body, defs, title):
+    """A full-stage view of the workshop, on dark iron so no seam between walls, floor and
+    ceiling lets what lies beneath show through."""
+    return PEN.document(body, defs, title, backing=PAL["iron_dk"])
 
 
 # ---------------------------------------------------------------- shared defs

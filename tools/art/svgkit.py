@@ -159,10 +159,17 @@ class Pen:
 
     # ---- documents
 
-    def document(self, body, defs="", title=None, width=W, height=H, view_box=None):
+    def document(self, body, defs="", title=None, width=W, height=H, view_box=None, backing=None):
+        """backing: a colour laid over the whole view box under everything else. A picture that
+        fills the stage wants one: shapes that only abut leave faint see-through seams along their
+        shared edges, and the game leaves out what lies under a picture only when every pixel of
+        it is fully painted."""
         if not isinstance(defs, str):
             defs = "\n".join(defs)
         vb = view_box or "0 0 %s %s" % (self.n(width), self.n(height))
+        if backing is not None:
+            x, y, w, h = (float(v) for v in vb.split())
+            body = [self.rect(x, y, w, h, backing)] + list(body)
         out = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="%s">\n'
                % (self.n(width), self.n(height), vb))
         if title:

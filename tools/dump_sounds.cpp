@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/sound_synth.h"
 #include "platform/sound_wav.h"
@@ -15,12 +16,17 @@ int main(int argc, char** argv) {
     }
     const auto start = std::chrono::steady_clock::now();
     const et::SoundBank bank = et::synthesiseSounds();
+    // The music is made as it plays; here one loop of it is made at once.
+    std::vector<et::PcmSound> sounds = bank.effects();
+    et::PcmSound& music = sounds.emplace_back(et::PcmSound{bank.music().name, {}, 1});
+    music.samples.resize(bank.music().frames);
+    bank.music().make_source()->render(0, music.samples);
     const auto took = std::chrono::steady_clock::now() - start;
-    std::printf("synthesised %zu sounds in %.1f ms\n", bank.sounds().size(),
+    std::printf("synthesised %zu sounds in %.1f ms\n", sounds.size(),
                 std::chrono::duration<double, std::milli>(took).count());
 
     int failures = 0;
-    for (const et::PcmSound& sound : bank.sounds()) {
+    for (const et::PcmSound& sound : sounds) {
         const std::string path = std::string(argv[1]) + "/" + sound.name + ".wav";
         if (const et::Status s = et::writeWav(sound, path); !s) {
             std::fprintf(stderr, "%s\n", s.error().c_str());

@@ -76,6 +76,9 @@ public:
         phase_ += step_;
         return v;
     }
+    // Moves on as `samples` calls of next() would: the same phase, exactly,
+    // so a note can be picked up part-way through.
+    ET_WRAPS_ON_PURPOSE void skip(std::uint32_t samples) { phase_ += step_ * samples; }
 
 private:
     const WaveTable* table_;

@@ -1,9 +1,6 @@
 #include "platform/sound_music.h"
 
 #include <algorithm>
-#include <array>
-
-#include "platform/sound_dsp.h"
 
 namespace et::music {
 namespace {
@@ -48,15 +45,18 @@ constexpr MelodyNote kMelody[] = {
     {11, 0, 2, 74}, {11, 2, 1, 71}, {11, 3, 1, 74},
 };
 
-constexpr double kPadAttackS = 0.9;
-constexpr double kPadReleaseS = 1.6;
+constexpr long secondsToFrames(double s) { return static_cast<long>(s * dsp::kSampleRate + 0.5); }
+
+constexpr long kPadAttack = secondsToFrames(0.9);
+constexpr long kPadRelease = secondsToFrames(1.6);
+static_assert(kPadRelease < kFramesPerBar, "a chord's fade ends within the next bar");
 constexpr double kPadDetuneCents = 5.0;
 constexpr float kPadVoiceGain = 0.10f;
 constexpr float kBassGain = 0.20f;
 
-constexpr double kMelodyAttackS = 0.012;
+constexpr long kMelodyAttack = secondsToFrames(0.012);
+constexpr long kMelodyRelease = secondsToFrames(0.35);
 constexpr double kMelodyDecayS = 0.9;
-constexpr double kMelodyReleaseS = 0.35;
 constexpr float kMelodyGain = 0.42f;
 constexpr float kMelodyOvertoneGain = 0.30f;
 // The pad's voices and the tune at the levels the earlier stereo mix gave
@@ -65,103 +65,160 @@ constexpr float kMelodyOvertoneGain = 0.30f;
 constexpr float kPadMix = kPadVoiceGain * (0.8f + 0.45f) / 2;
 constexpr float kMelodyMix = (0.45f + 0.55f) / 2;
 
-std::vector<float> riseShape(long length) {
-    std::vector<float> shape(length);
-    for (long i = 0; i < length; ++i) shape[i] = dsp::riseCosine(i, length);
+// The unscaled mix's RMS over one loop (its mean is below 1e-6, nothing to
+// remove). Measured once rather than on every start: the tests measure it
+// again and fail when the music changes without it.
+constexpr double kMixRms = 0.20888891341149846;
+
+constexpr long kDecayStride = 64;
+// Mixed in blocks this long on the stack.
+constexpr std::size_t kBlock = 256;
+
+// Every chord has the same shape: swell in, hold to the bar line, fade out
+// while the next chord swells in. `i` counts from the chord's bar line.
+float padEnvelope(long i) {
+    float e = i < kPadAttack ? dsp::riseCosine(i, kPadAttack) : 1.0f;
+    if (i >= kFramesPerBar) e *= dsp::riseCosine(kPadRelease - 1 - (i - kFramesPerBar), kPadRelease);
+    return e;
+}
+
+float melodyShape(long i, long held) {
+    float shape = i < kMelodyAttack ? dsp::riseCosine(i, kMelodyAttack) : 1.0f;
+    if (i >= held) shape *= dsp::riseCosine(kMelodyRelease - 1 - (i - held), kMelodyRelease);
     return shape;
-}
-
-// One phrase of pad and bass into the start of `out`, folded so that it
-// loops by itself, then laid down once per phrase.
-void renderPad(std::vector<float>& out, const dsp::WaveTable& soft, const dsp::WaveTable& sine) {
-    const long attack = std::lround(kPadAttackS * dsp::kSampleRate);
-    const long release = std::lround(kPadReleaseS * dsp::kSampleRate);
-    const long span = kFramesPerBar + release;
-    const std::vector<float> rise = riseShape(attack);
-    const std::vector<float> fall = riseShape(release);
-
-    // Every chord has the same shape: swell in, hold to the bar line, fade
-    // out while the next chord swells in.
-    std::vector<float> envelope(span);
-    for (long i = 0; i < span; ++i) {
-        float e = i < attack ? rise[i] : 1.0f;
-        if (i >= kFramesPerBar) e *= fall[release - 1 - (i - kFramesPerBar)];
-        envelope[i] = e;
-    }
-
-    const long phrase = kFramesPerBar * kBarsPerPhrase;
-    static_assert(kPhrases >= 2, "the first phrase's tail is rendered into the second");
-    const double up = dsp::centsToRatio(kPadDetuneCents);
-    for (std::size_t c = 0; c < kChords.size(); ++c) {
-        const Chord& chord = kChords[c];
-        // Two slightly detuned voices per note beat slowly against each
-        // other: that is the pad's movement. All voices of a chord run in one
-        // pass over the buffer.
-        std::array<dsp::Oscillator, 4> low_voice = {
-            dsp::Oscillator(soft, dsp::midiToHz(chord.pad[0]) / up), dsp::Oscillator(soft, dsp::midiToHz(chord.pad[1]) / up),
-            dsp::Oscillator(soft, dsp::midiToHz(chord.pad[2]) / up), dsp::Oscillator(soft, dsp::midiToHz(chord.pad[3]) / up)};
-        std::array<dsp::Oscillator, 4> high_voice = {
-            dsp::Oscillator(soft, dsp::midiToHz(chord.pad[0]) * up), dsp::Oscillator(soft, dsp::midiToHz(chord.pad[1]) * up),
-            dsp::Oscillator(soft, dsp::midiToHz(chord.pad[2]) * up), dsp::Oscillator(soft, dsp::midiToHz(chord.pad[3]) * up)};
-        dsp::Oscillator bass(sine, dsp::midiToHz(chord.bass));
-        float* base = out.data() + static_cast<long>(c) * kFramesPerBar;
-        for (long i = 0; i < span; ++i) {
-            float pad = 0.0f;
-            for (int v = 0; v < 4; ++v) pad += low_voice[v].next() + high_voice[v].next();
-            const float low = bass.next() * kBassGain;
-            base[i] += envelope[i] * (kPadMix * pad + low);
-        }
-    }
-    // The last chord's fade runs into the second phrase; it belongs at the start.
-    const std::size_t phrase_samples = static_cast<std::size_t>(phrase);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(release); ++i) {
-        out[i] += out[phrase_samples + i];
-        out[phrase_samples + i] = 0.0f;
-    }
-    for (int p = 1; p < kPhrases; ++p)
-        std::copy(out.begin(), out.begin() + phrase_samples, out.begin() + p * phrase_samples);
-}
-
-void addMelody(std::vector<float>& loop, const dsp::WaveTable& sine, const dsp::WaveTable& overtones) {
-    const long attack = std::lround(kMelodyAttackS * dsp::kSampleRate);
-    const long release = std::lround(kMelodyReleaseS * dsp::kSampleRate);
-    const std::vector<float> rise = riseShape(attack);
-    const std::vector<float> fall = riseShape(release);
-    const float decay = dsp::decayPerSample(kMelodyDecayS);
-    const float overtone_decay = dsp::decayPerSample(kMelodyDecayS / 3.0);
-
-    for (const MelodyNote& n : kMelody) {
-        const long start = n.bar * kFramesPerBar + std::lround(n.beat * kFramesPerBeat);
-        const long held = std::lround(n.beats * kFramesPerBeat);
-        const double hz = dsp::midiToHz(n.midi);
-        dsp::Oscillator body(sine, hz), shine(overtones, hz);
-        float env = 1.0f, env_overtones = 1.0f;
-        // A tail that runs past the loop point rings on at the start.
-        long at = start;
-        for (long i = 0; i < held + release; ++i, ++at) {
-            if (at == kLoopFrames) at = 0;
-            float shape = i < attack ? rise[i] : 1.0f;
-            if (i >= held) shape *= fall[release - 1 - (i - held)];
-            const float v = (body.next() * env + shine.next() * env_overtones * kMelodyOvertoneGain) * shape *
-                            kMelodyGain;
-            env *= decay;
-            env_overtones *= overtone_decay;
-            loop[at] += kMelodyMix * v;
-        }
-    }
 }
 
 }  // namespace
 
-std::vector<float> renderLoop() {
-    const auto sine = dsp::WaveTable::fromHarmonics(std::array<float, 1>{1.0f});
-    const auto soft = dsp::WaveTable::fromHarmonics(std::array<float, 4>{1.0f, 0.22f, 0.08f, 0.03f});
-    const auto overtones = dsp::WaveTable::fromHarmonics(std::array<float, 3>{0.0f, 1.0f, 0.35f});
+float Loop::Decay::at(long i) const {
+    float e = every_stride[static_cast<std::size_t>(i / kDecayStride)];
+    for (long r = i % kDecayStride; r > 0; --r) e *= per_sample;
+    return e;
+}
 
-    std::vector<float> loop(static_cast<std::size_t>(kLoopFrames), 0.0f);
-    renderPad(loop, soft, sine);
-    addMelody(loop, sine, overtones);
-    return loop;
+Loop::Loop()
+    : sine_(dsp::WaveTable::fromHarmonics(std::array<float, 1>{1.0f})),
+      soft_(dsp::WaveTable::fromHarmonics(std::array<float, 4>{1.0f, 0.22f, 0.08f, 0.03f})),
+      overtones_(dsp::WaveTable::fromHarmonics(std::array<float, 3>{0.0f, 1.0f, 0.35f})),
+      scale_(static_cast<float>(dsp::dbToGain(kRmsDbfs) / kMixRms) * 32767.0f) {
+    const double up = dsp::centsToRatio(kPadDetuneCents);
+    const auto voices = [&](const Chord& c, double ratio) {
+        return std::array<dsp::Oscillator, 4>{
+            dsp::Oscillator(soft_, dsp::midiToHz(c.pad[0]) * ratio), dsp::Oscillator(soft_, dsp::midiToHz(c.pad[1]) * ratio),
+            dsp::Oscillator(soft_, dsp::midiToHz(c.pad[2]) * ratio), dsp::Oscillator(soft_, dsp::midiToHz(c.pad[3]) * ratio)};
+    };
+    for (const Chord& c : kChords)
+        chords_.push_back(PadChord{voices(c, 1.0 / up), voices(c, up), dsp::Oscillator(sine_, dsp::midiToHz(c.bass))});
+
+    long longest = 0;
+    for (const MelodyNote& n : kMelody) {
+        const long start = n.bar * kFramesPerBar + std::lround(n.beat * kFramesPerBeat);
+        const long held = std::lround(n.beats * kFramesPerBeat);
+        const double hz = dsp::midiToHz(n.midi);
+        melody_.push_back(MelodyVoice{start, held, dsp::Oscillator(sine_, hz), dsp::Oscillator(overtones_, hz)});
+        longest = std::max(longest, held + kMelodyRelease);
+    }
+    // A note's envelope falls by the same factor every frame; the values are
+    // those of that running product, so a note sounds the same however it is cut.
+    const auto decay = [&](double tau_s) {
+        Decay d{dsp::decayPerSample(tau_s), {}};
+        float e = 1.0f;
+        for (long i = 0; i < longest; ++i, e *= d.per_sample)
+            if (i % kDecayStride == 0) d.every_stride.push_back(e);
+        return d;
+    };
+    body_decay_ = decay(kMelodyDecayS);
+    shine_decay_ = decay(kMelodyDecayS / 3.0);
+}
+
+void Loop::render(std::size_t first_frame, std::span<std::int16_t> out) const {
+    float mix[kBlock];
+    std::size_t at = first_frame % frames();
+    for (std::size_t done = 0; done < out.size();) {
+        const std::size_t n = std::min(kBlock, out.size() - done);
+        renderUnscaled(at, std::span<float>(mix, n));
+        // The level leaves the loudest frame far below full scale (the tests
+        // hold it under -3 dBFS), so plain rounding needs no clamp.
+        for (std::size_t k = 0; k < n; ++k) {
+            const float v = mix[k] * scale_;
+            out[done + k] = static_cast<std::int16_t>(v >= 0.0f ? v + 0.5f : v - 0.5f);
+        }
+        done += n;
+        at = (at + n) % frames();
+    }
+}
+
+void Loop::renderUnscaled(std::size_t first_frame, std::span<float> out) const {
+    long at = static_cast<long>(first_frame % frames());
+    for (std::size_t done = 0; done < out.size();) {
+        // Up to the loop point at most, then on from the start.
+        const long n = static_cast<long>(std::min<std::size_t>(out.size() - done, static_cast<std::size_t>(kLoopFrames - at)));
+        float* mix = out.data() + done;
+        std::fill(mix, mix + n, 0.0f);
+        mixPad(at, mix, n);
+        mixMelody(at, mix, n);
+        done += static_cast<std::size_t>(n);
+        at = (at + n) % kLoopFrames;
+    }
+}
+
+void Loop::mixPad(long from, float* mix, long n) const {
+    for (long f = from; f < from + n;) {
+        const long bar = f / kFramesPerBar;
+        const long offset = f - bar * kFramesPerBar;
+        const long run = std::min(from + n, (bar + 1) * kFramesPerBar) - f;
+        float* out = mix + (f - from);
+        addChord(chords_[static_cast<std::size_t>(bar % kBarsPerPhrase)], offset, out, run);
+        // The previous chord fading out; before the first bar, that is the
+        // last chord of the loop.
+        if (offset < kPadRelease) {
+            const auto previous = static_cast<std::size_t>((bar + kBarsPerPhrase - 1) % kBarsPerPhrase);
+            addChord(chords_[previous], offset + kFramesPerBar, out, std::min(run, kPadRelease - offset));
+        }
+        f += run;
+    }
+}
+
+void Loop::addChord(const PadChord& chord, long offset, float* mix, long n) const {
+    std::array<dsp::Oscillator, 4> low = chord.low, high = chord.high;
+    dsp::Oscillator bass = chord.bass;
+    const auto skip = static_cast<std::uint32_t>(offset);
+    for (int v = 0; v < 4; ++v) low[v].skip(skip), high[v].skip(skip);
+    bass.skip(skip);
+    // The two detuned voices of each note beat slowly against each other:
+    // that is the pad's movement.
+    for (long k = 0; k < n; ++k) {
+        float pad = 0.0f;
+        for (int v = 0; v < 4; ++v) pad += low[v].next() + high[v].next();
+        const float root = bass.next() * kBassGain;
+        mix[k] += padEnvelope(offset + k) * (kPadMix * pad + root);
+    }
+}
+
+void Loop::mixMelody(long from, float* mix, long n) const {
+    for (const MelodyVoice& note : melody_) {
+        const long length = note.held + kMelodyRelease;
+        // The note where it starts, then its tail past the loop point ringing on at the start.
+        for (const long start : {note.start, note.start - kLoopFrames}) {
+            const long lo = std::max(from, start), hi = std::min(from + n, start + length);
+            if (lo < hi) addNote(note, lo - start, mix + (lo - from), hi - lo);
+        }
+    }
+}
+
+void Loop::addNote(const MelodyVoice& note, long offset, float* mix, long n) const {
+    dsp::Oscillator body = note.body, shine = note.shine;
+    body.skip(static_cast<std::uint32_t>(offset));
+    shine.skip(static_cast<std::uint32_t>(offset));
+    // A mallet: the overtones die away three times as fast as the body.
+    float env = body_decay_.at(offset), env_overtones = shine_decay_.at(offset);
+    for (long k = 0; k < n; ++k) {
+        const float v = (body.next() * env + shine.next() * env_overtones * kMelodyOvertoneGain) *
+                        melodyShape(offset + k, note.held) * kMelodyGain;
+        env *= body_decay_.per_sample;
+        env_overtones *= shine_decay_.per_sample;
+        mix[k] += kMelodyMix * v;
+    }
 }
 
 }  // namespace et::music

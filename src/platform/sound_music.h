@@ -1,10 +1,19 @@
 #pragma once
 // The music loop: a slow I-vi-IV-V progression in C major on a soft pad, a
-// bass note and a mallet melody. Rendered so that the buffer is exactly
-// periodic: every note's tail that runs past the loop point is folded back
-// onto the start, so the last frame runs on into the first without a jump.
+// bass note and a mallet melody, made as it plays rather than held (a whole
+// loop would be 3.6 MB). Every frame is worked out from its place in the
+// loop alone: oscillator phases and envelopes follow from how far into its
+// note the frame lies. So a block can be made from any first frame in any
+// size, and the loop is seamless: each pad chord's fade runs on under the
+// next chord, and a tail that runs past the loop point rings on at the start.
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <vector>
+
+#include "platform/sound_dsp.h"
+#include "platform/sound_source.h"
 
 namespace et::music {
 
@@ -18,8 +27,52 @@ static_assert(44100L * 60 % kBeatsPerMinute == 0, "a beat must be a whole number
 inline constexpr long kFramesPerBar = kFramesPerBeat * kBeatsPerBar;
 inline constexpr long kLoopFrames = kFramesPerBar * kBarsPerPhrase * kPhrases;
 
-// Mono, kLoopFrames samples, unscaled (the caller sets the level). Mono
-// halves what the longest sound holds in memory; the player puts it on both sides.
-std::vector<float> renderLoop();
+// Loudness over the whole loop: 11-14 dB under the effects.
+inline constexpr double kRmsDbfs = -33.5;
+
+class Loop final : public FrameSource {
+public:
+    Loop();
+    // The voices point into the loop's own wave tables.
+    Loop(const Loop&) = delete;
+    Loop& operator=(const Loop&) = delete;
+
+    std::size_t frames() const override { return static_cast<std::size_t>(kLoopFrames); }
+    // At its level (kRmsDbfs).
+    void render(std::size_t first_frame, std::span<std::int16_t> out) const override;
+    // The mix before its level is set, as render() scales it.
+    void renderUnscaled(std::size_t first_frame, std::span<float> out) const;
+
+private:
+    struct PadChord {
+        // Two slightly detuned voices per note, a little flat and a little sharp.
+        std::array<dsp::Oscillator, 4> low, high;
+        dsp::Oscillator bass;
+    };
+    struct MelodyVoice {
+        long start;  // frame in the loop
+        long held;   // frames before the release
+        dsp::Oscillator body, shine;
+    };
+    // The exponential decays as a note's running product makes them, kept
+    // every kDecayStride frames so that any frame's value is a few steps away.
+    struct Decay {
+        float per_sample;
+        std::vector<float> every_stride;
+        float at(long i) const;
+    };
+
+    // [from, from + n) lies inside one loop; adds to `mix`.
+    void mixPad(long from, float* mix, long n) const;
+    void addChord(const PadChord& chord, long offset, float* mix, long n) const;
+    void mixMelody(long from, float* mix, long n) const;
+    void addNote(const MelodyVoice& note, long offset, float* mix, long n) const;
+
+    dsp::WaveTable sine_, soft_, overtones_;
+    std::vector<PadChord> chords_;
+    std::vector<MelodyVoice> melody_;
+    Decay body_decay_, shine_decay_;
+    float scale_;  // from the unscaled mix to 16-bit samples at kRmsDbfs
+};
 
 }  // namespace et::music

@@ -11,7 +11,6 @@ namespace {
 
 using Mono = std::vector<float>;
 using Stereo = std::vector<float>;  // interleaved
-using Samples = std::vector<float>;  // mono or interleaved stereo, as the recipe says
 
 struct Tables {
     dsp::WaveTable sine = dsp::WaveTable::fromHarmonics(std::array<float, 1>{1.0f});
@@ -122,69 +121,59 @@ Stereo renderBeep(const Tables& t) {
     return centred(out);
 }
 
-Mono renderMusic(const Tables&) { return music::renderLoop(); }
-
-// ---- the library: one row per sound class --------------------------------
+// ---- the library: one row per effect, then the music ---------------------
 
 struct Recipe {
     std::string_view name;
     // Loudness over the whole sound; the music sits 11-14 dB under the effects.
     double rms_dbfs;
-    bool seamless_loop;
-    int channels;
-    Samples (*render)(const Tables&);
+    Stereo (*render)(const Tables&);
 };
 
 constexpr Recipe kRecipes[] = {
-    {"Button", -20.0, false, 2, renderButton},
-    {"button", -22.5, false, 2, renderSceneButton},
-    {"object", -21.0, false, 2, renderChime},
-    {"numtext", -22.0, false, 2, renderBeep},
-    {"bgSound", -33.5, true, 1, renderMusic},
+    {"Button", -20.0, renderButton},
+    {"button", -22.5, renderSceneButton},
+    {"object", -21.0, renderChime},
+    {"numtext", -22.0, renderBeep},
 };
+constexpr std::string_view kMusicName = "bgSound";
 
 constexpr bool recipesMatchClassNames() {
-    if (std::size(kRecipes) != kSoundClassNames.size()) return false;
-    for (std::size_t i = 0; i < kSoundClassNames.size(); ++i)
+    if (std::size(kRecipes) + 1 != kSoundClassNames.size()) return false;
+    for (std::size_t i = 0; i < std::size(kRecipes); ++i)
         if (kRecipes[i].name != kSoundClassNames[i]) return false;
-    return true;
+    return kSoundClassNames.back() == kMusicName;
 }
 static_assert(recipesMatchClassNames(), "every sound class needs exactly one recipe");
+
+std::unique_ptr<FrameSource> makeMusic() { return std::make_unique<music::Loop>(); }
 
 // Never above this, whatever the loudness target asks for: headroom for
 // several sounds at once.
 constexpr double kPeakCeilingDbfs = -3.5;
 
 // A one-shot starts and ends at zero; removing its mean with a window that
-// is zero at both ends keeps it so. A loop has no ends, so a plain offset will do.
-void removeDc(Samples& x, int channels, bool seamless_loop) {
-    const auto step = static_cast<std::size_t>(channels);
+// is zero at both ends keeps it so.
+void removeDc(Stereo& x) {
+    constexpr auto step = static_cast<std::size_t>(kSoundChannels);
     const std::size_t frames = x.size() / step;
     if (frames < 2) return;
-    std::vector<float> window;
+    std::vector<float> window(frames);
     double weight = 0.0;
-    if (!seamless_loop) {
-        window.resize(frames);
-        for (std::size_t i = 0; i < frames; ++i) {
-            window[i] = 0.5f - 0.5f * static_cast<float>(std::cos(2.0 * std::numbers::pi * double(i) / double(frames - 1)));
-            weight += window[i];
-        }
+    for (std::size_t i = 0; i < frames; ++i) {
+        window[i] = 0.5f - 0.5f * static_cast<float>(std::cos(2.0 * std::numbers::pi * double(i) / double(frames - 1)));
+        weight += window[i];
     }
     for (std::size_t ch = 0; ch < step; ++ch) {
         double sum = 0.0;
         for (std::size_t i = 0; i < frames; ++i) sum += x[step * i + ch];
-        if (seamless_loop) {
-            const float mean = static_cast<float>(sum / double(frames));
-            for (std::size_t i = 0; i < frames; ++i) x[step * i + ch] -= mean;
-        } else {
-            const float c = static_cast<float>(sum / weight);
-            for (std::size_t i = 0; i < frames; ++i) x[step * i + ch] -= c * window[i];
-        }
+        const float c = static_cast<float>(sum / weight);
+        for (std::size_t i = 0; i < frames; ++i) x[step * i + ch] -= c * window[i];
     }
 }
 
-std::vector<std::int16_t> master(Samples x, const Recipe& r) {
-    removeDc(x, r.channels, r.seamless_loop);
+std::vector<std::int16_t> master(Stereo x, const Recipe& r) {
+    removeDc(x);
     // Several partial sums, so the loop is not one long chain of additions.
     std::array<double, 4> energy_parts{};
     std::array<float, 4> peak_parts{};
@@ -217,19 +206,18 @@ std::vector<std::int16_t> master(Samples x, const Recipe& r) {
 
 }  // namespace
 
-const PcmSound* SoundBank::find(std::string_view name) const {
-    for (const PcmSound& s : sounds_)
+const PcmSound* SoundBank::findEffect(std::string_view name) const {
+    for (const PcmSound& s : effects_)
         if (s.name == name) return &s;
     return nullptr;
 }
 
 SoundBank synthesiseSounds() {
     const Tables tables;
-    std::vector<PcmSound> sounds;
-    sounds.reserve(std::size(kRecipes));
-    for (const Recipe& r : kRecipes)
-        sounds.push_back(PcmSound{std::string(r.name), master(r.render(tables), r), r.seamless_loop, r.channels});
-    return SoundBank(std::move(sounds));
+    std::vector<PcmSound> effects;
+    effects.reserve(std::size(kRecipes));
+    for (const Recipe& r : kRecipes) effects.push_back(PcmSound{std::string(r.name), master(r.render(tables), r), kSoundChannels});
+    return SoundBank(std::move(effects), StreamedSound{std::string(kMusicName), static_cast<std::size_t>(music::kLoopFrames), makeMusic});
 }
 
 }  // namespace et

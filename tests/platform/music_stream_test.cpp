@@ -1,16 +1,35 @@
 // The mono music voice the desktop mixer's hook plays: both sides, the loop
-// count, the start point of every repeat, and buffers of any size.
+// count, the start point of every repeat, and buffers of any size. A tiny
+// source whose frames say where they are makes every slip visible.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/desktop/music_stream.h"
 #include "platform/sound.h"
+#include "platform/sound_source.h"
 
 namespace et {
 namespace {
 
-const PcmSound kLoop{"loop", {10, 20, 30, 40}, true, 1};
+class FourFrames : public FrameSource {
+public:
+    std::size_t frames() const override { return 4; }
+    void render(std::size_t first_frame, std::span<std::int16_t> out) const override {
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = static_cast<std::int16_t>(10 * ((first_frame + i) % 4 + 1));
+    }
+};
+
+class NoFrames : public FrameSource {
+public:
+    std::size_t frames() const override { return 0; }
+    void render(std::size_t, std::span<std::int16_t> out) const override {
+        ADD_FAILURE() << "asked for " << out.size() << " frames of an empty source";
+    }
+};
+
+const FourFrames kLoop;
 
 // Fills `frames` in buffers of `buffer` frames and returns the left side,
 // failing if the right side ever differs.
@@ -74,14 +93,13 @@ TEST(MusicStream, StopSilencesAtOnceAndAStartReplacesThePlay) {
 }
 
 TEST(MusicStream, RefusesWhatItCannotPlay) {
-    const PcmSound stereo{"stereo", {1, 1, 2, 2}, true, 2};
-    const PcmSound empty{"empty", {}, true, 1};
+    const NoFrames empty;
     struct Row {
-        const PcmSound* sound;
+        const FrameSource* sound;
         std::size_t first_frame;
     };
-    for (const Row r : {Row{&stereo, 0}, Row{&empty, 0}, Row{&kLoop, 4}, Row{&kLoop, 100}}) {
-        SCOPED_TRACE(r.sound->name + " from " + std::to_string(r.first_frame));
+    for (const Row r : {Row{&empty, 0}, Row{&kLoop, 4}, Row{&kLoop, 100}}) {
+        SCOPED_TRACE(std::to_string(r.sound->frames()) + " frames, from " + std::to_string(r.first_frame));
         MusicStream stream;
         stream.start(kLoop, 0, kLoopForever);
         stream.start(*r.sound, r.first_frame, kLoopForever);

@@ -19,7 +19,8 @@ struct RecordingSoundTest : ::testing::Test {
 
 TEST_F(RecordingSoundTest, KnowsTheSynthesisedClassesAndNoOthers) {
     const SoundBank bank = synthesiseSounds();
-    for (const PcmSound& s : bank.sounds()) EXPECT_TRUE(sound.has(s.name)) << s.name;
+    for (const PcmSound& s : bank.effects()) EXPECT_TRUE(sound.has(s.name)) << s.name;
+    EXPECT_TRUE(sound.has(bank.music().name));
     for (std::string_view other : {"BUTTON", "Object", "bgsound", "", "click"}) EXPECT_FALSE(sound.has(other)) << other;
 }
 

@@ -163,7 +163,7 @@ TEST_F(SdlMixerSoundTest, PlayingTheMusicAgainTakesOverItsVoice) {
 // 300 ms: the count and the start point hold for the hooked music too.
 TEST_F(SdlMixerSoundTest, TheMusicKeepsItsLoopCount) {
     auto sound = open();
-    const int near_end_ms = static_cast<int>(library().find("bgSound")->duration_ms()) - 150;
+    const int near_end_ms = static_cast<int>(library().music().duration_ms()) - 150;
     const SoundChannel twice = sound->play("bgSound", 2, near_end_ms);
     const SoundChannel forever = sound->play("object", kLoopForever);
     ASSERT_TRUE(twice);
@@ -173,7 +173,7 @@ TEST_F(SdlMixerSoundTest, TheMusicKeepsItsLoopCount) {
 }
 
 // What the device gets: captured after the mix, with only the music playing,
-// it is the mono loop on both sides, sample for sample, from the start point.
+// it is the music's stream on both sides, sample for sample, from the start point.
 TEST_F(SdlMixerSoundTest, TheMusicReachesTheOutputOnBothSides) {
     struct Capture {
         std::mutex lock;
@@ -188,8 +188,9 @@ TEST_F(SdlMixerSoundTest, TheMusicReachesTheOutputOnBothSides) {
             if (c.frames.size() < 2 * 44100) c.frames.insert(c.frames.end(), s, s + len / 2);
         },
         &capture);
-    const PcmSound& music = *library().find("bgSound");
     const std::size_t first_frame = 10 * 44100;
+    std::vector<std::int16_t> music(4 * 44100);
+    library().music().make_source()->render(first_frame, music);
     ASSERT_TRUE(sound->play("bgSound", kLoopForever, 10000));
     const auto captured = [&] {
         const std::lock_guard<std::mutex> hold(capture.lock);
@@ -201,16 +202,41 @@ TEST_F(SdlMixerSoundTest, TheMusicReachesTheOutputOnBothSides) {
 
     std::size_t heard = 0;  // the first frame the music reached
     while (heard < out.size() / 2 && out[2 * heard] == 0 && out[2 * heard + 1] == 0) ++heard;
-    std::size_t from = first_frame;  // the first frame of the loop that is not silence
-    while (music.samples[from] == 0) ++from;
+    std::size_t from = 0;  // the first frame of the stream that is not silence
+    while (music[from] == 0) ++from;
     constexpr std::size_t kCompared = 8192;
     ASSERT_GE(out.size() / 2, heard + kCompared) << "too little music reached the output";
     int mismatches = 0;
     for (std::size_t i = 0; i < kCompared; ++i) {
-        const std::int16_t want = music.samples[from + i];
+        const std::int16_t want = music[from + i];
         mismatches += out[2 * (heard + i)] != want || out[2 * (heard + i) + 1] != want;
     }
     EXPECT_EQ(mismatches, 0) << "of " << kCompared << " frames from " << heard;
+}
+
+// The music is made only to be heard: without a device its source is never
+// made (no synthesis, nothing held); with one it is made once, up front, not
+// on the audio thread at the first play.
+TEST_F(SdlMixerSoundTest, MakesTheMusicSourceOnlyWhenThereIsADevice) {
+    static int made = 0;
+    const auto counted = [] () -> std::unique_ptr<FrameSource> {
+        ++made;
+        return library().music().make_source();
+    };
+    const SoundBank bank(library().effects(), StreamedSound{"bgSound", library().music().frames, counted});
+
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
+    auto silent = std::make_unique<SdlMixerSound>(log, bank);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    EXPECT_TRUE(silent->isPlaying(silent->play("bgSound", kLoopForever)));
+    EXPECT_EQ(made, 0) << "a silent player made the music";
+    silent.reset();
+
+    auto heard = std::make_unique<SdlMixerSound>(log, bank, SdlMixerSoundOptions{.force_dummy_driver = true});
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(heard->isPlaying(heard->play("bgSound", kLoopForever)));
+    EXPECT_TRUE(heard->isPlaying(heard->play("bgSound", 1, 1000)));
+    EXPECT_EQ(made, 1) << "the source is made once, not per play";
 }
 
 // A driver that cannot be opened stands for a machine without sound.

@@ -1,13 +1,14 @@
-// The synthesised library against the art guide's measurable rules: levels,
-// lengths, the loop join, the music's place under the effects, the key.
+// The synthesised library against the art guide's measurable rules: the
+// effects' levels, lengths, ends and key, and what the bank says of the music
+// (the music itself: sound_music_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "platform/sound_measure.h"
 #include "platform/sound_music.h"
 #include "platform/sound_synth.h"
-#include "platform/sound_measure.h"
 
 namespace et {
 namespace {
@@ -20,32 +21,43 @@ const SoundBank& bank() {
 }
 
 const PcmSound& sound(std::string_view name) {
-    const PcmSound* s = bank().find(name);
+    const PcmSound* s = bank().findEffect(name);
     if (!s) throw std::runtime_error("no sound " + std::string(name));
     return *s;
 }
 
 TEST(SoundSynth, HoldsExactlyTheLibraryClassesCaseSensitive) {
-    ASSERT_EQ(bank().sounds().size(), kSoundClassNames.size());
-    for (std::string_view name : kSoundClassNames) {
-        const PcmSound* s = bank().find(name);
-        ASSERT_NE(s, nullptr) << name;
-        EXPECT_EQ(s->samples.size() % std::size_t(s->channels), 0u) << name;
+    for (std::string_view name : kSoundClassNames) EXPECT_TRUE(bank().has(name)) << name;
+    ASSERT_EQ(bank().effects().size() + 1, kSoundClassNames.size()) << "every class but the music is an effect";
+    for (const PcmSound& s : bank().effects()) {
+        EXPECT_EQ(bank().findEffect(s.name), &s) << s.name;
+        EXPECT_FALSE(bank().isMusic(s.name)) << s.name;
     }
-    EXPECT_EQ(bank().find("BUTTON"), nullptr);
-    EXPECT_EQ(bank().find("bgsound"), nullptr);
-    EXPECT_EQ(bank().find(""), nullptr);
+    EXPECT_TRUE(bank().isMusic("bgSound"));
+    EXPECT_EQ(bank().findEffect("bgSound"), nullptr) << "the music is not held";
+    for (std::string_view other : {"BUTTON", "bgsound", "", "bgSound "}) {
+        EXPECT_FALSE(bank().has(other)) << other;
+        EXPECT_EQ(bank().findEffect(other), nullptr) << other;
+        EXPECT_FALSE(bank().isMusic(other)) << other;
+    }
 }
 
-// The effects are stereo, as the mixer plays them; the music, the one long
-// sound, is held mono (half the memory) and put on both sides by the player.
-TEST(SoundSynth, EffectsAreStereoAndTheMusicIsMono) {
-    for (const PcmSound& s : bank().sounds()) EXPECT_EQ(s.channels, s.name == "bgSound" ? 1 : 2) << s.name;
-    EXPECT_EQ(sound("bgSound").samples.size(), sound("bgSound").frames());
+// The effects are stereo, as the mixer plays them. The music is only named
+// and measured: its source, made on demand, plays exactly the loop the bank
+// says it has.
+TEST(SoundSynth, EffectsAreStereoAndTheMusicIsALoopMadeOnDemand) {
+    for (const PcmSound& s : bank().effects()) {
+        EXPECT_EQ(s.channels, 2) << s.name;
+        EXPECT_EQ(s.samples.size() % 2, 0u) << s.name;
+    }
+    const StreamedSound& music = bank().music();
+    EXPECT_EQ(music.frames, static_cast<std::size_t>(music::kLoopFrames));
+    ASSERT_NE(music.make_source, nullptr);
+    EXPECT_EQ(music.make_source()->frames(), music.frames);
 }
 
-TEST(SoundSynth, EverySoundPeaksBelowMinus3DbfsWithoutClippingOrDc) {
-    for (const PcmSound& s : bank().sounds()) {
+TEST(SoundSynth, EveryEffectPeaksBelowMinus3DbfsWithoutClippingOrDc) {
+    for (const PcmSound& s : bank().effects()) {
         EXPECT_LT(testing::peakDbfs(s), -3.0) << s.name;
         int at_rail = 0;
         for (std::int16_t v : s.samples) at_rail += (v >= 32767 || v <= -32767);
@@ -68,7 +80,7 @@ TEST(SoundSynth, DurationsAreInTheirRanges) {
         {"bgSound", 30000, 60000},
     };
     for (const Row& r : rows) {
-        const double ms = sound(r.name).duration_ms();
+        const double ms = bank().isMusic(r.name) ? bank().music().duration_ms() : sound(r.name).duration_ms();
         EXPECT_GE(ms, r.min_ms) << r.name;
         EXPECT_LE(ms, r.max_ms) << r.name;
     }
@@ -76,62 +88,11 @@ TEST(SoundSynth, DurationsAreInTheirRanges) {
 
 // A one-shot that starts or stops on a non-zero sample clicks.
 TEST(SoundSynth, OneShotsStartAndEndInSilence) {
-    for (const PcmSound& s : bank().sounds()) {
-        if (s.seamless_loop) continue;
+    for (const PcmSound& s : bank().effects()) {
         for (int ch = 0; ch < s.channels; ++ch) {
             EXPECT_LE(std::abs(int(s.samples[ch])), 1) << s.name << " first frame";
             EXPECT_LE(std::abs(int(s.samples[s.samples.size() - s.channels + ch])), 1) << s.name << " last frame";
         }
-    }
-}
-
-// Played in a loop, the last frame is followed by the first: that step (and
-// the change of slope) must look like any other step inside the music.
-TEST(SoundSynth, MusicLoopJoinsWithoutAJump) {
-    const PcmSound& music = sound("bgSound");
-    ASSERT_TRUE(music.seamless_loop);
-    for (int ch = 0; ch < music.channels; ++ch) {
-        const std::vector<double> x = channel(music, ch);
-        const std::size_t n = x.size();
-        double max_step = 0.0, max_bend = 0.0;
-        for (std::size_t i = 2; i < n; ++i) {
-            max_step = std::max(max_step, std::abs(x[i] - x[i - 1]));
-            max_bend = std::max(max_bend, std::abs(x[i] - 2 * x[i - 1] + x[i - 2]));
-        }
-        const double join_step = std::abs(x[0] - x[n - 1]);
-        const double join_bend = std::abs(x[0] - 2 * x[n - 1] + x[n - 2]);
-        EXPECT_LE(join_step, max_step) << "channel " << ch << ": step at the loop point " << join_step * 32768
-                                       << " LSB, largest inside " << max_step * 32768;
-        EXPECT_LE(join_bend, max_bend) << "channel " << ch;
-    }
-}
-
-TEST(SoundSynth, MusicLoopIsWholeBeatsAtACalmTempo) {
-    EXPECT_GE(music::kBeatsPerMinute, 60);
-    EXPECT_LE(music::kBeatsPerMinute, 80);
-    const std::size_t frames = sound("bgSound").frames();
-    EXPECT_EQ(frames, static_cast<std::size_t>(music::kLoopFrames));
-    EXPECT_EQ(frames * music::kBeatsPerMinute % (std::size_t(kSoundSampleRate) * 60), 0u)
-        << "the loop is not a whole number of beats";
-}
-
-TEST(SoundSynth, MusicSitsTenToFifteenDbUnderEveryEffect) {
-    const double music = testing::rmsDbfs(sound("bgSound"));
-    for (std::string_view effect : {"Button", "button", "object", "numtext"}) {
-        const double gap = testing::rmsDbfs(sound(effect)) - music;
-        EXPECT_GE(gap, 10.0) << effect;
-        EXPECT_LE(gap, 15.0) << effect;
-    }
-}
-
-// Unobtrusive for minutes: no second of the loop is much louder or quieter
-// than the whole (no bursts, no drop-outs).
-TEST(SoundSynth, MusicLoudnessIsSteady) {
-    const std::vector<double> left = channel(sound("bgSound"), 0);
-    const double whole = testing::toDb(testing::rms(left));
-    for (std::size_t from = 0; from + kSoundSampleRate <= left.size(); from += kSoundSampleRate) {
-        const double second = testing::toDb(testing::rms(left, from, from + kSoundSampleRate));
-        EXPECT_NEAR(second, whole, 6.0) << "second starting at frame " << from;
     }
 }
 
@@ -162,26 +123,11 @@ TEST(SoundSynth, TonesAreInCMajor) {
     EXPECT_GT(midi[2], midi[1] + 1.0) << "the pick-up chime should rise";
 }
 
-TEST(SoundSynth, MusicEnergyIsInCMajor) {
-    const std::vector<double> left = channel(sound("bgSound"), 0);
-    constexpr std::size_t kWindow = 16384;
-    double in_key = 0.0, total = 0.0;
-    for (std::size_t from = 0; from + kWindow <= left.size(); from += left.size() / 12) {
-        for (int note = 55; note <= 96; ++note) {
-            const double e = testing::energyAt(left, from, kWindow, 440.0 * std::pow(2.0, (note - 69) / 12.0));
-            total += e;
-            if (testing::inCMajor(note)) in_key += e;
-        }
-    }
-    ASSERT_GT(total, 0.0);
-    EXPECT_GT(in_key / total, 0.99);
-}
-
 TEST(SoundSynth, IsDeterministic) {
     const SoundBank again = synthesiseSounds();
-    ASSERT_EQ(again.sounds().size(), bank().sounds().size());
-    for (std::size_t i = 0; i < again.sounds().size(); ++i)
-        EXPECT_TRUE(again.sounds()[i].samples == bank().sounds()[i].samples) << again.sounds()[i].name;
+    ASSERT_EQ(again.effects().size(), bank().effects().size());
+    for (std::size_t i = 0; i < again.effects().size(); ++i)
+        EXPECT_TRUE(again.effects()[i].samples == bank().effects()[i].samples) << again.effects()[i].name;
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ std::string tag(const std::vector<std::uint8_t>& b, std::size_t at) { return std
 
 // Odd values in both bytes catch a byte-order or sign slip.
 PcmSound sampleSound(int channels) {
-    return PcmSound{"probe", {0, -1, 32767, -32767, 0x1234, -0x1234}, false, channels};
+    return PcmSound{"probe", {0, -1, 32767, -32767, 0x1234, -0x1234}, channels};
 }
 
 // The effects are stereo, the music mono: the header must say which, or
@@ -50,11 +50,11 @@ TEST(SoundWav, HeaderDescribes16BitPcmAt44100InTheSoundsChannelsAndDataFollowsLi
     }
 }
 
-TEST(SoundWav, WritesEverySynthesisedSoundAsTheEncodedBytes) {
+TEST(SoundWav, WritesEverySynthesisedEffectAsTheEncodedBytes) {
     testing::TempDir dir;
     ASSERT_FALSE(dir.path().empty());
     const SoundBank bank = synthesiseSounds();
-    for (const PcmSound& s : bank.sounds()) {
+    for (const PcmSound& s : bank.effects()) {
         const auto path = dir.path() / (s.name + ".wav");
         ASSERT_TRUE(writeWav(s, path.string()).ok()) << s.name;
         const std::string bytes = testing::readWholeFile(path);

@@ -63,13 +63,25 @@ void silenceAlsaErrors() {
 
 }  // namespace
 
-// The music voice as the audio thread sees it. The lock is held only while
-// the hook copies one buffer (a few microseconds) or while the game starts,
-// stops or asks about the music.
+// The music voice as the audio thread sees it. The lock guards only the
+// stream's small cursor: the game holds it to start, stop or ask about the
+// music, the hook to copy the cursor out and back. The synthesis between the
+// two runs without it, so the game never waits for a block to be made.
 struct HookedMusic {
+    explicit HookedMusic(std::unique_ptr<FrameSource> s) : source(std::move(s)) {}
+    const std::unique_ptr<FrameSource> source;  // read-only once made
     std::mutex lock;
     MusicStream stream;
     std::uint64_t owner = 0;  // the id of the play that started the stream
+    // Counts the game's starts and stops, so the hook knows when the cursor
+    // it advanced has been replaced meanwhile.
+    std::uint64_t changes = 0;
+
+    void replace(const MusicStream& s, std::uint64_t new_owner) {
+        stream = s;
+        owner = new_owner;
+        ++changes;
+    }
 };
 
 namespace {
@@ -79,8 +91,18 @@ namespace {
 // on top afterwards.
 void SDLCALL mixMusic(void* music, Uint8* stream, int len) {
     auto& m = *static_cast<HookedMusic*>(music);
+    MusicStream cursor;
+    std::uint64_t seen;
+    {
+        const std::lock_guard<std::mutex> hold(m.lock);
+        cursor = m.stream;
+        seen = m.changes;
+    }
+    cursor.fill(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(len) / kBytesPerFrame);
+    // A start or stop that came while this block was made wins; the block
+    // is what the device would have played had it come just after.
     const std::lock_guard<std::mutex> hold(m.lock);
-    m.stream.fill(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(len) / kBytesPerFrame);
+    if (m.changes == seen) m.stream = cursor;
 }
 
 }  // namespace
@@ -91,13 +113,15 @@ SdlMixerSound::SdlMixerSound(Log& log, SoundBank bank, SdlMixerSoundOptions opti
     const bool opened = options.force_dummy_driver ? openAudio("dummy", why_not) : openAudio(nullptr, why_not);
     if (!opened) log_.line("sound: no sound device (" + why_not + "); going on silently");
 
-    for (const PcmSound& pcm : bank_.sounds()) sounds_.push_back(Loaded{&pcm, nullptr, {}});
+    for (const PcmSound& pcm : bank_.effects()) sounds_.push_back(Loaded{&pcm, nullptr, {}});
     if (audio_open_) {
         const int channels = Mix_AllocateChannels(std::max(1, options.mixer_channels));
         channel_owner_.assign(static_cast<std::size_t>(channels), 0);
         loadChunks();
-        music_ = std::make_unique<HookedMusic>();
-        Mix_HookMusic(mixMusic, music_.get());
+        if (bank_.music().make_source) {
+            music_ = std::make_unique<HookedMusic>(bank_.music().make_source());
+            Mix_HookMusic(mixMusic, music_.get());
+        }
     }
 }
 
@@ -137,7 +161,6 @@ bool SdlMixerSound::openAudio(const char* driver, std::string& why_not) {
 
 void SdlMixerSound::loadChunks() {
     for (Loaded& s : sounds_) {
-        if (s.pcm->channels != kSoundChannels) continue;  // the music: played through the hook
         s.whole = chunkFrom(s, 0);
         if (!s.whole) log_.line("sound: cannot load \"" + s.pcm->name + "\": " + Mix_GetError());
     }
@@ -160,29 +183,32 @@ SdlMixerSound::Loaded* SdlMixerSound::find(std::string_view soundClass) {
     return nullptr;
 }
 
-bool SdlMixerSound::has(std::string_view soundClass) const { return bank_.find(soundClass) != nullptr; }
+bool SdlMixerSound::has(std::string_view soundClass) const { return bank_.has(soundClass); }
 
 SoundChannel SdlMixerSound::play(std::string_view soundClass, int loops, int start_ms) {
-    Loaded* sound = find(soundClass);
-    if (!sound) {
+    const bool music = bank_.isMusic(soundClass);
+    Loaded* sound = music ? nullptr : find(soundClass);
+    if (!music && !sound) {
         log_.line("sound: no sound class \"" + std::string(soundClass) + "\"");
         return {};
     }
+    const std::size_t frames = music ? bank_.music().frames : sound->pcm->frames();
     const std::size_t first_frame =
         start_ms <= 0 ? 0 : static_cast<std::size_t>(std::int64_t(start_ms) * kSoundSampleRate / 1000);
-    if (first_frame >= sound->pcm->frames()) {
-        log_.line("sound: \"" + sound->pcm->name + "\" cannot start at " + std::to_string(start_ms) +
-                  " ms, it is only " + std::to_string(std::lround(sound->pcm->duration_ms())) + " ms long");
+    if (first_frame >= frames) {
+        const double duration_ms = music ? bank_.music().duration_ms() : sound->pcm->duration_ms();
+        log_.line("sound: \"" + std::string(soundClass) + "\" cannot start at " + std::to_string(start_ms) +
+                  " ms, it is only " + std::to_string(std::lround(duration_ms)) + " ms long");
         return {};
     }
     const SoundChannel channel{next_id_++};
-    if (!audio_open_) {
+    if (!audio_open_ || (music && !music_)) {
         // Silent: only a play that never ends by itself needs remembering.
         if (loops >= kLoopForever) silent_loops_.insert(channel.id);
         return channel;
     }
 
-    if (sound->pcm->channels != kSoundChannels) return playMusic(*sound->pcm, first_frame, loops, channel);
+    if (music) return playMusic(first_frame, loops, channel);
 
     Mix_Chunk* chunk = chunkFrom(*sound, first_frame);
     if (!chunk) {
@@ -202,10 +228,11 @@ SoundChannel SdlMixerSound::play(std::string_view soundClass, int loops, int sta
     return channel;
 }
 
-SoundChannel SdlMixerSound::playMusic(const PcmSound& pcm, std::size_t first_frame, int loops, SoundChannel channel) {
+SoundChannel SdlMixerSound::playMusic(std::size_t first_frame, int loops, SoundChannel channel) {
+    MusicStream stream;
+    stream.start(*music_->source, first_frame, loops);
     const std::lock_guard<std::mutex> hold(music_->lock);
-    music_->stream.start(pcm, first_frame, loops);
-    music_->owner = channel.id;
+    music_->replace(stream, channel.id);
     return channel;
 }
 
@@ -220,8 +247,7 @@ void SdlMixerSound::stop(SoundChannel channel) {
     if (music_ && channel) {
         const std::lock_guard<std::mutex> hold(music_->lock);
         if (music_->owner == channel.id) {
-            music_->stream.stop();
-            music_->owner = 0;
+            music_->replace(MusicStream{}, 0);
             return;
         }
     }
@@ -235,16 +261,16 @@ void SdlMixerSound::stopAll() {
     if (audio_open_) Mix_HaltChannel(-1);
     if (music_) {
         const std::lock_guard<std::mutex> hold(music_->lock);
-        music_->stream.stop();
-        music_->owner = 0;
+        music_->replace(MusicStream{}, 0);
     }
     silent_loops_.clear();
     std::fill(channel_owner_.begin(), channel_owner_.end(), 0);
 }
 
 bool SdlMixerSound::isPlaying(SoundChannel channel) const {
-    if (!audio_open_) return silent_loops_.count(channel.id) != 0;
-    if (channel) {
+    if (silent_loops_.count(channel.id) != 0) return true;
+    if (!audio_open_) return false;
+    if (music_ && channel) {
         const std::lock_guard<std::mutex> hold(music_->lock);
         if (music_->owner == channel.id) return music_->stream.playing();
     }

@@ -11,10 +11,11 @@
 // hands out fresh channels, and a sound played with kLoopForever (the music)
 // counts as playing until it is stopped; a finite play counts as already over.
 //
-// The effects play on mixer channels. The music, kept mono to halve its
-// memory, plays through the mixer's music hook, which copies it to both sides
-// as the device asks for it: there is one music voice, so playing the music
-// again restarts it and the earlier handle reads as stopped.
+// The effects play on mixer channels. The music plays through the mixer's
+// music hook, which has the bank's music source make each block as the device
+// asks for it and puts it on both sides; nothing holds the whole loop, and
+// without a device the source is never made. There is one music voice, so
+// playing the music again restarts it and the earlier handle reads as stopped.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -73,7 +74,7 @@ private:
     Loaded* find(std::string_view soundClass);
     int mixerChannelOf(SoundChannel channel) const;
 
-    SoundChannel playMusic(const PcmSound& pcm, std::size_t first_frame, int loops, SoundChannel channel);
+    SoundChannel playMusic(std::size_t first_frame, int loops, SoundChannel channel);
 
     Log& log_;
     SoundBank bank_;

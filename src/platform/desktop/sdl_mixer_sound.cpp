@@ -6,9 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
-
-#include "platform/desktop/music_stream.h"
+#include "platform/desktop/music_voice.h"
 
 namespace et {
 namespace {
@@ -63,46 +61,14 @@ void silenceAlsaErrors() {
 
 }  // namespace
 
-// The music voice as the audio thread sees it. The lock guards only the
-// stream's small cursor: the game holds it to start, stop or ask about the
-// music, the hook to copy the cursor out and back. The synthesis between the
-// two runs without it, so the game never waits for a block to be made.
-struct HookedMusic {
-    explicit HookedMusic(std::unique_ptr<FrameSource> s) : source(std::move(s)) {}
-    const std::unique_ptr<FrameSource> source;  // read-only once made
-    std::mutex lock;
-    MusicStream stream;
-    std::uint64_t owner = 0;  // the id of the play that started the stream
-    // Counts the game's starts and stops, so the hook knows when the cursor
-    // it advanced has been replaced meanwhile.
-    std::uint64_t changes = 0;
-
-    void replace(const MusicStream& s, std::uint64_t new_owner) {
-        stream = s;
-        owner = new_owner;
-        ++changes;
-    }
-};
-
 namespace {
 
 // The mixer opened with no format changes allowed, so the buffer is 16-bit
 // stereo in the machine's byte order. It comes in silent; effects are mixed
 // on top afterwards.
 void SDLCALL mixMusic(void* music, Uint8* stream, int len) {
-    auto& m = *static_cast<HookedMusic*>(music);
-    MusicStream cursor;
-    std::uint64_t seen;
-    {
-        const std::lock_guard<std::mutex> hold(m.lock);
-        cursor = m.stream;
-        seen = m.changes;
-    }
-    cursor.fill(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(len) / kBytesPerFrame);
-    // A start or stop that came while this block was made wins; the block
-    // is what the device would have played had it come just after.
-    const std::lock_guard<std::mutex> hold(m.lock);
-    if (m.changes == seen) m.stream = cursor;
+    static_cast<MusicVoice*>(music)->fill(reinterpret_cast<std::int16_t*>(stream),
+                                          static_cast<std::size_t>(len) / kBytesPerFrame);
 }
 
 }  // namespace
@@ -119,7 +85,7 @@ SdlMixerSound::SdlMixerSound(Log& log, SoundBank bank, SdlMixerSoundOptions opti
         channel_owner_.assign(static_cast<std::size_t>(channels), 0);
         loadChunks();
         if (bank_.music().make_source) {
-            music_ = std::make_unique<HookedMusic>(bank_.music().make_source());
+            music_ = std::make_unique<MusicVoice>(bank_.music().make_source());
             Mix_HookMusic(mixMusic, music_.get());
         }
     }
@@ -208,7 +174,10 @@ SoundChannel SdlMixerSound::play(std::string_view soundClass, int loops, int sta
         return channel;
     }
 
-    if (music) return playMusic(first_frame, loops, channel);
+    if (music) {
+        music_->play(channel.id, first_frame, loops);
+        return channel;
+    }
 
     Mix_Chunk* chunk = chunkFrom(*sound, first_frame);
     if (!chunk) {
@@ -228,14 +197,6 @@ SoundChannel SdlMixerSound::play(std::string_view soundClass, int loops, int sta
     return channel;
 }
 
-SoundChannel SdlMixerSound::playMusic(std::size_t first_frame, int loops, SoundChannel channel) {
-    MusicStream stream;
-    stream.start(*music_->source, first_frame, loops);
-    const std::lock_guard<std::mutex> hold(music_->lock);
-    music_->replace(stream, channel.id);
-    return channel;
-}
-
 int SdlMixerSound::mixerChannelOf(SoundChannel channel) const {
     if (!channel) return -1;
     const auto it = std::find(channel_owner_.begin(), channel_owner_.end(), channel.id);
@@ -244,13 +205,7 @@ int SdlMixerSound::mixerChannelOf(SoundChannel channel) const {
 
 void SdlMixerSound::stop(SoundChannel channel) {
     silent_loops_.erase(channel.id);
-    if (music_ && channel) {
-        const std::lock_guard<std::mutex> hold(music_->lock);
-        if (music_->owner == channel.id) {
-            music_->replace(MusicStream{}, 0);
-            return;
-        }
-    }
+    if (music_ && music_->stop(channel.id)) return;
     const int mixer_channel = mixerChannelOf(channel);
     if (mixer_channel < 0) return;
     Mix_HaltChannel(mixer_channel);
@@ -259,10 +214,7 @@ void SdlMixerSound::stop(SoundChannel channel) {
 
 void SdlMixerSound::stopAll() {
     if (audio_open_) Mix_HaltChannel(-1);
-    if (music_) {
-        const std::lock_guard<std::mutex> hold(music_->lock);
-        music_->replace(MusicStream{}, 0);
-    }
+    if (music_) music_->stopAll();
     silent_loops_.clear();
     std::fill(channel_owner_.begin(), channel_owner_.end(), 0);
 }
@@ -270,10 +222,7 @@ void SdlMixerSound::stopAll() {
 bool SdlMixerSound::isPlaying(SoundChannel channel) const {
     if (silent_loops_.count(channel.id) != 0) return true;
     if (!audio_open_) return false;
-    if (music_ && channel) {
-        const std::lock_guard<std::mutex> hold(music_->lock);
-        if (music_->owner == channel.id) return music_->stream.playing();
-    }
+    if (music_ && music_->isPlaying(channel.id)) return true;  // a music play has no mixer channel
     const int mixer_channel = mixerChannelOf(channel);
     return mixer_channel >= 0 && Mix_Playing(mixer_channel) != 0;
 }

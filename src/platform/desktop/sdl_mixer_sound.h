@@ -32,7 +32,7 @@ struct Mix_Chunk;
 
 namespace et {
 
-struct HookedMusic;
+class MusicVoice;
 
 struct SdlMixerSoundOptions {
     // Play on SDL's dummy driver, which mixes in real time into nothing: tests
@@ -74,8 +74,6 @@ private:
     Loaded* find(std::string_view soundClass);
     int mixerChannelOf(SoundChannel channel) const;
 
-    SoundChannel playMusic(std::size_t first_frame, int loops, SoundChannel channel);
-
     Log& log_;
     SoundBank bank_;
     bool audio_open_ = false;
@@ -86,7 +84,7 @@ private:
     std::vector<std::uint64_t> channel_owner_;
     std::uint64_t next_id_ = 1;
     // Shared with the audio thread through the hook; made only when audio is open.
-    std::unique_ptr<HookedMusic> music_;
+    std::unique_ptr<MusicVoice> music_;
     // Silent only: the plays that loop until stopped.
     std::set<std::uint64_t> silent_loops_;
 };

@@ -31,7 +31,7 @@ void MusicStream::fill(std::int16_t* stereo, std::size_t frames) {
     }
     // ... then spread to both sides from the back, so that every mono sample
     // is read before its place is written.
-    for (std::size_t i = done; i-- > 0;) stereo[2 * i] = stereo[2 * i + 1] = stereo[i];
+    for (std::size_t i = done; i > 0; --i) stereo[2 * i - 2] = stereo[2 * i - 1] = stereo[i - 1];
     std::fill(stereo + 2 * done, stereo + 2 * frames, std::int16_t{0});
 }
 

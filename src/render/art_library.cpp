@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -21,12 +22,19 @@ constexpr std::size_t kKeptDocuments = 6;
 // Alpha above ~10% counts as painted for hit-testing.
 constexpr std::uint32_t kHitAlpha = 25;
 
-std::string rasterKey(const std::string& id, int qx, int qy) {
-    return id + '@' + std::to_string(qx) + 'x' + std::to_string(qy);
+// Exact scales: a picture at rest is rasterised at the very scale it is
+// drawn at, so it is copied pixel for pixel at any window size.
+std::string rasterKey(const std::string& id, double sx, double sy) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "@%.17gx%.17g", sx, sy);
+    return id + buf;
 }
 
-bool allOpaque(cairo_surface_t* s) {
-    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+// Over the w x h whole pixels at the top left: a picture whose edge falls
+// mid-pixel leaves a partly painted last column or row, which says nothing
+// about what the picture covers.
+bool allOpaque(cairo_surface_t* s, int w, int h) {
+    if (w <= 0 || h <= 0) return false;
     const int stride = cairo_image_surface_get_stride(s);
     const unsigned char* data = cairo_image_surface_get_data(s);
     for (int y = 0; y < h; ++y) {
@@ -37,9 +45,9 @@ bool allOpaque(cairo_surface_t* s) {
     return true;
 }
 
-// A copy of the one pixel every pixel of s shares, or nothing when they differ.
-CairoSurface onePixelIfUniform(cairo_surface_t* s) {
-    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+// A copy of the one pixel the w x h whole pixels share, or nothing when they differ.
+CairoSurface onePixelIfUniform(cairo_surface_t* s, int w, int h) {
+    if (w <= 0 || h <= 0) return CairoSurface();
     const int stride = cairo_image_surface_get_stride(s);
     const unsigned char* data = cairo_image_surface_get_data(s);
     const std::uint32_t first = *reinterpret_cast<const std::uint32_t*>(data);
@@ -129,10 +137,9 @@ Rect ArtLibrary::bounds(const std::string& art_id) {
     return inf.ok ? inf.bounds : Rect{};
 }
 
-Raster ArtLibrary::render(const std::string& art_id, const Info& inf, int qx, int qy) {
+Raster ArtLibrary::render(const std::string& art_id, const Info& inf, double sx, double sy) {
     RsvgHandle* doc = document(art_id);
     if (!doc) return {};
-    const double sx = qx * kScaleStep, sy = qy * kScaleStep;
     const int w = std::max(1, static_cast<int>(std::ceil(inf.bounds.w * sx - 1e-6)));
     const int h = std::max(1, static_cast<int>(std::ceil(inf.bounds.h * sy - 1e-6)));
     CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
@@ -154,8 +161,9 @@ Raster ArtLibrary::render(const std::string& art_id, const Info& inf, int qx, in
     cairo_surface_flush(surface.get());
     ++renders_;
     Raster out{.surface = std::move(surface), .bounds = inf.bounds, .scale_x = sx, .scale_y = sy, .width = w, .height = h};
-    out.opaque = allOpaque(out.surface.get());
-    if (CairoSurface one = onePixelIfUniform(out.surface.get())) {
+    const int whole_w = out.wholeWidth(), whole_h = out.wholeHeight();
+    out.opaque = allOpaque(out.surface.get(), whole_w, whole_h);
+    if (CairoSurface one = onePixelIfUniform(out.surface.get(), whole_w, whole_h)) {
         out.surface = std::move(one);
         out.uniform = true;
     }
@@ -173,11 +181,11 @@ Raster ArtLibrary::raster(const std::string& art_id, double scale_x, double scal
         scale_x *= f;
         scale_y *= f;
     }
-    const int qx = std::max(1, static_cast<int>(std::lround(scale_x / kScaleStep)));
-    const int qy = std::max(1, static_cast<int>(std::lround(scale_y / kScaleStep)));
-    const std::string key = rasterKey(art_id, qx, qy);
+    scale_x = std::max(scale_x, kMinScale);
+    scale_y = std::max(scale_y, kMinScale);
+    const std::string key = rasterKey(art_id, scale_x, scale_y);
     if (Entry* e = find(key)) return e->raster;
-    Raster r = render(art_id, inf, qx, qy);
+    Raster r = render(art_id, inf, scale_x, scale_y);
     if (!r) return r;
     const auto* s = r.surface.get();
     Entry e{.key = key, .raster = r};
@@ -190,12 +198,11 @@ Raster ArtLibrary::raster(const std::string& art_id, double scale_x, double scal
 const ArtLibrary::Entry* ArtLibrary::hitMask(const std::string& art_id, const Info& inf) {
     const std::string key = art_id + "#hit";
     if (Entry* e = find(key)) return e;
-    const int one = static_cast<int>(std::lround(1.0 / kScaleStep));
     // Use the 1x picture if it is cached anyway; otherwise make one just for
     // this and let it go, so a window at another scale keeps no 1x copies.
     Raster r;
-    if (Entry* e = find(rasterKey(art_id, one, one))) r = e->raster;
-    else r = render(art_id, inf, one, one);
+    if (Entry* e = find(rasterKey(art_id, 1, 1))) r = e->raster;
+    else r = render(art_id, inf, 1, 1);
     if (!r) return nullptr;
     const int w = r.width, h = r.height;
     const Raster::Pixels px = r.pixels();

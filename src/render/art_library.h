@@ -28,12 +28,19 @@ struct Raster {
     CairoSurface surface;  // ARGB32, premultiplied; pixel (0,0) is the bounds' top-left corner
     Rect bounds;           // the art's viewBox, in its own coordinates
     double scale_x = 1, scale_y = 1;  // pixels per art unit
-    int width = 0, height = 0;  // the pixels the picture covers
-    bool opaque = false;   // every pixel fully painted: nothing under it shows
-    // Every pixel the same (a fade's veil, a plain backing): the surface then
-    // holds that one pixel, to be repeated over width x height, instead of a
-    // full-window copy of it.
+    int width = 0, height = 0;  // the pixels the picture touches
+    // Every whole pixel (see wholeWidth) fully painted: nothing under them shows.
+    bool opaque = false;
+    // Every whole pixel the same (a fade's veil, a plain backing): the surface
+    // then holds that one pixel, to be repeated over the picture's extent,
+    // instead of a full-window copy of it.
     bool uniform = false;
+    // The picture's extent in pixels, and the pixels it covers whole: at a
+    // scale that puts its edge mid-pixel, the last column or row is partly painted.
+    double exactWidth() const { return bounds.w * scale_x; }
+    double exactHeight() const { return bounds.h * scale_y; }
+    int wholeWidth() const { return static_cast<int>(exactWidth() + 1e-6); }
+    int wholeHeight() const { return static_cast<int>(exactHeight() + 1e-6); }
     explicit operator bool() const { return bool(surface); }
     // Reads the premultiplied ARGB of pixel (x, y), 0 <= x < width, 0 <= y < height.
     struct Pixels {
@@ -71,8 +78,9 @@ public:
     // kMaxWindowCacheBytes]. Screens passed earlier are drawn afresh if the
     // player comes back: a first raster of a screen is within a frame's time.
     static std::size_t cacheBytesForWindow(int width_px, int height_px);
-    // Scales are rounded to this step, so nearby scales share a raster.
-    static constexpr double kScaleStep = 1.0 / 64;
+    // Scales are taken as they come (the painter rounds a scaled clip's to a
+    // few levels itself), down to this least one.
+    static constexpr double kMinScale = 1.0 / 64;
     // Above this a raster is made at a lower scale and drawn enlarged.
     static constexpr std::size_t kMaxRasterPixels = 4u << 20;
 
@@ -87,8 +95,8 @@ public:
 
     // Whether the id names a readable SVG (a failure is logged once per id).
     bool available(const std::string& art_id);
-    // The picture at (about) this many device pixels per art unit; empty when
-    // the art is missing or broken. Scales are quantised to kScaleStep.
+    // The picture at this many device pixels per art unit; empty when
+    // the art is missing or broken.
     Raster raster(const std::string& art_id, double scale_x, double scale_y);
 
     // Rasters used from now on stay cached until the next frame begins, even
@@ -131,7 +139,7 @@ private:
 
     const Info& info(const std::string& art_id);
     RsvgHandle* document(const std::string& art_id);  // parsed, from a small cache
-    Raster render(const std::string& art_id, const Info& inf, int qx, int qy);
+    Raster render(const std::string& art_id, const Info& inf, double scale_x, double scale_y);
     Entry* find(const std::string& key);
     Entry& insert(Entry e);
     // Drops least recently used entries until within the bound or only the

@@ -137,7 +137,7 @@ const Clip* Painter::topCover(const Clip& c, const Affine& parent, const Pass& p
     // every edge of the area; scaled, its edges would be blended.
     if (std::abs(m.a / r.scale_x - 1) >= 1e-6 || std::abs(m.d / r.scale_y - 1) >= 1e-6) return nullptr;
     const double x0 = std::round(m.e + m.a * r.bounds.x), y0 = std::round(m.f + m.d * r.bounds.y);
-    const double w = r.width, h = r.height;
+    const double w = r.wholeWidth(), h = r.wholeHeight();
     if (x0 > area.x || y0 > area.y || x0 + w < area.x + area.w || y0 + h < area.y + area.h) return nullptr;
     return &c;
 }
@@ -267,7 +267,7 @@ void Painter::drawArt(cairo_t* cr, const std::string& art_id, const Affine& m, c
         // Its one pixel repeated over the picture's own pixels.
         cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_REPEAT);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-        cairo_rectangle(cr, 0, 0, r.width, r.height);
+        cairo_rectangle(cr, 0, 0, r.exactWidth(), r.exactHeight());
         cairo_clip(cr);
     } else {
         cairo_pattern_set_filter(cairo_get_source(cr), one_to_one ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);

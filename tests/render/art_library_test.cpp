@@ -76,12 +76,15 @@ TEST_F(ArtCache, EachPictureIsRenderedOncePerScale) {
     ASSERT_TRUE(art->raster("t/red", 1, 1));
     ASSERT_TRUE(art->raster("t/red", 1, 1));
     EXPECT_EQ(art->stats().renders, 1u);
-    ASSERT_TRUE(art->raster("t/red", 1.001, 1.0));  // the same after rounding to 1/64
-    EXPECT_EQ(art->stats().renders, 1u);
     const Raster twice = art->raster("t/red", 2, 2);
     ASSERT_TRUE(twice);
     EXPECT_EQ(twice.width, 200);
     EXPECT_EQ(art->stats().renders, 2u);
+    // A window's own scale is taken exactly, not rounded to a nearby one.
+    const Raster two_thirds = art->raster("t/red", 2.0 / 3, 2.0 / 3);
+    EXPECT_EQ(two_thirds.scale_x, 2.0 / 3);
+    EXPECT_EQ(two_thirds.width, 67);
+    EXPECT_EQ(art->stats().renders, 3u);
     EXPECT_EQ(art->stats().parses, 1u) << "the document was parsed again for a second scale";
 
     // Drawing the same screen again renders nothing new.
@@ -165,12 +168,22 @@ TEST_F(ArtCache, APlainPictureIsHeldAsOnePixelAndDrawsAsAFullOne) {
             c.setAlpha(r.alpha);
             shots[i] = screenshot();
         }
-        // Only around the dot may they differ.
+        // Only around the dot may they differ, and along the square's edges
+        // when it is drawn resampled (the full raster's edge is blurred
+        // there, the plain one's cut at its exact extent).
         const double dot_x = r.x + 99.5 * r.scale, dot_y = r.y + 99.5 * r.scale;
+        const double x0 = r.x, y0 = r.y, x1 = r.x + 100 * r.scale, y1 = r.y + 100 * r.scale;
+        const auto onEdge = [&](int x, int y) {
+            const double cx = x + 0.5, cy = y + 0.5;
+            const bool in_x = cx > x0 - 2 && cx < x1 + 2, in_y = cy > y0 - 2 && cy < y1 + 2;
+            return (in_y && (std::abs(cx - x0) < 2 || std::abs(cx - x1) < 2)) ||
+                   (in_x && (std::abs(cy - y0) < 2 || std::abs(cy - y1) < 2));
+        };
         int differing = 0;
         for (int y = 0; y < shots[0].height(); ++y)
             for (int x = 0; x < shots[0].width(); ++x)
-                if (!(std::abs(x - dot_x) < 3 && std::abs(y - dot_y) < 3) && !near(shots[0].at(x, y), shots[1].at(x, y), 2))
+                if (!(std::abs(x - dot_x) < 3 && std::abs(y - dot_y) < 3) && !(r.scale != 1 && onEdge(x, y)) &&
+                    !near(shots[0].at(x, y), shots[1].at(x, y), 2))
                     ++differing;
         EXPECT_EQ(differing, 0) << at;
         EXPECT_GT(shots[0].litIn(0, 0, 960, 640), 0) << at;

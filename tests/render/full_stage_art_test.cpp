@@ -37,13 +37,10 @@ void PrintTo(const WindowScale& w, std::ostream* os) { *os << w.name << " window
 
 // How many pixels are not fully painted, for the message.
 long unpainted(const Raster& r) {
-    cairo_surface_t* s = r.surface.get();
-    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    const unsigned char* data = cairo_image_surface_get_data(s);
+    const Raster::Pixels px = r.pixels();
     long n = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) n += (reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] >> 24) != 0xff;
+    for (int y = 0; y < r.wholeHeight(); ++y)
+        for (int x = 0; x < r.wholeWidth(); ++x) n += (px.at(x, y) >> 24) != 0xff;
     return n;
 }
 

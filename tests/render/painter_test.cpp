@@ -305,6 +305,24 @@ TEST_F(PainterScenes, ArtIsRasterisedAtTheTargetScaleSoItStaysSharp) {
         const bool inside = x >= 20 && x < 24;
         EXPECT_EQ(img.at(x, 10), inside ? kWhite : kBlack) << "column " << x;
     }
+
+    // At window sizes whose scale is no round number, an edge on a whole
+    // device pixel stays hard: the picture is made at the window's very scale.
+    svg("t/halves", "<svg xmlns='http://www.w3.org/2000/svg' width='960' height='640' viewBox='0 0 960 640'>"
+                    "<rect width='960' height='640' fill='#000000'/><rect x='480' width='480' height='640' "
+                    "fill='#ffffff'/></svg>");
+    root->removeAllChildren();
+    rt->disposeRetired();
+    add(*root, "halves", "t/halves", 0, 0);
+    struct Row {
+        int w, h, edge_x;  // the edge at stage x 480, on the target
+    };
+    for (const Row& r : {Row{640, 480, 320}, Row{1200, 800, 600}, Row{1500, 1000, 750}}) {
+        const Image at = drawAt(painter, r.w, r.h);
+        const int y = r.h / 2;
+        EXPECT_EQ(at.at(r.edge_x - 1, y), kBlack) << r.w << "x" << r.h;
+        EXPECT_EQ(at.at(r.edge_x, y), kWhite) << r.w << "x" << r.h;
+    }
 }
 
 }  // namespace

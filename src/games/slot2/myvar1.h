@@ -110,7 +110,7 @@ class Store;
     X(bool, obj26_hit, false) \
     X(bool, reach, false) \
     X(bool, rot, false) \
-    X(double, WhiteCount, 0.0)
+    X(double, WhiteCount, 0.0, Range{.min = 0, .max = 2})
 
 struct MyVar1 {
     ET_MYVAR1_FIELDS(ET_DECLARE_STATIC_FIELD)

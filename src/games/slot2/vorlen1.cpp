@@ -1,5 +1,7 @@
 #include "games/slot2/vorlen1.h"
 
+#include <algorithm>
+
 #include "games/slot2/content.h"
 #include "games/slot2/myvar1.h"
 
@@ -35,5 +37,27 @@ GameLayout slotLayout() {
 }  // namespace
 
 VORLEN1::VORLEN1() : GameDocument(slotLayout()) {}
+
+void VORLEN1::AtextFun() {
+    Clip* md15 = itemClip(15);
+    if (!md15) return;
+    if (MyVar1::WhiteCount <= 0) {
+        md15->setPosition(-500, md15->y());
+        md15->gotoAndStop(1);
+        std::erase(MyVar1::array, 15);
+        for (std::size_t a = 0; a < MyVar1::array.size(); ++a) {
+            Clip* item = itemClip(MyVar1::array[a]);
+            Clip* marker = slotMarker(static_cast<int>(a));
+            if (!item || !marker) continue;
+            item->setPosition(marker->x(), marker->y());
+            marker->gotoAndStop(1);
+        }
+    }
+    if (Clip* label = md15->child("gtxt")) {
+        label->setVisible(true);
+        // The count as a whole number, as the saved number may hold a fraction.
+        label->setText(std::to_string(static_cast<long long>(MyVar1::WhiteCount)));
+    }
+}
 
 }  // namespace et

@@ -1,5 +1,6 @@
 #pragma once
-// VORLEN1: the game document of menu slot 2.
+// VORLEN1: the game document of menu slot 2, the workshop. Its own step on
+// top of the framework: the count label of the white diamonds (item 15).
 #include "framework/game_document.h"
 
 namespace et {
@@ -7,6 +8,12 @@ namespace et {
 class VORLEN1 : public GameDocument {
 public:
     VORLEN1();
+    // Shows the count of white diamonds held on md15's label `gtxt`, and takes
+    // item 15 out of the bar while none is held.
+    void AtextFun();
+
+protected:
+    void firstSceneHooks() override { AtextFun(); }
 };
 
 }  // namespace et

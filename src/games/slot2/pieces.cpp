@@ -1,0 +1,288 @@
+#include "games/slot2/pieces.h"
+
+#include <cmath>
+
+#include "framework/art_clip.h"
+#include "framework/game_document.h"
+#include "framework/inventory_bar.h"
+#include "framework/shell_host.h"
+#include "games/slot2/myvar1.h"
+#include "games/slot2/places.h"
+#include "games/slot2/vorlen1.h"
+
+namespace et::slot2 {
+
+GameDocument* game(const Clip& c) {
+    ShellHost* shell = shellOf(c);
+    return shell ? shell->hostedGame() : nullptr;
+}
+
+bool flagSet(const Clip& c, const std::string& name) {
+    GameDocument* doc = game(c);
+    return doc && doc->flag(name);
+}
+
+void setFlag(const Clip& c, const std::string& name) {
+    if (GameDocument* doc = game(c)) doc->layout().state.fields->set(name, true);
+}
+
+std::string itemArt(int n) { return "slot2/item_" + std::to_string(n); }
+std::string takenFlag(int item) { return "obj" + std::to_string(item) + "_taken"; }
+
+Placement placeAt(std::string name, const std::string& key, std::function<std::unique_ptr<Clip>()> make, int first,
+                  int last, double art_w) {
+    const ArtPlace p = artPlace(key);
+    // The table gives the scale of an 80-wide picture; a part of another width keeps the box.
+    return Placement{.name = std::move(name), .make = std::move(make), .first = first, .last = last, .x = p.x,
+                     .y = p.y, .scale = p.scale * 80.0 / art_w};
+}
+
+Placement hotspotAt(std::string name, const std::string& key, int first, int last) {
+    static const int radii[] = {30, 45, 60, 80};
+    const double box = 80 * artPlace(key).scale;
+    int r = radii[0];
+    for (int c : radii)
+        if (std::abs(2 * c - box) < std::abs(2 * r - box)) r = c;
+    return placeAt(
+        std::move(name), key,
+        [r] {
+            auto c = artClip("slot2/hot_" + std::to_string(r));
+            c->setHitArea(Rect{0, 0, 2.0 * r, 2.0 * r});
+            return c;
+        },
+        first, last, 2.0 * r);
+}
+
+Placement faceDownButton(int first, int last) {
+    return placeArt({.name = "Down_btn", .art = "framework/zoom_out", .first = first, .last = last, .x = 820, .y = 496});
+}
+
+void setViewDownInput(const Clip& closeup, bool on) {
+    const Clip* spot = closeup.parent();
+    const Clip* group = spot ? spot->parent() : nullptr;
+    const Clip* view = group ? group->parent() : nullptr;
+    if (Clip* d = view ? view->child("Down_btn") : nullptr) d->setInputLocked(!on);
+}
+
+// ---------------------------------------------------------------- PickUp
+
+PickUp::PickUp(int item, std::function<void(PickUp&)> then)
+    : Clip(Timeline{.art = {{1, itemArt(item)}}}), item_(item), then_(std::move(then)) {
+    // Taken anywhere in the item's box, as in the bar.
+    setHitArea(Rect{0, 0, InventoryBar::kSlotSize, InventoryBar::kSlotSize});
+    setFrameScript(1, [this] {
+        stop();
+        refresh();
+    });
+}
+
+void PickUp::refresh() {
+    if (flagSet(*this, takenFlag(item_))) {
+        handCursor = false;
+        off(EventType::Tap, *this, "take");
+        setVisible(false);
+        return;
+    }
+    setVisible(true);
+    makeButton(*this);
+    on(EventType::Tap, *this, "take", [this](const Event&) { take(); });
+}
+
+void PickUp::take() {
+    GameDocument* doc = game(*this);
+    if (!doc || flagSet(*this, takenFlag(item_))) return;
+    setFlag(*this, takenFlag(item_));
+    doc->eff(*this);
+    doc->subtakeInv(item_);
+    setVisible(false);
+    off(EventType::Tap, *this, "take");
+    if (then_) then_(*this);
+}
+
+Placement pickUp(std::string name, int item, const std::string& key, int frame, std::function<void(PickUp&)> then) {
+    return placeAt(std::move(name), key, [item, then] { return std::make_unique<PickUp>(item, then); }, frame, frame);
+}
+
+// ---------------------------------------------------------------- Diamond
+
+Diamond::Diamond(std::string taken_flag, std::function<void(Diamond&)> then)
+    : Clip(Timeline{.art = {{1, itemArt(15)}}}), flag_(std::move(taken_flag)), then_(std::move(then)) {
+    setHitArea(Rect{0, 0, InventoryBar::kSlotSize, InventoryBar::kSlotSize});
+    setFrameScript(1, [this] {
+        stop();
+        refresh();
+    });
+}
+
+void Diamond::refresh() {
+    if (flagSet(*this, flag_)) {
+        handCursor = false;
+        off(EventType::Press, *this, "take");
+        setVisible(false);
+        return;
+    }
+    setVisible(true);
+    makeButton(*this);
+    on(EventType::Press, *this, "take", [this](const Event&) { take(); });
+}
+
+void Diamond::take() {
+    auto* doc = dynamic_cast<VORLEN1*>(game(*this));
+    if (!doc || flagSet(*this, flag_)) return;
+    setFlag(*this, flag_);
+    const bool first = MyVar1::WhiteCount <= 0;
+    MyVar1::WhiteCount += 1;
+    setVisible(false);
+    doc->eff(*this);
+    off(EventType::Press, *this, "take");
+    doc->AtextFun();
+    // The first diamond held brings item 15 into the bar; another only raises its count.
+    if (first) doc->subtakeInv(15);
+    else doc->subtakeInv1(15);
+    if (then_) then_(*this);
+}
+
+Placement diamondAt(std::string name, const std::string& key, int frame, std::function<void(Diamond&)> then) {
+    const std::string flag = name + "_taken";
+    return placeAt(std::move(name), key, [flag, then] { return std::make_unique<Diamond>(flag, then); }, frame, frame);
+}
+
+// ---------------------------------------------------------------- looks
+
+void followLooks(Clip& spot, const std::vector<LookRule>& rules) {
+    const int frame = spot.currentFrame();
+    for (const LookRule& r : rules) {
+        if (r.from != frame) continue;
+        bool all = true;
+        for (const std::string& f : r.flags) all = all && flagSet(spot, f);
+        if (all) {
+            spot.gotoAndStop(r.to);
+            return;
+        }
+    }
+}
+
+namespace {
+// A picture on a look: shown as its flags say, never tappable.
+std::unique_ptr<Clip> lookPicture(const LookPart& p) {
+    auto c = std::make_unique<Clip>(Timeline{.art = {{1, p.art}}});
+    Clip* raw = c.get();
+    raw->setFrameScript(1, [raw, p] {
+        raw->stop();
+        bool shown = p.hidden_when.empty() || !flagSet(*raw, p.hidden_when);
+        if (!p.shown_when.empty()) shown = shown && flagSet(*raw, p.shown_when);
+        raw->setVisible(shown);
+    });
+    raw->setInputEnabled(false);
+    return c;
+}
+}  // namespace
+
+std::function<std::unique_ptr<SpotClip>()> lookingSpot(SpotLooks looks) {
+    return [looks] {
+        Timeline tl{.frames = looks.frames};
+        for (const auto& [frame, state] : looks.art) tl.art[frame] = "slot2/spot_" + looks.key + "_" + state;
+        if (looks.closeup) tl.placements.push_back(Placement{.name = "cl", .make = looks.closeup, .first = 2, .last = 2});
+        for (const LookPart& p : looks.parts)
+            tl.placements.push_back(placeAt(p.name, looks.key + ".look." + p.name, [p] { return lookPicture(p); },
+                                            p.frame, p.frame, p.art_w));
+        auto s = std::make_unique<SpotClip>(tl);
+        SpotClip* raw = s.get();
+        for (int f = 1; f <= looks.frames; ++f)
+            if (f != 2)
+                raw->setFrameScript(f, [raw, rules = looks.rules] {
+                    raw->stop();
+                    followLooks(*raw, rules);
+                });
+        return s;
+    };
+}
+
+SpotRow spotRow(int k, SpotLooks looks, std::vector<std::string> closed_when) {
+    const ArtPlace at = artPlace(looks.key + ".look");
+    return SpotRow{.number = k, .x = at.x, .y = at.y, .make = lookingSpot(std::move(looks)),
+                   .closed_when = std::move(closed_when)};
+}
+
+// ---------------------------------------------------------------- the shared build
+
+Timeline UseCloseUp::timelineOf(const UseRow& row) {
+    Timeline tl{.frames = row.rest, .labels = row.labels, .art = row.art};
+    tl.labels[row.rest] = "a3";
+    for (const Step& s : row.steps)
+        tl.placements.push_back(hotspotAt(s.hotspot, row.place_prefix + "." + s.hotspot, s.frame, s.frame));
+    for (const Reward& r : row.rewards) {
+        if (r.item) tl.placements.push_back(pickUp(r.name, r.item, row.place_prefix + "." + r.name, row.rest));
+        else tl.placements.push_back(diamondAt(r.name, row.place_prefix + "." + r.name, row.rest));
+    }
+    tl.placements.insert(tl.placements.end(), row.parts.begin(), row.parts.end());
+    return tl;
+}
+
+UseCloseUp::UseCloseUp(UseRow row) : Clip(timelineOf(row)), row_(std::move(row)) {
+    for (const Anim& a : row_.anims) {
+        setFrameScript(a.first, [this] {
+            if (GameDocument* doc = game(*this)) doc->DisabledFunc();
+        });
+        setFrameScript(a.on, [this] {
+            if (GameDocument* doc = game(*this)) doc->EnabledFunc();
+        });
+    }
+    for (const Step& s : row_.steps) setFrameScript(s.frame, [this, s] { atStep(s); });
+    setFrameScript(row_.rest, [this] { atRest(); });
+}
+
+void UseCloseUp::atStep(const Step& s) {
+    stop();
+    if (flagSet(*this, s.flag)) {
+        gotoAndStop(s.skip ? s.skip : row_.rest);
+        return;
+    }
+    Clip* hot = child(s.hotspot);
+    if (!hot) return;
+    makeButton(*hot);
+    hot->on(EventType::Tap, *this, "use_" + s.hotspot, [this, s](const Event&) { used(s); });
+}
+
+void UseCloseUp::used(const Step& s) {
+    GameDocument* doc = game(*this);
+    if (!doc || flagSet(*this, s.flag)) return;
+    if (s.item) {
+        if (!doc->isSelected(s.item)) return;  // a wrong item, or none, is ignored
+        setFlag(*this, s.flag);
+        if (Clip* item = doc->itemClip(s.item)) item->gotoAndStop(1);
+        doc->coomonremo();
+    } else {
+        setFlag(*this, s.flag);
+    }
+    if (Clip* hot = child(s.hotspot)) {
+        hot->handCursor = false;
+        hot->off(EventType::Tap, *this, "use_" + s.hotspot);
+    }
+    if (s.play) gotoAndPlay(s.then);
+    else gotoAndStop(s.then);
+}
+
+void UseCloseUp::atRest() {
+    stop();
+    if (!row_.clue.empty()) setFlag(*this, row_.clue);
+    if (!row_.examined) return;
+    for (const Reward& r : row_.rewards) {
+        if (auto* p = childAs<PickUp>(r.name))
+            p->on(EventType::Tap, *this, "replace", [this](const Event&) { replaceExamined(); });
+        if (auto* d = childAs<Diamond>(r.name))
+            d->on(EventType::Press, *this, "replace", [this](const Event&) { replaceExamined(); });
+    }
+}
+
+void UseCloseUp::replaceExamined() {
+    GameDocument* doc = game(*this);
+    if (!doc) return;
+    doc->PanelSpliceFun1(row_.examined);
+    doc->DragClip = false;
+    if (Clip* panel = doc->panel()) panel->gotoAndStop(1);
+}
+
+std::unique_ptr<Clip> useCloseUp(UseRow row) { return std::make_unique<UseCloseUp>(std::move(row)); }
+
+}  // namespace et::slot2

@@ -1,0 +1,16 @@
+#include "games/slot2/places.h"
+
+#include <cstdio>
+
+#include "games/slot2/art_places.h"
+
+namespace et::slot2 {
+
+ArtPlace artPlace(std::string_view key) {
+    for (const slot2_art::Place& p : slot2_art::kPlaces)
+        if (key == p.key) return ArtPlace{p.x, p.y, p.scale};
+    std::fprintf(stderr, "slot2: no art place named %.*s\n", static_cast<int>(key.size()), key.data());
+    return ArtPlace{};
+}
+
+}  // namespace et::slot2

@@ -1,0 +1,496 @@
+#include "games/slot2/puzzles.h"
+
+#include "framework/art_clip.h"
+#include "framework/game_document.h"
+#include "games/slot2/myvar1.h"
+#include "games/slot2/pieces.h"
+#include "games/slot2/places.h"
+#include "games/slot2/vorlen1.h"
+
+namespace et::slot2 {
+
+namespace {
+
+void disableInput(const Clip& c) {
+    if (GameDocument* doc = game(c)) doc->DisabledFunc();
+}
+void enableInput(const Clip& c) {
+    if (GameDocument* doc = game(c)) doc->EnabledFunc();
+}
+
+// Input off on `first`, on again (and the scene's zoom-out button free) on `on`.
+void animation(Clip& c, int first, int on) {
+    c.setFrameScript(first, [&c] { disableInput(c); });
+    c.setFrameScript(on, [&c] {
+        enableInput(c);
+        setViewDownInput(c, true);
+    });
+}
+
+// A clip whose frames are the faces `art` 1, 2, …; a tap steps to the next, after the last back to 1.
+std::unique_ptr<Clip> stepper(const std::string& art, int faces) {
+    Timeline tl{.frames = faces};
+    for (int f = 1; f <= faces; ++f) tl.art[f] = art + std::to_string(f);
+    auto c = std::make_unique<Clip>(tl);
+    Clip* raw = c.get();
+    raw->setFrameScript(1, [raw] { raw->stop(); });
+    return c;
+}
+
+void offAll(Clip& c, const std::vector<std::string>& names, EventType type, const std::string& method) {
+    for (const std::string& n : names)
+        if (Clip* k = c.child(n)) {
+            k->handCursor = false;
+            k->off(type, c, method);
+        }
+}
+
+// The face's own way back to the closed box.
+void armFaceDown(Clip& c, int back_to) {
+    Clip* down = c.child("Down_btn");
+    if (!down) return;
+    makeButton(*down);
+    down->on(EventType::Tap, c, "leave_face", [&c, back_to](const Event&) {
+        setViewDownInput(c, true);
+        c.gotoAndStop(back_to);
+    });
+}
+
+// ---------------------------------------------------------------- code close-ups
+
+class CodeCloseUp : public Clip {
+public:
+    explicit CodeCloseUp(CodeRow row) : Clip(timelineOf(row)), row_(std::move(row)) {
+        setFrameScript(1, [this] { closedFrame(); });
+        setFrameScript(2, [this] { codeFrame(); });
+        animation(*this, 3, row_.enable);
+        setFrameScript(row_.rest, [this] { stop(); });
+    }
+
+private:
+    static Timeline timelineOf(const CodeRow& row) {
+        const std::string art = "slot2/close_" + row.key + "_";
+        Timeline tl{.frames = row.rest, .labels = {{row.rest, "a3"}},
+                    .art = {{1, art + "closed"}, {2, art + "face"}, {3, art + "closed"}, {(3 + row.enable) / 2, art + "open"}}};
+        tl.placements.push_back(hotspotAt(row.opener, row.key + ".close." + row.opener, 1, 1));
+        tl.placements.push_back(faceDownButton(2, 2));
+        for (std::size_t i = 0; i < row.targets.size(); ++i) {
+            const std::string name = row.clip_prefix + std::to_string(i + 1);
+            tl.placements.push_back(placeAt(name, row.key + ".face." + name,
+                                            [art = row.face_art, faces = row.faces] { return stepper(art, faces); }, 2, 2,
+                                            row.face_w));
+        }
+        tl.placements.push_back(pickUp("pt2", row.reward, row.key + ".close.pt2", row.rest));
+        return tl;
+    }
+
+    std::vector<std::string> clipNames() const {
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < row_.targets.size(); ++i) names.push_back(row_.clip_prefix + std::to_string(i + 1));
+        return names;
+    }
+
+    void closedFrame() {
+        stop();
+        if (flagSet(*this, row_.flag)) {
+            gotoAndStop("a3");
+            return;
+        }
+        Clip* opener = child(row_.opener);
+        if (!opener) return;
+        makeButton(*opener);
+        opener->on(EventType::Tap, *this, "open_code", [this](const Event&) {
+            setViewDownInput(*this, false);
+            gotoAndStop(2);
+        });
+    }
+
+    void codeFrame() {
+        stop();
+        armFaceDown(*this, 1);
+        if (flagSet(*this, row_.flag)) {
+            gotoAndStop("a3");
+            return;
+        }
+        for (const std::string& n : clipNames())
+            if (Clip* w = child(n)) {
+                w->gotoAndStop(1);
+                makeButton(*w);
+                w->on(EventType::Tap, *this, "step", [this, w](const Event&) {
+                    w->gotoAndStop(w->currentFrame() < w->totalFrames() ? w->currentFrame() + 1 : 1);
+                    check();
+                });
+            }
+    }
+
+    void check() {
+        for (std::size_t i = 0; i < row_.targets.size(); ++i) {
+            Clip* w = child(row_.clip_prefix + std::to_string(i + 1));
+            if (!w || w->currentFrame() != row_.targets[i]) return;
+        }
+        GameDocument* doc = game(*this);
+        if (!doc || !flagSet(*this, row_.clue)) return;
+        doc->DisabledFunc();
+        offAll(*this, clipNames(), EventType::Tap, "step");
+        setFlag(*this, row_.flag);
+        if (row_.clue_item) doc->PanelSpliceFun(row_.clue_item);
+        after(kSolvedWaitMs, [this] {
+            setViewDownInput(*this, true);
+            gotoAndPlay(3);
+        });
+    }
+
+    CodeRow row_;
+};
+
+// ---------------------------------------------------------------- "f1" m4: the control desk
+
+constexpr const char* kSymbols[] = {"circle", "square", "triangle", "star", "diamond", "cross",
+                                    "heart",  "moon",   "hexagon",  "arrow", "ring",   "bar"};
+
+struct Board {
+    int frame;
+    const char* prefix;  // its buttons' names: prefix 1 … prefix 12
+    int shift;           // button k shows symbol (k - 1 + shift) mod 12
+    const char* target;
+    const char* flag;
+    int next;            // the frame after it once solved
+};
+constexpr Board kBoards[] = {{10, "d", 0, "d2", "solve3", 11},
+                             {11, "m", 3, "m8", "solve4", 12},
+                             {12, "c", 6, "c9", "solve5", 26}};
+
+class ControlDesk : public Clip {
+public:
+    ControlDesk() : Clip(timeline()) {
+        setFrameScript(1, [this] { powerFrame(); });
+        setFrameScript(2, [this] { disableInput(*this); });
+        setFrameScript(8, [this] { enableInput(*this); });
+        setFrameScript(9, [this] { litFrame(); });
+        for (const Board& b : kBoards) setFrameScript(b.frame, [this, &b] { boardFrame(b); });
+        animation(*this, 13, 25);
+        setFrameScript(26, [this] { stop(); });
+    }
+
+    std::optional<nlohmann::json> field(std::string_view name) const override {
+        if (name == "record") return taps_.record;
+        return Clip::field(name);
+    }
+
+private:
+    static Timeline timeline() {
+        const std::string art = "slot2/close_f1_m4_";
+        Timeline tl{.frames = 26,
+                    .labels = {{9, "a3"}, {10, "a4"}, {11, "a5"}, {12, "a6"}, {13, "a7"}, {26, "a8"}},
+                    .art = {{1, art + "dark"}, {5, art + "lit"}, {10, art + "board_d"}, {11, art + "board_m"},
+                            {12, art + "board_c"}, {13, art + "lit"}, {19, art + "open"}}};
+        tl.placements.push_back(hotspotAt("mc1", "f1_m4.close.mc1", 1, 1));
+        tl.placements.push_back(hotspotAt("mc2", "f1_m4.close.mc2", 9, 9));
+        tl.placements.push_back(faceDownButton(10, 12));
+        for (const Board& b : kBoards)
+            for (int k = 1; k <= 12; ++k) {
+                const std::string art_id = std::string("slot2/button_") + kSymbols[(k - 1 + b.shift) % 12];
+                tl.placements.push_back(placeAt(b.prefix + std::to_string(k), "f1_m4.face." + std::to_string(k),
+                                                [art_id] { return artClip(art_id); }, b.frame, b.frame, 84));
+            }
+        tl.placements.push_back(pickUp("pt1", 13, "f1_m4.close.pt1", 26));
+        return tl;
+    }
+
+    void powerFrame() {
+        stop();
+        if (flagSet(*this, "obj12_hit")) {
+            gotoAndStop(9);
+            return;
+        }
+        Clip* mc1 = child("mc1");
+        if (!mc1) return;
+        makeButton(*mc1);
+        mc1->on(EventType::Tap, *this, "power", [this](const Event&) {
+            GameDocument* doc = game(*this);
+            if (!doc || !doc->isSelected(12) || flagSet(*this, "obj12_hit")) return;
+            setFlag(*this, "obj12_hit");
+            if (Clip* md = doc->itemClip(12)) md->gotoAndStop(1);
+            doc->coomonremo();
+            gotoAndPlay(2);
+        });
+    }
+
+    void litFrame() {
+        stop();
+        if (flagSet(*this, "solve5")) {
+            gotoAndStop(26);
+            return;
+        }
+        Clip* mc2 = child("mc2");
+        if (!mc2) return;
+        makeButton(*mc2);
+        mc2->on(EventType::Tap, *this, "boards", [this](const Event&) {
+            setViewDownInput(*this, false);
+            gotoAndStop(10);
+        });
+    }
+
+    void boardFrame(const Board& b) {
+        stop();
+        armFaceDown(*this, 9);
+        taps_ = TapRecord{.record = "", .target = b.target};
+        if (flagSet(*this, b.flag)) {
+            gotoAndStop(b.next);
+            return;
+        }
+        for (int k = 1; k <= 12; ++k) {
+            const std::string name = b.prefix + std::to_string(k);
+            Clip* button = child(name);
+            if (!button) continue;
+            button->gotoAndStop(1);
+            makeButton(*button);
+            button->on(EventType::Tap, *this, "press", [this, &b, name](const Event&) {
+                if (!taps_.tap(name)) return;
+                setFlag(*this, b.flag);
+                if (b.next != 26) {
+                    gotoAndStop(b.next);
+                    return;
+                }
+                disableInput(*this);
+                after(kSolvedWaitMs, [this] {
+                    setViewDownInput(*this, true);
+                    gotoAndPlay(13);
+                });
+            });
+        }
+    }
+
+    TapRecord taps_;
+};
+
+// ---------------------------------------------------------------- "f3" m3: the button box
+
+class ButtonBox : public Clip {
+public:
+    ButtonBox() : Clip(timeline()) {
+        setFrameScript(1, [this] { closedFrame(); });
+        setFrameScript(2, [this] { faceFrame(); });
+        setFrameScript(3, [this] { disableInput(*this); });
+        setFrameScript(14, [this] {
+            enableInput(*this);
+            setViewDownInput(*this, true);
+        });
+        setFrameScript(15, [this] { stop(); });
+    }
+
+    std::optional<nlohmann::json> field(std::string_view name) const override {
+        if (name == "record") return taps_.record;
+        return Clip::field(name);
+    }
+
+private:
+    static Timeline timeline() {
+        const std::string art = "slot2/close_f3_m3_";
+        Timeline tl{.frames = 15, .labels = {{15, "a3"}},
+                    .art = {{1, art + "closed"}, {2, art + "face"}, {3, art + "closed"}, {9, art + "open"}}};
+        tl.placements.push_back(hotspotAt("mc1", "f3_m3.close.mc1", 1, 1));
+        tl.placements.push_back(faceDownButton(2, 2));
+        tl.placements.push_back(placeAt("m1", "f3_m3.face.m1", [] { return artClip("slot2/seq_round"); }, 2, 2, 150));
+        tl.placements.push_back(placeAt("m2", "f3_m3.face.m2", [] { return artClip("slot2/seq_square"); }, 2, 2, 150));
+        tl.placements.push_back(pickUp("pt2", 1, "f3_m3.close.pt2", 15));
+        return tl;
+    }
+
+    void closedFrame() {
+        stop();
+        if (flagSet(*this, "solve6")) {
+            gotoAndStop(15);
+            return;
+        }
+        Clip* mc1 = child("mc1");
+        if (!mc1) return;
+        makeButton(*mc1);
+        mc1->on(EventType::Tap, *this, "open_face", [this](const Event&) {
+            setViewDownInput(*this, false);
+            gotoAndStop(2);
+        });
+    }
+
+    void faceFrame() {
+        stop();
+        armFaceDown(*this, 1);
+        taps_ = TapRecord{.record = "", .target = "m1m1m1m1m1m2m2m2"};
+        if (flagSet(*this, "solve6")) {
+            gotoAndStop(15);
+            return;
+        }
+        for (const std::string name : {"m1", "m2"}) {
+            Clip* b = child(name);
+            if (!b) continue;
+            b->gotoAndStop(1);
+            makeButton(*b);
+            b->on(EventType::Tap, *this, "press", [this, name](const Event&) {
+                if (!taps_.tap(name) || !flagSet(*this, "hint4")) return;
+                GameDocument* doc = game(*this);
+                if (!doc) return;
+                offAll(*this, {"m1", "m2"}, EventType::Tap, "press");
+                setFlag(*this, "solve6");
+                doc->PanelSpliceFun(13);
+                gotoAndPlay(3);
+            });
+        }
+    }
+
+    TapRecord taps_;
+};
+
+// ---------------------------------------------------------------- "f2" m2: the diamond sockets
+
+std::unique_ptr<Clip> socket() {
+    auto c = std::make_unique<Clip>(Timeline{.frames = 2, .art = {{2, "slot2/socket_full"}}});
+    Clip* raw = c.get();
+    raw->setFrameScript(1, [raw] { raw->stop(); });
+    raw->setInputEnabled(false);
+    return c;
+}
+
+class SocketPlate : public Clip {
+public:
+    SocketPlate() : Clip(timeline()) {
+        setFrameScript(1, [this] { socketsFrame(); });
+        setFrameScript(2, [this] { disableInput(*this); });
+        setFrameScript(14, [this] { enableInput(*this); });
+        setFrameScript(15, [this] { stop(); });
+    }
+
+private:
+    static Timeline timeline() {
+        const std::string art = "slot2/close_f2_m2_";
+        Timeline tl{.frames = 15, .labels = {{15, "a3"}}, .art = {{1, art + "closed"}, {8, art + "open"}}};
+        tl.placements.push_back(hotspotAt("mc1", "f2_m2.close.mc1", 1, 1));
+        tl.placements.push_back(placeAt("s1", "f2_m2.close.s1", socket, 1, 15, 56));
+        tl.placements.push_back(placeAt("s2", "f2_m2.close.s2", socket, 1, 15, 56));
+        tl.placements.push_back(pickUp("pt2", 9, "f2_m2.close.pt2", 15));
+        return tl;
+    }
+
+    void socketsFrame() {
+        stop();
+        if (Clip* s1 = child("s1")) s1->gotoAndStop(MyVar1::diamond1_hit ? 2 : 1);
+        if (Clip* s2 = child("s2")) s2->gotoAndStop(MyVar1::diamond2_hit ? 2 : 1);
+        if (MyVar1::diamond1_hit && MyVar1::diamond2_hit) {
+            gotoAndStop(15);
+            return;
+        }
+        Clip* mc1 = child("mc1");
+        if (!mc1) return;
+        makeButton(*mc1);
+        mc1->on(EventType::Tap, *this, "place", [this](const Event&) { place(); });
+    }
+
+    void place() {
+        auto* doc = dynamic_cast<VORLEN1*>(game(*this));
+        if (!doc || !doc->isSelected(15)) return;
+        const bool second = MyVar1::diamond1_hit;
+        if (second && MyVar1::diamond2_hit) return;
+        (second ? MyVar1::diamond2_hit : MyVar1::diamond1_hit) = true;
+        if (Clip* s = child(second ? "s2" : "s1")) s->gotoAndStop(2);
+        MyVar1::WhiteCount -= 1;
+        if (Clip* md = doc->itemClip(15)) md->gotoAndStop(1);
+        for (int a = 0; a <= 21; ++a)
+            if (Clip* nn = doc->slotMarker(a)) nn->gotoAndStop(1);
+        doc->AtextFun();
+        if (second) gotoAndPlay(2);
+    }
+};
+
+// ---------------------------------------------------------------- "f1" m3: the exit
+
+void hideWayOut(Clip& spot) {
+    GameDocument* doc = game(spot);
+    if (!doc) return;
+    doc->DisabledFunc();
+    Clip* group = spot.parent();
+    if (Clip* view = group ? group->parent() : nullptr)
+        if (Clip* down = view->child("Down_btn")) down->setVisible(false);
+    if (Clip* l = doc->child("Left_btn")) l->setVisible(false);
+    if (Clip* r = doc->child("Right_btn")) r->setVisible(false);
+}
+
+class ExitCloseUp : public Clip {
+public:
+    ExitCloseUp() : Clip(timeline()) {
+        setFrameScript(1, [this] { lockFrame(); });
+        setFrameScript(2, [this] { disableInput(*this); });
+        setFrameScript(17, [this] {
+            GameDocument* doc = game(*this);
+            if (!doc) return;
+            doc->EnabledFunc();
+            Clip* spot = parent();
+            if (SpotGroup* group = doc->spotGroup()) group->endFun1();
+            // Zoomed out, the door swings open in the room.
+            if (spot) spot->gotoAndPlay(3);
+        });
+        setFrameScript(18, [this] { stop(); });
+    }
+
+private:
+    static Timeline timeline() {
+        const std::string art = "slot2/close_f1_m3_";
+        Timeline tl{.frames = 18, .labels = {{2, "a3"}}, .art = {{1, art + "locked"}, {10, art + "open"}}};
+        tl.placements.push_back(hotspotAt("mc1", "f1_m3.close.mc1", 1, 1));
+        return tl;
+    }
+
+    void lockFrame() {
+        stop();
+        if (flagSet(*this, "obj10_hit")) {
+            // A game saved during the ending plays it on to the final page.
+            gotoAndPlay("a3");
+            return;
+        }
+        Clip* mc1 = child("mc1");
+        if (!mc1) return;
+        makeButton(*mc1);
+        mc1->on(EventType::Tap, *this, "unlock", [this](const Event&) {
+            GameDocument* doc = game(*this);
+            if (!doc || !doc->isSelected(10) || flagSet(*this, "obj10_hit")) return;
+            setFlag(*this, "obj10_hit");
+            if (Clip* md = doc->itemClip(10)) md->gotoAndStop(1);
+            doc->coomonremo();
+            gotoAndPlay(2);
+        });
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Clip> codeCloseUp(CodeRow row) { return std::make_unique<CodeCloseUp>(std::move(row)); }
+std::unique_ptr<Clip> controlDeskCloseUp() { return std::make_unique<ControlDesk>(); }
+std::unique_ptr<Clip> buttonBoxCloseUp() { return std::make_unique<ButtonBox>(); }
+std::unique_ptr<Clip> socketCloseUp() { return std::make_unique<SocketPlate>(); }
+
+std::unique_ptr<SpotClip> exitSpot() {
+    Timeline tl{.frames = 76, .labels = {{75, "a3"}},
+                .art = {{1, "slot2/spot_f1_m3_locked"}, {3, "slot2/exit_1"}, {40, "slot2/exit_2"}}};
+    tl.placements.push_back(Placement{.name = "cl", .make = [] { return std::make_unique<ExitCloseUp>(); }, .first = 2, .last = 2});
+    auto s = std::make_unique<SpotClip>(tl);
+    SpotClip* raw = s.get();
+    raw->setFrameScript(1, [raw] {
+        raw->stop();
+        GameDocument* doc = game(*raw);
+        // Only as the room's look: a game resumed zoomed into the lock plays its ending there.
+        if (doc && flagSet(*raw, "obj10_hit") && doc->TopCount() != 3) {
+            hideWayOut(*raw);
+            raw->gotoAndPlay("a3");
+        }
+    });
+    raw->setFrameScript(3, [raw] { hideWayOut(*raw); });
+    raw->setFrameScript(75, [raw] { enableInput(*raw); });
+    raw->setFrameScript(76, [raw] {
+        raw->stop();
+        GameDocument* doc = game(*raw);
+        if (!doc) return;
+        doc->allremovedfuns();
+        doc->gotoAndStop("finalpages");
+    });
+    return s;
+}
+
+}  // namespace et::slot2

@@ -1,0 +1,53 @@
+#pragma once
+// The workshop's locks: code close-ups (drums or tiles stepped by taps), the
+// control desk's three tap boards, the two-button sequence, the two diamond
+// sockets and the exit door.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/scene_view.h"
+#include "platform/clip.h"
+
+namespace et::slot2 {
+
+// A code close-up: frame 1 the closed box with its opener, frame 2 the code
+// view (stepping clips and its own `Down_btn`), from frame 3 the opening,
+// then the resting frame "a3" with the reward `pt2`.
+struct CodeRow {
+    std::string key;                 // "main_m3": art and places
+    std::string opener;              // "ss", "mc1"
+    std::string clip_prefix = "d";   // stepping clips d1, d2, … or m1, m2, …
+    std::string face_art;            // "slot2/wheel_" or "slot2/tile_"
+    int faces = 9;
+    double face_w = 70;              // art width of one face
+    std::vector<int> targets;
+    std::string clue;                // the clue-seen flag the code needs
+    std::string flag;                // set when solved
+    int clue_item = 0;               // the clue item that leaves the bar when solved (0: none)
+    int enable = 0, rest = 0;        // the frame that takes input again, the resting frame
+    int reward = 0;
+};
+std::unique_ptr<Clip> codeCloseUp(CodeRow row);
+
+// A tap record: the tapped buttons' names joined in order, compared whole.
+struct TapRecord {
+    std::string record, target;
+    // Appends a tap; true once the record is exactly the target.
+    bool tap(const std::string& name) {
+        record += name;
+        return record == target;
+    }
+};
+
+// "f1" m4: item 12 powers the desk, then three boards of twelve buttons.
+std::unique_ptr<Clip> controlDeskCloseUp();
+// "f3" m3: two buttons, a sequence of eight taps.
+std::unique_ptr<Clip> buttonBoxCloseUp();
+// "f2" m2: two sockets taking the white diamonds, then item 9.
+std::unique_ptr<Clip> socketCloseUp();
+// "f1" m3, the exit: item 10 in its lock; the door opens and the game ends.
+std::unique_ptr<SpotClip> exitSpot();
+
+}  // namespace et::slot2

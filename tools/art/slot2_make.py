@@ -90,12 +90,12 @@ SPOTS = [
     # ---- "f2": the porthole wall
     Spot("f2", 1, O.wired_crate, (220, 160), (200, 400), 0.65, {1: "tied", 3: "open"}, ["tied", "open"],
          {"mc1": (110, 90, 60), "pt2": (110, 70, 80)}, backdrop="floor"),
-    Spot("f2", 2, O.socket_plate, (200, 200), (560, 150), 0.55, {1: "closed", 3: "open"}, ["closed", "open"],
+    Spot("f2", 2, O.socket_plate, (200, 200), (420, 140), 0.55, {1: "closed", 3: "open"}, ["closed", "open"],
          {"mc1": (100, 64, 150), "s1": (66, 62, 56), "s2": (134, 62, 56), "pt2": (100, 145, 70)}),
     Spot("f2", 3, O.vent, (180, 150), (260, 170), 0.55, {1: "closed", 3: "open"}, ["closed", "open"],
          {"mc1": (90, 75, 120), "pt2": (90, 80, 80)}),
     # ---- "f3": the brick wall
-    Spot("f3", 1, O.dark_niche, (180, 160), (230, 160), 0.55, {1: "dark", 3: "lit"}, ["dark", "lit"],
+    Spot("f3", 1, O.dark_niche, (180, 160), (300, 180), 0.55, {1: "dark", 3: "lit"}, ["dark", "lit"],
          {"mc1": (90, 80, 110)}),
     Spot("f3", 2, O.machine, (240, 200), (560, 330), 0.65, {1: "bare", 3: "geared", 4: "running"},
          ["bare", "geared", "running"], {"mc1": (70, 80, 60), "mc2": (170, 95, 70), "pt2": (120, 160, 70)},

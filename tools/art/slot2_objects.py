@@ -227,6 +227,8 @@ def socket_plate(state):  # 200 x 200: an iron plate with two diamond-shaped soc
     for cx in (66, 134):
         out.append(poly([(cx - 24, 56), (cx - 14, 36), (cx + 14, 36), (cx + 24, 56), (cx, 92)], "#1a2022",
                         stroke="#c8d8e0", sw=2.5))
+        if state == "open":  # both diamonds sit in their sockets once the plate has opened
+            out.append(g(socket_part(True), transform="translate(%s 32)" % (cx - 28)))
     return out
 
 

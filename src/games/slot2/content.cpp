@@ -104,8 +104,10 @@ std::function<std::unique_ptr<Clip>()> closeup(Make make) {
 std::function<std::unique_ptr<Clip>()> use(UseRow (*row)()) {
     return [row] { return useCloseUp(row()); };
 }
-std::function<std::unique_ptr<Clip>()> code(CodeRow row) {
-    return [row] { return codeCloseUp(row); };
+std::function<std::unique_ptr<Clip>()> code(const std::string& key) {
+    for (const CodeRow& row : slot2Codes())
+        if (row.key == key) return [row] { return codeCloseUp(row); };
+    return {};
 }
 
 LookPart reward(int frame, int item) {
@@ -122,13 +124,6 @@ SpotRow twoLooks(int k, const std::string& key, const std::string& before, const
                    std::move(closed_when));
 }
 
-CodeRow wheels(const std::string& key, const std::string& opener, std::vector<int> targets, const std::string& clue,
-               const std::string& flag, int clue_item, int enable, int rest, int reward) {
-    return {.key = key, .opener = opener, .face_art = "slot2/wheel_", .faces = 9, .face_w = 70,
-            .targets = std::move(targets), .clue = clue, .flag = flag, .clue_item = clue_item, .enable = enable,
-            .rest = rest, .reward = reward};
-}
-
 std::vector<SceneRow> scenes() {
     SceneRow main{.label = "main", .right = "f1", .left = ""};
     main.spots = {
@@ -137,18 +132,13 @@ std::vector<SceneRow> scenes() {
                 {.key = "main_m2", .frames = 4, .art = {{1, "rusty"}, {3, "oiled"}, {4, "open"}},
                  .rules = {{1, {"obj4_hit"}, 3}, {3, {"obj5_hit"}, 4}}, .parts = {reward(4, 6)}, .closeup = use(mainM2)},
                 {"obj6_taken"}),
-        twoLooks(3, "main_m3", "closed", "open", "solve1", {reward(3, 3)},
-                 code(wheels("main_m3", "ss", {8, 5, 2, 7, 3}, "hint3", "solve1", 11, 18, 19, 3)), {"obj3_taken"}),
+        twoLooks(3, "main_m3", "closed", "open", "solve1", {reward(3, 3)}, code("main_m3"), {"obj3_taken"}),
     };
     main.extras = {roomHotspot(roomPlace("MainOpener", 0, "Click3", 9, 10, {{"pt2", 7}}, "closed", "open"))};
 
     SceneRow f1{.label = "f1", .right = "f2", .left = "main"};
     f1.spots = {
-        twoLooks(1, "f1_m1", "closed", "open", "solve2", {reward(3, 10)},
-                 code(CodeRow{.key = "f1_m1", .opener = "mc1", .clip_prefix = "m", .face_art = "slot2/tile_", .faces = 2,
-                              .face_w = 90, .targets = {1, 1, 2, 2, 2, 2, 1, 2, 2}, .clue = "hint1", .flag = "solve2",
-                              .enable = 12, .rest = 13, .reward = 10}),
-                 {"obj10_taken"}),
+        twoLooks(1, "f1_m1", "closed", "open", "solve2", {reward(3, 10)}, code("f1_m1"), {"obj10_taken"}),
         twoLooks(2, "f1_m2", "closed", "open", "obj6_hit", {reward(3, 11)}, use(f1m2), {"obj11_taken"}),
         SpotRow{.number = 3, .x = artPlace("f1_m3.look").x, .y = artPlace("f1_m3.look").y, .make = exitSpot,
                 .closed_when = {"obj10_hit"}},
@@ -189,8 +179,7 @@ std::vector<SceneRow> scenes() {
         twoLooks(1, "f4_m1", "nailed", "open", "obj7_hit",
                  {{.frame = 3, .name = "diamond2", .art = itemArt(15), .hidden_when = "diamond2_taken"}}, use(f4m1),
                  {"diamond2_taken"}),
-        twoLooks(2, "f4_m2", "closed", "open", "solve7", {reward(3, 21)},
-                 code(wheels("f4_m2", "mc1", {4, 1, 3}, "hint2", "solve7", 0, 19, 20, 21)), {"obj21_taken"}),
+        twoLooks(2, "f4_m2", "closed", "open", "solve7", {reward(3, 21)}, code("f4_m2"), {"obj21_taken"}),
         twoLooks(3, "f4_m3", "bolted", "open", "obj20_hit", {reward(3, 12)}, use(f4m3), {"obj12_taken"}),
     };
     f4.extras = {looseItem("F4LooseItem", 4)};
@@ -198,8 +187,7 @@ std::vector<SceneRow> scenes() {
     SceneRow f5{.label = "f5", .right = "", .left = "f4"};
     f5.spots = {
         twoLooks(1, "f5_m1", "planted", "dug", "obj17_hit", {reward(3, 22)}, use(f5m1), {"obj22_taken"}),
-        twoLooks(2, "f5_m2", "closed", "open", "solve8", {reward(3, 24)},
-                 code(wheels("f5_m2", "mc1", {2, 4, 1}, "hint5", "solve8", 25, 11, 12, 24)), {"obj24_taken"}),
+        twoLooks(2, "f5_m2", "closed", "open", "solve8", {reward(3, 24)}, code("f5_m2"), {"obj24_taken"}),
     };
     f5.extras = {looseItem("F5LooseItem", 23),
                  roomHotspot(roomPlace("F5UseSpot", 26, "obj26_hit", 60, 61, {{"pt2", 25}}, "idle", "dispensed"))};
@@ -270,6 +258,29 @@ std::vector<Placement> panelParts() {
 }
 
 }  // namespace
+
+namespace {
+CodeRow wheels(const std::string& key, const std::string& opener, std::vector<int> targets, const std::string& clue,
+               const std::string& flag, int clue_item, int enable, int rest, int reward) {
+    return {.key = key, .opener = opener, .face_art = "slot2/wheel_", .faces = 9, .face_w = 70,
+            .targets = std::move(targets), .clue = clue, .flag = flag, .clue_item = clue_item, .enable = enable,
+            .rest = rest, .reward = reward};
+}
+}  // namespace
+
+// Key, opener, targets (the faces each clip must show), clue, solved flag, the clue item that
+// leaves the bar, the frame taking input again, the resting frame, the reward.
+std::vector<CodeRow> slot2Codes() {
+    return {
+        wheels("main_m3", "ss", {8, 5, 2, 7, 3}, "hint3", "solve1", 11, 18, 19, 3),
+        wheels("f4_m2", "mc1", {4, 1, 3}, "hint2", "solve7", 0, 19, 20, 21),
+        wheels("f5_m2", "mc1", {2, 4, 1}, "hint5", "solve8", 25, 11, 12, 24),
+        // The tiles: light (1) or turned dark (2), m1 to m9 row by row.
+        CodeRow{.key = "f1_m1", .opener = "mc1", .clip_prefix = "m", .face_art = "slot2/tile_", .faces = 2,
+                .face_w = 90, .targets = {1, 1, 2, 2, 2, 2, 1, 2, 2}, .clue = "hint1", .flag = "solve2", .enable = 12,
+                .rest = 13, .reward = 10},
+    };
+}
 
 GameContent slot2Content() {
     GameContent c;

@@ -11,5 +11,7 @@ struct ArtPlace {
 };
 // A key the art does not know is logged and answers the origin at scale 1.
 ArtPlace artPlace(std::string_view key);
+// How many look-ups named a key the art does not know, since the program started.
+int unknownArtPlaces();
 
 }  // namespace et::slot2

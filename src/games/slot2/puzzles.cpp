@@ -467,7 +467,7 @@ std::unique_ptr<Clip> buttonBoxCloseUp() { return std::make_unique<ButtonBox>();
 std::unique_ptr<Clip> socketCloseUp() { return std::make_unique<SocketPlate>(); }
 
 std::unique_ptr<SpotClip> exitSpot() {
-    Timeline tl{.frames = 76, .labels = {{75, "a3"}},
+    Timeline tl{.frames = 76, .labels = {{74, "a3"}},
                 .art = {{1, "slot2/spot_f1_m3_locked"}, {3, "slot2/exit_1"}, {40, "slot2/exit_2"}}};
     tl.placements.push_back(Placement{.name = "cl", .make = [] { return std::make_unique<ExitCloseUp>(); }, .first = 2, .last = 2});
     auto s = std::make_unique<SpotClip>(tl);
@@ -477,12 +477,16 @@ std::unique_ptr<SpotClip> exitSpot() {
         GameDocument* doc = game(*raw);
         // Only as the room's look: a game resumed zoomed into the lock plays its ending there.
         if (doc && flagSet(*raw, "obj10_hit") && doc->TopCount() != 3) {
-            hideWayOut(*raw);
+            doc->DisabledFunc();
             raw->gotoAndPlay("a3");
         }
     });
     raw->setFrameScript(3, [raw] { hideWayOut(*raw); });
-    raw->setFrameScript(75, [raw] { enableInput(*raw); });
+    // The scene's own script shows the arrows after a resume into the ending: hide them again.
+    raw->setFrameScript(75, [raw] {
+        hideWayOut(*raw);
+        enableInput(*raw);
+    });
     raw->setFrameScript(76, [raw] {
         raw->stop();
         GameDocument* doc = game(*raw);

@@ -1,0 +1,156 @@
+// The workshop's rows against its art and its state class: every picture a clip of the game
+// can show exists, every part is placed where the art put it, every flag a row names is a
+// field of MyVar1 (a misspelt one would read as false and block the game for good), and the
+// clues drawn in the art give the answers the locks take.
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "framework/scene_view.h"
+#include "games/slot2/content.h"
+#include "games/slot2/myvar1.h"
+#include "games/slot2/places.h"
+#include "games/slot2/puzzles.h"
+#include "render/asset_paths.h"
+
+namespace et {
+namespace {
+
+void collectArt(const Clip& c, std::set<std::string>& out, int depth = 0) {
+    ASSERT_LT(depth, 12) << "placements nest too deep";
+    for (const auto& [frame, art] : c.timeline().art)
+        if (!art.empty()) out.insert(art);
+    for (const Placement& p : c.timeline().placements) {
+        ASSERT_TRUE(p.make) << p.name << " has no maker";
+        std::unique_ptr<Clip> child = p.make();
+        ASSERT_TRUE(child) << p.name;
+        collectArt(*child, out, depth + 1);
+    }
+}
+
+std::string readAsset(const std::string& id) {
+    std::ifstream in(findAssetsRoot() / (id + ".svg"));
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+TEST(Slot2Content, EveryPictureExistsAndEveryPartHasItsPlace) {
+    const int unknown_before = slot2::unknownArtPlaces();
+    const GameContent content = slot2Content();
+    std::set<std::string> art;
+    std::vector<int> spots;
+    for (const SceneRow& scene : content.scenes) {
+        spots.push_back(static_cast<int>(scene.spots.size()));
+        for (const SpotRow& spot : scene.spots) {
+            ASSERT_TRUE(spot.make) << scene.label << " m" << spot.number;
+            collectArt(*spot.make(), art);
+        }
+        for (const Placement& extra : scene.extras) collectArt(*extra.make(), art);
+    }
+    EXPECT_EQ(spots, (std::vector<int>{3, 5, 3, 3, 3, 2}));
+    for (const ItemRow& item : content.items) art.insert(item.art);
+    for (const Placement& part : content.panel.parts) collectArt(*part.make(), art);
+    EXPECT_EQ(slot2::unknownArtPlaces(), unknown_before) << "a part names a place the art does not have";
+    const std::filesystem::path root = findAssetsRoot();
+    for (const std::string& id : art) {
+        if (id.rfind("slot2/", 0) != 0 && id.rfind("framework/", 0) != 0) continue;
+        EXPECT_TRUE(std::filesystem::exists(root / (id + ".svg"))) << "art " << id << " is not in " << root;
+    }
+    EXPECT_GT(art.size(), 120u) << "the walk reached the close-ups' frames";
+}
+
+TEST(Slot2Content, RowsNameOnlyFlagsOfTheStateClass) {
+    const GameContent content = slot2Content();
+    const FieldSet& fields = MyVar1::fields();
+    for (const SceneRow& scene : content.scenes)
+        for (const SpotRow& spot : scene.spots) {
+            EXPECT_FALSE(spot.closed_when.empty()) << scene.label << " m" << spot.number << " is never closed";
+            for (const std::string& flag : spot.closed_when)
+                EXPECT_TRUE(fields.get(flag).has_value()) << scene.label << " m" << spot.number << ": " << flag;
+        }
+    for (const slot2::CodeRow& code : slot2Codes()) {
+        EXPECT_TRUE(fields.get(code.clue).has_value()) << code.key << ": " << code.clue;
+        EXPECT_TRUE(fields.get(code.flag).has_value()) << code.key << ": " << code.flag;
+        for (int target : code.targets) {
+            EXPECT_GE(target, 1) << code.key;
+            EXPECT_LE(target, code.faces) << code.key << ": a clip cannot reach its face";
+        }
+    }
+}
+
+// The digits a clue shows, in the order it shows them.
+std::string digitsOf(const std::string& svg, const std::string& near) {
+    const std::regex text_re("<text[^>]*>([0-9 ]+)</text>");
+    for (std::sregex_iterator it(svg.begin(), svg.end(), text_re), end; it != end; ++it) {
+        std::string digits;
+        for (char ch : (*it)[1].str())
+            if (ch != ' ') digits += ch;
+        if (digits.size() >= 3) return digits;
+    }
+    ADD_FAILURE() << "no code drawn near " << near;
+    return {};
+}
+
+TEST(Slot2Content, TheDrumCodesAreTheOnesTheCluesShow) {
+    const std::map<std::string, std::string> clue_art = {
+        {"main_m3", "slot2/panel_2_open"},     // the folded note
+        {"f4_m2", "slot2/close_f3_m1_lit"},    // the lit niche
+        {"f5_m2", "slot2/panel_5_ticket"},     // the ticket
+    };
+    int checked = 0;
+    for (const slot2::CodeRow& code : slot2Codes()) {
+        auto art = clue_art.find(code.key);
+        if (art == clue_art.end()) continue;
+        std::string answer;
+        for (int face : code.targets) answer += std::to_string(face);  // drum face n shows the digit n
+        EXPECT_EQ(digitsOf(readAsset(art->second), art->second), answer) << code.key;
+        EXPECT_NE(readAsset("slot2/wheel_" + std::to_string(code.targets.front())).find(
+                      ">" + std::to_string(code.targets.front()) + "<"),
+                  std::string::npos);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 3);
+}
+
+TEST(Slot2Content, TheProjectedPatternIsTheTilesAnswer) {
+    // The projection draws the nine squares row by row; a dark one is a tile to turn (face 2).
+    const std::string svg = readAsset("slot2/close_f1_m5_on");
+    const std::regex square_re("<rect[^>]*width=\"74\"[^>]*fill=\"(#[0-9a-f]+)\"");
+    std::vector<int> shown;
+    for (std::sregex_iterator it(svg.begin(), svg.end(), square_re), end; it != end; ++it)
+        shown.push_back((*it)[1].str() == "#25504c" ? 2 : 1);
+    for (const slot2::CodeRow& code : slot2Codes()) {
+        if (code.key != "f1_m1") continue;
+        EXPECT_EQ(shown, code.targets);
+    }
+}
+
+TEST(Slot2Content, ATapRecordIsComparedWhole) {
+    struct Case {
+        std::vector<std::string> taps;
+        std::string target;
+        bool solved_at_last;
+    };
+    const Case cases[] = {
+        {{"d2"}, "d2", true},
+        {{"d5", "d2"}, "d2", false},  // a wrong first tap can never be followed by a right record
+        {{"m1", "m1", "m1", "m1", "m1", "m2", "m2", "m2"}, "m1m1m1m1m1m2m2m2", true},
+        {{"m1", "m1", "m1", "m1", "m1", "m2", "m2", "m2", "m2"}, "m1m1m1m1m1m2m2m2", false},
+        {{"m1", "m1"}, "m1m1m1m1m1m2m2m2", false},
+    };
+    for (const Case& c : cases) {
+        slot2::TapRecord r{.record = "", .target = c.target};
+        bool solved = false;
+        for (const std::string& t : c.taps) solved = r.tap(t);
+        EXPECT_EQ(solved, c.solved_at_last) << c.target << " after " << r.record;
+    }
+}
+
+}  // namespace
+}  // namespace et

@@ -35,16 +35,28 @@ struct SpotRow {
     std::vector<std::string> art;
     // The closing condition: once it holds, the spot is no longer offered.
     AllFlagsSet closed_when;
+    // Another clip of the scene view whose tap opens this spot instead of a
+    // tap on the spot itself ("" = the spot's own).
+    std::string opened_by;
+    // A tap opens the spot only while this holds; a refused tap leaves it
+    // offered. Empty: always.
+    std::function<bool(const GameDocument&)> opens_if;
 };
 
 // One scene frame: its label, where its arrows lead, its spots, and the
-// other clips of its scene view (loose items, its own hotspots), which lie
-// under the spots.
+// other clips of its scene view: loose items and its own hotspots under the
+// spots, a page of its own over them.
 struct SceneRow {
     std::string label;         // "main", "f1", …
     std::string right, left;   // arrow targets; "" = this scene sets none
     std::vector<SpotRow> spots;
     std::vector<Placement> extras;
+    // Clips of the view that lie over the spots, under the zoom-out button.
+    std::vector<Placement> over;
+    // Runs as a spot zooms in (true) and as the view zooms out again (false).
+    std::function<void(Clip& view, bool zoomed)> on_zoom;
+    // Runs when the zoom-out button is tapped, before the fade's wait.
+    std::function<void(GameDocument&)> on_back;
 };
 
 // One inventory item "md" id.

@@ -98,29 +98,40 @@ void SpotGroup::clipFuns1() {
             s->gotoAndStop(2);
             putOnTop(s);
         }
+        if (row_.on_zoom && parent()) row_.on_zoom(*parent(), true);
         return;
     }
     for (const SpotRow& r : row_.spots) {
-        SpotClip* s = spot(r.number);
-        if (!s) continue;
+        Clip* opener = tapTarget(r);
+        if (!opener) continue;
         const std::string method = "m" + std::to_string(r.number) + "_fun1";
         if (closed(r)) {
-            s->handCursor = false;
-            s->off(EventType::Tap, *this, method);
+            opener->handCursor = false;
+            opener->off(EventType::Tap, *this, method);
             continue;
         }
-        s->handCursor = true;
-        s->on(EventType::Tap, *this, method, [this, k = r.number](const Event&) { spotTapped(k); });
+        opener->handCursor = true;
+        opener->on(EventType::Tap, *this, method, [this, k = r.number](const Event&) { spotTapped(k); });
     }
+}
+
+Clip* SpotGroup::tapTarget(const SpotRow& r) const {
+    if (r.opened_by.empty()) return spot(r.number);
+    return parent() ? parent()->child(r.opened_by) : nullptr;
 }
 
 void SpotGroup::spotTapped(int k) {
     SpotClip* s = spot(k);
     if (!s) return;
+    const SpotRow* row = nullptr;
     for (const SpotRow& r : row_.spots)
-        if (r.number == k && closed(r)) return;
-    s->off(EventType::Tap, *this, "m" + std::to_string(k) + "_fun1");
-    s->handCursor = false;
+        if (r.number == k) row = &r;
+    if (!row || closed(*row)) return;
+    if (row->opens_if && !row->opens_if(doc_)) return;
+    if (Clip* opener = tapTarget(*row)) {
+        opener->off(EventType::Tap, *this, "m" + std::to_string(k) + "_fun1");
+        opener->handCursor = false;
+    }
     s->focusable = false;
     putOnTop(s);
     doc_.HitClip() = true;
@@ -140,6 +151,7 @@ void SpotGroup::spotTapped(int k) {
 
 void SpotGroup::zoomIn(SpotClip& s) {
     if (Clip* down = downButton()) down->setVisible(true);
+    if (row_.on_zoom && parent()) row_.on_zoom(*parent(), true);
     setFun(s.num);
     tween_fun();
     s.gotoAndStop(2);
@@ -166,6 +178,7 @@ void SpotGroup::zoomOut(bool back_to_first_frame) {
         if (back_to_first_frame) s->gotoAndStop(1);
     }
     doc_.HitClip() = false;
+    if (row_.on_zoom && parent()) row_.on_zoom(*parent(), false);
     // The arrows follow the scene's chain again (hidden where it leads nowhere).
     if (const SceneRow* row = doc_.layout().content.scene(doc_.currentLabel())) {
         if (doc_.style() == Style::Faded) {
@@ -187,12 +200,13 @@ Timeline viewTimeline(GameDocument& doc, const SceneRow& row) {
     Timeline tl;
     tl.placements = row.extras;
     tl.placements.push_back(Placement{.name = "dor", .make = [&doc, &row] { return std::make_unique<SpotGroup>(doc, row); }});
+    tl.placements.insert(tl.placements.end(), row.over.begin(), row.over.end());
     tl.placements.push_back(placeArt({.name = "Down_btn", .art = "framework/zoom_out", .x = kDownX, .y = kDownY}));
     return tl;
 }
 }  // namespace
 
-SceneView::SceneView(GameDocument& doc, const SceneRow& row) : Clip(viewTimeline(doc, row)), doc_(doc) {
+SceneView::SceneView(GameDocument& doc, const SceneRow& row) : Clip(viewTimeline(doc, row)), doc_(doc), row_(row) {
     setFrameScript(1, [this] {
         stop();
         Clip* down = child("Down_btn");
@@ -208,6 +222,7 @@ SceneView::SceneView(GameDocument& doc, const SceneRow& row) : Clip(viewTimeline
 
 void SceneView::dfun() {
     Clip* down = child("Down_btn");
+    if (row_.on_back) row_.on_back(doc_);
     if (doc_.style() == Style::Instant) {
         doc_.TopCount() = 0;
         if (down) {

@@ -56,6 +56,8 @@ private:
     void zoomIn(SpotClip& s);
     void zoomOut(bool back_to_first_frame);
     Clip* downButton() const;
+    // What a player taps to open the spot of this row.
+    Clip* tapTarget(const SpotRow& r) const;
 
     GameDocument& doc_;
     const SceneRow& row_;
@@ -69,6 +71,7 @@ public:
 
 private:
     GameDocument& doc_;
+    const SceneRow& row_;
 };
 
 }  // namespace et

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Writes every full-screen picture of the garden-house game (slot 3) into assets/slot3/:
-room_main.svg, room_f1.svg, room_f2.svg, playpage.svg, instructions.svg and final.svg.
+"""Writes every picture of the garden-house game (slot 3) into assets/slot3/: the rooms
+(room_main.svg, room_f1.svg, room_f2.svg), playpage.svg, instructions.svg, final.svg, and
+from slot3_parts the spots' looks and close-ups, their parts, the panel's frames and the
+items; and src/games/slot3/art_places.h from slot3_layout.
 
 Run:  python3 tools/art/slot3_make.py   (from anywhere; writes into the repo)
 Contact sheet: render each SVG with rsvg-convert, then
@@ -12,6 +14,8 @@ import sys
 from svgkit import SCORE_BOX, asset_dir, write_file
 from slot3_pages import draw_final, draw_instructions, draw_playpage
 from slot3_room import draw_room
+import slot3_layout
+import slot3_parts
 
 OUT = asset_dir("slot3")
 
@@ -28,6 +32,11 @@ def main():
         s = draw()
         write_file(OUT, f"{name}.svg", s.document(title))
         print(f"{name}.svg: {s.shape_count()} shapes")
+    parts = slot3_parts.all_pictures()
+    for name, text in sorted(parts.items()):
+        write_file(OUT, f"{name}.svg", text)
+    print(f"{len(parts)} part pictures")
+    slot3_layout.write_places()
     print("score box (x, y, w, h):", SCORE_BOX)
 
 

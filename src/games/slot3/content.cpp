@@ -1,19 +1,308 @@
 #include "games/slot3/content.h"
 
+#include "framework/art_clip.h"
+#include "framework/game_document.h"
+#include "games/slot3/myvar2.h"
+#include "games/slot3/parts.h"
+#include "games/slot3/vorlen2.h"
+
 namespace et {
+
+using namespace slot3;
+
+namespace {
+
+VORLEN2& house(GameDocument& doc) { return static_cast<VORLEN2&>(doc); }
+
+// Close-up pictures of a spot "close_<key>_<state>" from a frame on, and its looks.
+std::map<int, std::string> closeArt(const std::string& key, std::map<int, std::string> states) {
+    std::map<int, std::string> out;
+    for (auto& [frame, state] : states) out[frame] = pic("close_" + key + "_" + state);
+    return out;
+}
+std::string look(const std::string& key, const std::string& state) { return pic("look_" + key + "_" + state); }
+
+// An item-use spot: the item works on `w1`, an animation, then the reward on "ss".
+struct UseRow {
+    std::string key;
+    int item;
+    bool* done;
+    int anim_end;
+    std::string before, during, after;  // close-up states
+    PickUpRow reward;
+    std::function<void(GameDocument&)> remove;
+    std::function<void(SpotClip&)> at_end;
+    bool input_lock = true;
+};
+SpotTimeline itemUseSpot(const UseRow& r) {
+    return SpotTimeline{
+        .key = r.key,
+        .anim_end = r.anim_end,
+        .done = r.done,
+        .input_lock = r.input_lock,
+        .close_art = closeArt(r.key, {{2, r.before}, {3, r.during}, {r.anim_end, r.after}}),
+        .look_before = look(r.key, r.before),
+        .look_after = look(r.key, r.after),
+        .waiting = itemUse(r.item, r.done, r.remove),
+        .at_end = r.at_end,
+        .parts = {targetAt("w1", r.key + ".w1", 2, 2)},
+        .reward = r.reward,
+    };
+}
+
+// The rod comes back after the first of its two uses, still selected.
+std::function<void(SpotClip&)> rodBackUnless(bool* other) {
+    return [other](SpotClip& s) {
+        if (*other) return;
+        if (GameDocument* doc = game(s)) doc->subtakeInv(10);
+    };
+}
+
+void removeRod(GameDocument& doc) { house(doc).rod_used_fun(); }
+
+PickUpRow icon(bool* flag) { return {.item = 1, .flag = flag, .counting = true}; }
+
+// A plain close-up: one picture, and what it holds.
+SpotTimeline plainSpot(const std::string& key, const std::string& state, std::vector<Placement> parts,
+                       std::function<void(SpotClip&)> on_open = {}) {
+    return SpotTimeline{.key = key,
+                        .close_art = closeArt(key, {{2, state}}),
+                        .look_before = look(key, state),
+                        .on_open = std::move(on_open),
+                        .parts = std::move(parts)};
+}
+
+// A lock close-up: its face, the opening, then open with the reward.
+SpotTimeline lockSpot(const std::string& key, int anim_end, bool* done, std::function<void(SpotClip&)> waiting,
+                      std::vector<Placement> parts, PickUpRow reward) {
+    return SpotTimeline{.key = key,
+                        .anim_end = anim_end,
+                        .done = done,
+                        .close_art = closeArt(key, {{2, "locked"}, {3, "opening"}, {anim_end, "open"}}),
+                        .look_before = look(key, "locked"),
+                        .look_after = look(key, "open"),
+                        .waiting = std::move(waiting),
+                        .parts = std::move(parts),
+                        .reward = reward};
+}
+
+SpotRow spot(int k, const std::string& scene, SpotTimeline t, AllFlagsSet closed) {
+    const Rect b = box(scene + ".m" + std::to_string(k));
+    return SpotRow{.number = k, .x = b.x, .y = b.y, .make = timelineSpot(std::move(t)), .closed_when = std::move(closed)};
+}
+
+Placement loose(const std::string& key, int item, bool* flag) {
+    return pickUpAt(key.substr(key.find('.') + 1), key, {.item = item, .flag = flag, .keeps_zoom = true});
+}
+
+// The clue viewer lies over every scene.
+Placement viewer() { return Placement{.name = "clues", .make = [] { return clueViewer(); }}; }
+
+const std::vector<std::string> kDigits = {
+    pic("wheel_digit_0"), pic("wheel_digit_1"), pic("wheel_digit_2"), pic("wheel_digit_3"), pic("wheel_digit_4"),
+    pic("wheel_digit_5"), pic("wheel_digit_6"), pic("wheel_digit_7"), pic("wheel_digit_8"), pic("wheel_digit_9")};
+const std::vector<std::string> kFootprints = {pic("wheel_foot_1"), pic("wheel_foot_2"), pic("wheel_foot_3"),
+                                              pic("wheel_foot_4"), pic("wheel_foot_5"), pic("wheel_foot_6")};
+
+// ---------------------------------------------------------------- "main", the entry hall
+
+SceneRow mainScene() {
+    SceneRow s{.label = "main", .right = "f1", .left = ""};
+    SpotTimeline brush = itemUseSpot({.key = "main_m1", .item = 5, .done = &MyVar2::brush_hitted, .anim_end = 37,
+                                      .before = "dusty", .during = "brushing", .after = "clean"});
+    brush.close_art = closeArt("main_m1", {{2, "dusty"}, {3, "brushing"}, {20, "clean"}});
+    brush.on_open = [](SpotClip&) { MyVar2::dir_seen = true; };
+    brush.at_start = [](SpotClip&) { MyVar2::num_4132_seen = true; };
+    s.spots = {
+        spot(1, "main", brush, {"dir_used", "num_4132_used"}),
+        spot(2, "main",
+             lockSpot("main_m2", 7, &MyVar2::dir_used, tapSequence([] { return MyVar2::dir_seen; }, &MyVar2::dir_used),
+                      keysOf("main_m2", {pic("key_arrow_up"), pic("key_arrow_left"), pic("key_arrow_down"), pic("key_arrow_right")}, 7),
+                      icon(&MyVar2::icon1_taken)),
+             {"icon1_taken"}),
+        spot(3, "main",
+             lockSpot("main_m3", 11, &MyVar2::num_9736_used,
+                      wheelSequence({.answer = {10, 8, 4, 7},
+                                     .ready = [] { return MyVar2::num_9736_seen && MyVar2::paper_seen; },
+                                     .done = &MyVar2::num_9736_used,
+                                     .also = [](GameDocument& d) { house(d).paper_used_fun(); }}),
+                      wheelsOf("main_m3", kDigits, 4, 11), icon(&MyVar2::icon3_taken)),
+             {"icon3_taken"}),
+        spot(4, "main",
+             itemUseSpot({.key = "main_m4", .item = 10, .done = &MyVar2::rod_hitted1, .anim_end = 17, .before = "shut",
+                          .during = "prying", .after = "open", .reward = {.item = 11, .flag = &MyVar2::roman_taken4},
+                          .remove = removeRod, .at_end = rodBackUnless(&MyVar2::rod_hitted2)}),
+             {"roman_taken4"}),
+        spot(5, "main",
+             lockSpot("main_m5", 8, &MyVar2::animal_foots_used,
+                      wheelSequence({.answer = {4, 6, 2, 5, 3},
+                                     .ready = [] { return MyVar2::animal_foots_seen; },
+                                     .done = &MyVar2::animal_foots_used}),
+                      wheelsOf("main_m5", kFootprints, 5, 8), {.item = 13, .flag = &MyVar2::key_taken}),
+             {"key_taken"}),
+        spot(6, "main",
+             plainSpot("main_m6", "pot", {pickUpAt("s2", "main_m6.s2", {.item = 20, .flag = &MyVar2::yellow_egg_taken}, 2, 2)}),
+             {"yellow_egg_taken"}),
+        spot(7, "main",
+             itemUseSpot({.key = "main_m7", .item = 12, .done = &MyVar2::scissor_hitted, .anim_end = 30, .before = "tied",
+                          .during = "cutting", .after = "cut", .reward = {.item = 21, .flag = &MyVar2::red_egg_taken}}),
+             {"red_egg_taken"}),
+    };
+    const Rect door = box("main.m8");
+    s.spots.push_back(SpotRow{.number = 8, .x = door.x, .y = door.y, .make = exitDoor, .closed_when = {"key_hitted1"}});
+    s.extras = {loose("main.s1", 4, &MyVar2::roman_taken5),
+                Placement{.name = "mm", .make = fishSpot, .x = box("main.mm").x, .y = box("main.mm").y}};
+    s.over = {viewer()};
+    // The fish hides while a close-up of the hall is open.
+    s.on_zoom = [](Clip& view, bool zoomed) {
+        if (Clip* mm = view.child("mm")) {
+            mm->setVisible(!zoomed);
+            mm->setInputLocked(zoomed);
+        }
+    };
+    return s;
+}
+
+// ---------------------------------------------------------------- "f1", the potting room
+
+bool allNumeralsPlaced() {
+    return MyVar2::roman_hitted1 && MyVar2::roman_hitted2 && MyVar2::roman_hitted3 && MyVar2::roman_hitted4 &&
+           MyVar2::roman_hitted5;
+}
+
+// The wall's close-up opens from its panel in the scene (`dc`), which shows it at rest.
+SpotTimeline wallSpot() {
+    SpotTimeline t = plainSpot("f1_m4", "wall", romanSockets());
+    t.look_before = "";
+    t.tapped_at_rest = false;
+    return t;
+}
+
+SceneRow pottingScene() {
+    SceneRow s{.label = "f1", .right = "f2", .left = "main"};
+    s.spots = {
+        spot(1, "f1",
+             itemUseSpot({.key = "f1_m1", .item = 2, .done = &MyVar2::axe_hitted, .anim_end = 42, .before = "whole",
+                          .during = "chopping", .after = "split", .reward = icon(&MyVar2::icon2_taken), .input_lock = false}),
+             {"icon2_taken"}),
+        spot(2, "f1",
+             lockSpot("f1_m2", 14, &MyVar2::num_4132_used,
+                      tapSequence([] { return MyVar2::num_4132_seen; }, &MyVar2::num_4132_used),
+                      keysOf("f1_m2", {pic("key_digit_4"), pic("key_digit_1"), pic("key_digit_3"), pic("key_digit_2")}, 14),
+                      {.item = 6, .flag = &MyVar2::paper_taken}),
+             {"paper_taken"}),
+        spot(3, "f1",
+             itemUseSpot({.key = "f1_m3", .item = 10, .done = &MyVar2::rod_hitted2, .anim_end = 18, .before = "stuck",
+                          .during = "poking", .after = "free", .reward = {.item = 12, .flag = &MyVar2::scissor_taken},
+                          .remove = removeRod, .at_end = rodBackUnless(&MyVar2::rod_hitted1)}),
+             {"scissor_taken"}),
+        spot(4, "f1", wallSpot(), {"animal_foots_used"}),
+        spot(5, "f1",
+             itemUseSpot({.key = "f1_m5", .item = 17, .done = &MyVar2::fish_hitted, .anim_end = 45, .before = "stork",
+                          .during = "feeding", .after = "empty", .reward = {.item = 18, .flag = &MyVar2::blue_egg_taken}}),
+             {"blue_egg_taken"}),
+        spot(6, "f1", plainSpot("f1_m6", "number", {}, [](SpotClip&) { MyVar2::num_9736_seen = true; }),
+             {"num_9736_used"}),
+    };
+    s.spots[3].opened_by = "dc";
+    s.spots[4].opens_if = [](const GameDocument&) { return MyVar2::lad_hits1; };
+    s.spots[5].opens_if = [](const GameDocument&) { return MyVar2::lad_hits2; };
+    s.extras = {pictureAt("dc", "f1.dc", look("f1_m4", "wall")),
+                Placement{.name = "mush", .make = mushroomSpot, .x = box("f1.mush").x, .y = box("f1.mush").y},
+                loose("f1.s1", 19, &MyVar2::green_egg_taken), loose("f1.s2", 10, &MyVar2::rod_taken),
+                Placement{.name = "ladder", .make = ladder}};
+    s.over = {viewer()};
+    // Backing out with every numeral in place: the footprints have been seen.
+    s.on_back = [](GameDocument&) {
+        if (allNumeralsPlaced()) MyVar2::animal_foots_seen = true;
+    };
+    return s;
+}
+
+// ---------------------------------------------------------------- "f2", the garden room
+
+SceneRow gardenScene() {
+    SceneRow s{.label = "f2", .right = "", .left = "f1"};
+    SpotTimeline slots = lockSpot("f2_m1", 13, &MyVar2::icon3_hitted, iconSlots(), {},
+                                  {.item = 3, .flag = &MyVar2::key_taken1, .then = [](Clip& p) {
+                                       if (auto* doc = dynamic_cast<VORLEN2*>(game(p))) doc->stopCountdown();
+                                   }});
+    for (const char* mark : {"b1", "b2", "b3"})
+        slots.parts.push_back(partAt(mark, std::string("f2_m1.") + mark, [] {
+            auto m = framesClip({"", pic("icon_in_hollow")});
+            m->setInputEnabled(false);
+            return m;
+        }, 2, 14));
+    // Over the hollows, so a tap on a placed icon still reaches the tablet.
+    slots.parts.push_back(targetAt("w1", "f2_m1.w1", 2, 2));
+    slots.close_art = closeArt("f2_m1", {{2, "tablet"}, {3, "opening"}, {13, "open"}});
+    slots.look_before = look("f2_m1", "tablet");
+    s.spots = {
+        spot(1, "f2", slots, {"key_taken1"}),
+    };
+    const Rect disc = box("f2.m2");
+    s.spots.push_back(SpotRow{.number = 2, .x = disc.x, .y = disc.y, .make = ringPuzzle, .closed_when = {"brush_taken"},
+                              .opens_if = [](const GameDocument&) { return !MyVar2::puzzle_solved; }});
+    s.spots.push_back(spot(3, "f2",
+                           plainSpot("f2_m3", "nest", {pickUpAt("s2", "f2_m3.s2", {.item = 8, .flag = &MyVar2::roman_taken3}, 2, 2)}),
+                           {"roman_taken3"}));
+    s.spots.push_back(spot(4, "f2",
+                           itemUseSpot({.key = "f2_m4", .item = 13, .done = &MyVar2::key_hitted, .anim_end = 12,
+                                        .before = "locked", .during = "opening", .after = "open",
+                                        .reward = {.item = 14, .flag = &MyVar2::knife_taken}}),
+                           {"knife_taken"}));
+    s.extras = {loose("f2.s1", 2, &MyVar2::axe_taken), loose("f2.s2", 7, &MyVar2::roman_taken2),
+                loose("f2.s3", 15, &MyVar2::stick_taken)};
+    s.over = {viewer()};
+    return s;
+}
+
+std::vector<ItemRow> items() {
+    std::vector<ItemRow> out;
+    for (int n = 1; n <= 22; ++n) out.push_back({.id = n, .art = itemArt(n), .park_x = -500, .park_y = 0});
+    // The icon item carries its count; the holder its four eggs.
+    out[0].parts.push_back(Placement{.name = "gtxt", .make = [] {
+        auto t = textClip(Rect{44, 50, 34, 28}, TextStyle{.size = 20, .rgb = 0xffffff, .bold = true,
+                                                          .align = TextStyle::Align::Centre, .width = 34});
+        t->setInputEnabled(false);
+        return t;
+    }});
+    const char* colours[] = {"green", "yellow", "red", "blue"};
+    for (int i = 0; i < 4; ++i) {
+        const std::string mark = "b" + std::to_string(i + 1);
+        const std::string picture = pic(std::string("item_22_") + colours[i]);
+        out[21].parts.push_back(Placement{.name = mark, .make = [picture] {
+            auto m = framesClip({"", picture});
+            m->setInputEnabled(false);
+            return m;
+        }});
+    }
+    return out;
+}
+
+}  // namespace
 
 GameContent slot3Content() {
     GameContent c;
-    // Scene, right arrow's target, left arrow's target ("" = none).
-    c.scenes = {
-        {.label = "main", .right = "f1", .left = ""},
-        {.label = "f1", .right = "f2", .left = "main"},
-        {.label = "f2", .right = "", .left = "f1"},
-    };
+    c.scenes = {mainScene(), pottingScene(), gardenScene()};
+    c.items = items();
     // Above the advert banner's strip along the bottom (50 units), out of its way.
     c.bar = horizontalBar(260, 490, 4, 3);
-    // Frame 1 is the closed panel, the others the item close-ups.
-    c.panel.art = {"", "", "", ""};
+    // Frame 1 is the closed panel; 2 the stick, 3 the paper, 4 the egg holder.
+    const Rect close = box("panel.btn");
+    c.panel = {.art = {"", pic("panel_back"), pic("panel_back"), pic("panel_back")},
+               .parts = {Placement{.name = "stick", .make = stickPanel, .first = 2, .last = 2},
+                         Placement{.name = "paper", .make = paperPanel, .first = 3, .last = 3},
+                         Placement{.name = "holder", .make = eggHolderPanel, .first = 4, .last = 4}},
+               .close_x = close.x,
+               .close_y = close.y};
+    c.close_ups = {
+        {.items = {6}, .frame = 3, .blocked_by = {2, 4}, .on_open = [](GameDocument& d) { house(d).paper_used_fun(); }},
+        {.items = {15}, .frame = 2, .blocked_by = {3, 4}, .on_open = [](GameDocument& d) { house(d).stick_used_fun(); }},
+        {.items = {18, 19, 20, 21}, .frame = 4, .blocked_by = {2, 3, 4},
+         .unless_any = {"green_egg_clicked", "yellow_egg_clicked", "red_egg_clicked", "blue_egg_clicked"}},
+        {.items = {22}, .frame = 4, .blocked_by = {2, 3}, .on_open = [](GameDocument& d) { house(d).eggs_used_fun(); }},
+    };
     return c;
 }
 

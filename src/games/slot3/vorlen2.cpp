@@ -1,7 +1,10 @@
 #include "games/slot3/vorlen2.h"
 
+#include <cmath>
+
 #include "games/slot3/content.h"
 #include "games/slot3/myvar2.h"
+#include "platform/runtime.h"
 
 namespace et {
 
@@ -36,5 +39,65 @@ GameLayout slotLayout() {
 }  // namespace
 
 VORLEN2::VORLEN2() : GameDocument(slotLayout()) {}
+
+bool VORLEN2::anyEggPlaced() {
+    return MyVar2::green_egg_clicked || MyVar2::yellow_egg_clicked || MyVar2::red_egg_clicked ||
+           MyVar2::blue_egg_clicked;
+}
+
+void VORLEN2::StarVis() {
+    Clip* md22 = itemClip(22);
+    if (!md22) return;
+    const std::pair<const char*, bool> marks[] = {{"b1", MyVar2::green_egg_clicked},
+                                                  {"b2", MyVar2::yellow_egg_clicked},
+                                                  {"b3", MyVar2::red_egg_clicked},
+                                                  {"b4", MyVar2::blue_egg_clicked}};
+    for (const auto& [name, placed] : marks)
+        if (Clip* m = md22->child(name); m && placed) m->gotoAndStop(2);
+}
+
+void VORLEN2::icon_text() {
+    Clip* md1 = itemClip(1);
+    Clip* t = md1 ? md1->child("gtxt") : nullptr;
+    if (!t) return;
+    const double n = MyVar2::IconCount;
+    t->setText(std::to_string(static_cast<long long>(std::llround(n))));
+}
+
+void VORLEN2::stopCountdown() {
+    if (runtime()) runtime()->scheduler.cancel(tInt);
+    tInt = TimerHandle{};
+    gameStatus = true;
+}
+
+void VORLEN2::firstSceneHooks() {
+    icon_text();
+    icon_hitted_text();
+    if (anyEggPlaced()) StarVis();
+}
+
+void VORLEN2::onItemSelected() {
+    icon_text();
+    icon_hitted_text();
+}
+
+void VORLEN2::onPanelClosing(int frame) {
+    switch (frame) {
+        case 4:
+            if (!anyEggPlaced()) return;
+            MyVar2::any_egg_clicked = true;
+            StarVis();
+            subtakeInv(22);
+            return;
+        case 3:
+            subtakeInv(6);
+            return;
+        case 2:
+            subtakeInv(15);
+            return;
+        default:
+            return;
+    }
+}
 
 }  // namespace et

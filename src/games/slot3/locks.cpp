@@ -1,0 +1,93 @@
+// The tap-sequence and wheel locks: every tap sounds, and the lock opens only
+// on the right answer with its clue already seen; a wrong tap is never undone
+// until the close-up is opened again.
+#include <memory>
+
+#include "framework/art_clip.h"
+#include "framework/game_document.h"
+#include "games/slot3/myvar2.h"
+#include "games/slot3/parts.h"
+
+namespace et::slot3 {
+
+namespace {
+constexpr TimeMs kOpenWaitMs = 200;
+constexpr const char* kAnswer = "m1m2m3m4";
+const char* const kKeys[] = {"m1", "m2", "m3", "m4"};
+
+// 200 ms after the answer the close-up opens, unless the player has backed out meanwhile.
+void openSoon(SpotClip& spot) {
+    spot.after(kOpenWaitMs, [&spot] {
+        if (spot.currentFrame() == 2) spot.gotoAndPlay(3);
+    });
+}
+}  // namespace
+
+std::function<void(SpotClip&)> tapSequence(std::function<bool()> ready, bool* done) {
+    return [ready, done](SpotClip& spot) {
+        auto entered = std::make_shared<std::string>();
+        for (const char* name : kKeys) {
+            Clip* k = spot.child(name);
+            if (!k) continue;
+            arm(*k, spot, "press", [&spot, entered, ready, done, name] {
+                GameDocument* doc = game(spot);
+                if (!doc) return;
+                doc->playSound("numtext");
+                *entered += name;
+                if (*entered != kAnswer || !ready()) return;
+                *done = true;
+                for (const char* other : kKeys)
+                    if (Clip* o = spot.child(other)) disarm(*o, spot, "press");
+                openSoon(spot);
+            });
+        }
+    };
+}
+
+std::function<void(SpotClip&)> wheelSequence(WheelLock lock) {
+    return [lock](SpotClip& spot) {
+        for (std::size_t i = 0; i < lock.answer.size(); ++i) {
+            Clip* w = spot.child("d" + std::to_string(i + 1));
+            if (!w) continue;
+            w->gotoAndStop(1);
+            arm(*w, spot, "turn", [&spot, w, lock] {
+                GameDocument* doc = game(spot);
+                if (!doc) return;
+                doc->playSound("numtext");
+                // A wheel stops at its last face rather than coming round again.
+                if (w->currentFrame() < w->totalFrames()) w->gotoAndStop(w->currentFrame() + 1);
+                for (std::size_t j = 0; j < lock.answer.size(); ++j) {
+                    Clip* d = spot.child("d" + std::to_string(j + 1));
+                    if (!d || d->currentFrame() != lock.answer[j]) return;
+                }
+                if (!lock.ready()) return;
+                *lock.done = true;
+                MyVar2::TopCount = 0;
+                if (lock.also) lock.also(*doc);
+                for (std::size_t j = 0; j < lock.answer.size(); ++j)
+                    if (Clip* d = spot.child("d" + std::to_string(j + 1))) disarm(*d, spot, "turn");
+                openSoon(spot);
+            });
+        }
+    };
+}
+
+std::vector<Placement> keysOf(const std::string& key, const std::vector<std::string>& key_art, int last) {
+    std::vector<Placement> out;
+    for (std::size_t i = 0; i < key_art.size(); ++i) {
+        const std::string name = kKeys[i];
+        out.push_back(pictureAt(name, key + "." + name, key_art[i], 2, last));
+    }
+    return out;
+}
+
+std::vector<Placement> wheelsOf(const std::string& key, const std::vector<std::string>& face_art, int count, int last) {
+    std::vector<Placement> out;
+    for (int i = 1; i <= count; ++i) {
+        const std::string name = "d" + std::to_string(i);
+        out.push_back(partAt(name, key + "." + name, [face_art] { return framesClip(face_art); }, 2, last));
+    }
+    return out;
+}
+
+}  // namespace et::slot3

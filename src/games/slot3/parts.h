@@ -1,0 +1,47 @@
+#pragma once
+// The garden house's one-of-a-kind parts: its locks, the icon slots, the
+// numeral sockets, the egg holder, the stick and paper close-ups, the fish,
+// the mushroom, the ladder, the exit door, the ring puzzle and the clue viewer.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/scene_view.h"
+#include "games/slot3/pieces.h"
+
+namespace et::slot3 {
+
+// Waiting steps of the lock close-ups: keys `m1` … `m4` tapped in that order,
+// or wheels `d1` … set to `answer`; each opens only once `ready` holds.
+std::function<void(SpotClip&)> tapSequence(std::function<bool()> ready, bool* done);
+struct WheelLock {
+    std::vector<int> answer;                 // frames of d1, d2, …
+    std::function<bool()> ready;
+    bool* done = nullptr;
+    std::function<void(GameDocument&)> also;  // on success, besides the done flag
+};
+std::function<void(SpotClip&)> wheelSequence(WheelLock lock);
+// The parts of a lock: key pictures or wheels at their boxes, on the close-up frames.
+std::vector<Placement> keysOf(const std::string& key, const std::vector<std::string>& key_art, int last);
+std::vector<Placement> wheelsOf(const std::string& key, const std::vector<std::string>& face_art, int count, int last);
+
+// "f2" m1: three icons into three hollows, the last frees the final key.
+std::function<void(SpotClip&)> iconSlots();
+void showIconMarks(Clip& spot);
+// "f1" m4's five sockets, numeral k into socket k.
+std::vector<Placement> romanSockets();
+// The panel's frames 2 (the stick), 3 (the paper) and 4 (the egg holder).
+std::unique_ptr<Clip> stickPanel();
+std::unique_ptr<Clip> paperPanel();
+std::unique_ptr<Clip> eggHolderPanel();
+
+// Scene parts.
+std::unique_ptr<Clip> fishSpot();
+std::unique_ptr<Clip> mushroomSpot();
+std::unique_ptr<Clip> ladder();
+std::unique_ptr<SpotClip> exitDoor();
+std::unique_ptr<SpotClip> ringPuzzle();
+std::unique_ptr<Clip> clueViewer();
+
+}  // namespace et::slot3

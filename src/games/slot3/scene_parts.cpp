@@ -1,0 +1,346 @@
+// Parts that stand in a scene rather than being spots: the fish in the pond,
+// the mushroom, the ladder with its two places, and the clue viewer; and the
+// exit door, the spot that ends the game.
+#include <cmath>
+
+#include "framework/art_clip.h"
+#include "framework/game_document.h"
+#include "games/slot3/myvar2.h"
+#include "games/slot3/parts.h"
+#include "platform/art_shapes.h"
+#include "platform/runtime.h"
+
+namespace et::slot3 {
+
+namespace {
+// Local box of a layout box, relative to a part placed at `origin`.
+double relX(const std::string& key, const Rect& origin) { return box(key).x - origin.x; }
+double relY(const std::string& key, const Rect& origin) { return box(key).y - origin.y; }
+}  // namespace
+
+// ---------------------------------------------------------------- the fish
+
+std::unique_ptr<Clip> fishSpot() {
+    constexpr int kLast = 44;
+    const Rect at = box("main.mm");
+    Timeline tl{.frames = kLast,
+                .art = {{1, pic("look_main_mm_pond")}, {2, pic("look_main_mm_spearing")}, {kLast, pic("look_main_mm_done")}}};
+    tl.placements.push_back(Placement{.name = "w1", .make = [at] { return target(at); }, .first = 1, .last = 1});
+    tl.placements.push_back(Placement{.name = "ss", .make = [] {
+                                          auto c = artClip(pic("main_mm_ripples"));
+                                          c->setInputEnabled(false);
+                                          return c;
+                                      },
+                                      .first = kLast, .x = relX("main_mm.ss", at), .y = relY("main_mm.ss", at)});
+    Placement pt1 = pickUpAt("pt1", "main_mm.pt1",
+                             {.item = 17, .flag = &MyVar2::fish_taken, .keeps_zoom = true, .then = [](Clip& p) {
+                                  if (Clip* ss = p.parent() ? p.parent()->child("ss") : nullptr) ss->setVisible(false);
+                              }},
+                             kLast);
+    pt1.x -= at.x;
+    pt1.y -= at.y;
+    tl.placements.push_back(pt1);
+    auto c = std::make_unique<Clip>(std::move(tl));
+    Clip* raw = c.get();
+    raw->setFrameScript(1, [raw] {
+        raw->stop();
+        if (MyVar2::sharpstick_hitted) {
+            raw->gotoAndStop(kLast);
+            return;
+        }
+        if (Clip* w1 = raw->child("w1"))
+            arm(*w1, *raw, "spear", [raw, w1] {
+                GameDocument* doc = game(*raw);
+                if (!doc || !doc->isSelected(16)) return;
+                disarm(*w1, *raw, "spear");
+                MyVar2::sharpstick_hitted = true;
+                doc->coomonremo();
+                raw->gotoAndPlay(2);
+            });
+    });
+    raw->setFrameScript(2, [raw] {
+        if (GameDocument* doc = game(*raw)) doc->DisabledFunc();
+    });
+    raw->setFrameScript(43, [raw] {
+        if (GameDocument* doc = game(*raw)) doc->EnabledFunc();
+    });
+    raw->setFrameScript(kLast, [raw] {
+        raw->stop();
+        if (Clip* ss = raw->child("ss")) ss->setVisible(!MyVar2::fish_taken);
+    });
+    return c;
+}
+
+// ---------------------------------------------------------------- the mushroom
+
+std::unique_ptr<Clip> mushroomSpot() {
+    constexpr int kLast = 10;
+    const Rect at = box("f1.mush");
+    Timeline tl{.frames = kLast,
+                .art = {{1, pic("f1_mushroom_up")}, {2, pic("f1_mushroom_tipping")}, {kLast, pic("f1_mushroom_down")}}};
+    tl.placements.push_back(Placement{.name = "w1", .make = [at] { return target(at); }, .first = 1, .last = 1});
+    Placement pt1 = pickUpAt("pt1", "f1.mush.pt1", {.item = 9, .flag = &MyVar2::roman_taken1}, kLast);
+    pt1.x -= at.x;
+    pt1.y -= at.y;
+    tl.placements.push_back(pt1);
+    auto c = std::make_unique<Clip>(std::move(tl));
+    Clip* raw = c.get();
+    raw->setFrameScript(1, [raw] {
+        raw->stop();
+        if (MyVar2::mushroom_clicked) {
+            raw->gotoAndStop(kLast);
+            return;
+        }
+        if (Clip* w1 = raw->child("w1"))
+            arm(*w1, *raw, "tip", [raw, w1] {
+                disarm(*w1, *raw, "tip");
+                MyVar2::mushroom_clicked = true;
+                raw->gotoAndPlay(2);
+            });
+    });
+    raw->setFrameScript(2, [raw] {
+        if (GameDocument* doc = game(*raw)) doc->DisabledFunc();
+    });
+    raw->setFrameScript(9, [raw] {
+        if (GameDocument* doc = game(*raw)) doc->EnabledFunc();
+    });
+    raw->setFrameScript(kLast, [raw] { raw->stop(); });
+    return c;
+}
+
+// ---------------------------------------------------------------- the ladder
+
+namespace {
+// The ladder stands with its foot on a place's mark.
+Point standingOn(const Rect& place, const Rect& ladder) {
+    return {place.x + (place.w - ladder.w) / 2, place.y + place.h - ladder.h};
+}
+
+class Ladder : public Clip {
+public:
+    Ladder() : Clip(timeline()) {
+        setFrameScript(1, [this] { shown(); });
+    }
+
+private:
+    static Timeline timeline() {
+        Timeline tl;
+        for (const char* place : {"df", "dd"}) {
+            const Rect b = box(std::string("f1.") + place);
+            tl.placements.push_back(Placement{.name = place, .make = [] {
+                                                  auto c = artClip(pic("f1_ladder_place"));
+                                                  c->setInputEnabled(false);
+                                                  return c;
+                                              },
+                                              .x = b.x, .y = b.y});
+        }
+        for (const char* name : {"dup", "lad"})
+            tl.placements.push_back(Placement{.name = name, .make = [] { return artClip(pic("f1_ladder")); }});
+        return tl;
+    }
+
+    static bool movable() { return !(MyVar2::num_9736_used && MyVar2::blue_egg_taken); }
+
+    void shown() {
+        stop();
+        takes = false;
+        Clip* lad = child("lad");
+        Clip* dup = child("dup");
+        if (!lad || !dup) return;
+        dup->setInputEnabled(false);
+        lad->focusable = false;
+        lad->handCursor = movable();
+        lad->on(EventType::Press, *this, "pickUp", [this](const Event&) { pickUp(); });
+        if (runtime()) {
+            runtime()->stage.on(EventType::Release, *this, "drop", [this](const Event&) { drop(); });
+        }
+        on(EventType::EnterFrame, *this, "follow", [this](const Event&) { follow(); });
+        standAtItsPlace();
+    }
+
+    void standAtItsPlace() {
+        Clip* lad = child("lad");
+        Clip* dup = child("dup");
+        if (!lad || !dup) return;
+        const Rect size = box("f1.lad");
+        const Point at = standingOn(box(MyVar2::lad_hits2 && !MyVar2::lad_hits1 ? "f1.dd" : "f1.df"), size);
+        lad->setPosition(at.x, at.y);
+        // The drag image waits behind the ladder, so only one ladder shows between drags.
+        vx = at.x;
+        vy = at.y;
+        dup->setPosition(vx, vy);
+    }
+
+    void pickUp() {
+        if (!movable() || takes || !runtime()) return;
+        Clip* lad = child("lad");
+        Clip* dup = child("dup");
+        if (!lad || !dup) return;
+        takes = true;
+        lad->setVisible(false);
+        const Point finger = runtime()->stage.pointer();
+        const Rect size = box("f1.lad");
+        dup->setPosition(finger.x - size.w / 2, finger.y - size.h / 2);
+        dup->setVisible(true);
+    }
+
+    void follow() {
+        if (!takes || !runtime()) return;
+        Clip* dup = child("dup");
+        if (!dup) return;
+        const Point finger = runtime()->stage.pointer();
+        const Rect size = box("f1.lad");
+        dup->setPosition(dup->x() + (finger.x - size.w / 2 - dup->x()) * 0.3,
+                         dup->y() + (finger.y - size.h / 2 - dup->y()) * 0.3);
+    }
+
+    bool overlaps(const Clip& a, const char* place) const {
+        const Clip* p = child(place);
+        ArtShapes* shapes = runtime() ? runtime()->services.shapes : nullptr;
+        return p && shapes && shapes->overlap(a, *p);
+    }
+
+    void drop() {
+        if (!takes) return;
+        Clip* lad = child("lad");
+        Clip* dup = child("dup");
+        if (!lad || !dup) return;
+        if (overlaps(*dup, "dd") && MyVar2::lad_hits1 && !MyVar2::lad_hits2) {
+            MyVar2::lad_hits2 = true;
+            MyVar2::lad_hits1 = false;
+        } else if (overlaps(*dup, "df") && MyVar2::lad_hits2 && !MyVar2::lad_hits1) {
+            MyVar2::lad_hits2 = false;
+            MyVar2::lad_hits1 = true;
+        }
+        takes = false;
+        standAtItsPlace();
+        lad->setVisible(true);
+        dup->setVisible(true);
+        lad->handCursor = movable();
+    }
+
+    void onLeavingStage() override {
+        if (runtime()) runtime()->stage.off(EventType::Release, *this, "drop");
+    }
+
+    std::optional<nlohmann::json> field(std::string_view name) const override {
+        if (name == "takes") return takes;
+        if (name == "vx") return vx;
+        if (name == "vy") return vy;
+        return Clip::field(name);
+    }
+
+    bool takes = false;
+    double vx = 0, vy = 0;
+};
+}  // namespace
+
+std::unique_ptr<Clip> ladder() { return std::make_unique<Ladder>(); }
+
+// ---------------------------------------------------------------- the exit door
+
+std::unique_ptr<SpotClip> exitDoor() {
+    constexpr int kLast = 54;
+    constexpr TimeMs kFinalWaitMs = 500;
+    Timeline tl{.frames = kLast,
+                .art = {{1, pic("look_main_m8_closed")}, {2, pic("close_main_m8_closed")}, {3, pic("close_main_m8_opening")},
+                        {30, pic("close_main_m8_open")}}};
+    tl.placements.push_back(targetAt("w1", "main_m8.w1", 2, 2));
+    auto s = std::make_unique<SpotClip>(std::move(tl));
+    SpotClip* raw = s.get();
+    const Rect look = box("main.m8");
+    raw->setEveryFrameScript([raw, look](int frame) {
+        const Point at = frame >= 2 ? raw->closeup_at : raw->scene_at;
+        raw->setPosition(at.x, at.y);
+        raw->setHitArea(frame >= 2 ? std::nullopt : std::optional<Rect>(Rect{0, 0, look.w, look.h}));
+    });
+    raw->setFrameScript(1, [raw] {
+        raw->stop();
+        MyVar2::HitClip = false;
+        // Saved between the tap on the door and the final page: straight to the end.
+        if (!MyVar2::key_hitted1) return;
+        GameDocument* doc = game(*raw);
+        if (!doc) return;
+        doc->allremovedfuns();
+        doc->EnabledFunc();
+        doc->after(0, [doc] { doc->gotoAndStop("finalpages"); });
+    });
+    raw->setFrameScript(2, [raw] {
+        raw->stop();
+        Clip* w1 = raw->child("w1");
+        if (!w1) return;
+        arm(*w1, *raw, "unlock", [raw, w1] {
+            GameDocument* doc = game(*raw);
+            if (!doc || !doc->isSelected(3)) return;
+            disarm(*w1, *raw, "unlock");
+            MyVar2::key_hitted1 = true;
+            MyVar2::TopCount = 0;
+            doc->coomonremo();
+            raw->gotoAndPlay(3);
+        });
+    });
+    raw->setFrameScript(3, [raw] {
+        GameDocument* doc = game(*raw);
+        if (!doc) return;
+        doc->DisabledFunc();
+        if (Clip* down = raw->parent() && raw->parent()->parent() ? raw->parent()->parent()->child("Down_btn") : nullptr)
+            down->setVisible(false);
+    });
+    raw->setFrameScript(kLast, [raw, kFinalWaitMs] {
+        raw->stop();
+        GameDocument* doc = game(*raw);
+        if (!doc) return;
+        doc->allremovedfuns();
+        doc->EnabledFunc();
+        doc->after(kFinalWaitMs, [doc] { doc->gotoAndStop("finalpages"); });
+    });
+    return s;
+}
+
+// ---------------------------------------------------------------- the clue viewer
+
+std::unique_ptr<Clip> clueViewer() {
+    Timeline tl{.frames = 2};
+    const Rect cc = box("clues.cc");
+    tl.placements.push_back(Placement{.name = "cc", .make = [cc] {
+                                          auto c = artClip(pic("clues_button"));
+                                          c->setHitArea(Rect{0, 0, cc.w, cc.h});
+                                          return c;
+                                      },
+                                      .first = 1, .last = 1, .x = cc.x, .y = cc.y});
+    tl.placements.push_back(Placement{.name = "pp", .make = [] { return artClip(pic("clues_page")); }, .first = 2, .last = 2});
+    for (const char* name : {"w1", "w2", "ftn"}) {
+        const std::string key = std::string("clues.") + name;
+        const std::string look = std::string(name) == "ftn" ? "clues_close" : std::string("clues_") + name;
+        tl.placements.push_back(pictureAt(name, key, pic(look), 2, 2));
+    }
+    auto c = std::make_unique<Clip>(std::move(tl));
+    Clip* raw = c.get();
+    raw->setFrameScript(1, [raw] {
+        raw->stop();
+        Clip* btn = raw->child("cc");
+        if (!btn) return;
+        arm(*btn, *raw, "open", [raw, btn] {
+            if (MyVar2::HitClip) return;
+            disarm(*btn, *raw, "open");
+            raw->gotoAndStop(2);
+        });
+    });
+    raw->setFrameScript(2, [raw] {
+        raw->stop();
+        GameDocument* doc = game(*raw);
+        const std::size_t pages = doc ? doc->clueArr.size() : 1;
+        if (Clip* w1 = raw->child("w1")) w1->setVisible(pages >= 2);
+        if (Clip* w2 = raw->child("w2")) w2->setVisible(pages >= 3);
+        Clip* ftn = raw->child("ftn");
+        if (!ftn) return;
+        ftn->setVisible(true);
+        arm(*ftn, *raw, "close", [raw, ftn] {
+            disarm(*ftn, *raw, "close");
+            raw->gotoAndStop(1);
+        });
+    });
+    return c;
+}
+
+}  // namespace et::slot3

@@ -744,12 +744,21 @@ def holder_mark(colour, i):
 
 # ---------------------------------------------------------------- the panel's frames
 
+# The panel's frames and the clue page lie over the scene: drawn on a canvas that ends where
+# the board does, not as stage-filling pictures (those are painted to the last pixel).
+PANEL_W, PANEL_H = 820, 490
+
+
+def panel_doc(d, title):
+    return doc(d, PANEL_W, PANEL_H, title)
+
+
 def panel_back():
     d = new()
     # The bar below stays in reach: the framework's veil dims the scene, this board only holds the item.
     frame(d, 150, 90, 660, 390, "#6a4a2e", "#3a2818", 6, rx=18)
     d.rect(170, 110, 620, 350, "#8a6440", "#4a3220", 3, rx=12)
-    return doc(d, W, H, "item close-up backdrop")
+    return panel_doc(d, "item close-up backdrop")
 
 
 def stick_frame(state):
@@ -770,7 +779,7 @@ def stick_frame(state):
     hint = {"stick": "Tap the stick", "ready": "Something sharp would whittle a point"}.get(state)
     if hint:
         d.text(480, 440, hint, 20, "#f6f1ea", SANS, "bold")
-    return doc(d, W, H, "stick, %s" % state)
+    return panel_doc(d, "stick, %s" % state)
 
 
 def paper_frame(state):
@@ -780,7 +789,7 @@ def paper_frame(state):
         d.poly([(x + 60, y + 60), (x + w - 60, y + 50), (x + w - 50, y + h - 60), (x + 70, y + h - 50)], PAPER, PAPER_D, 3)
         d.line(x + 60, y + h / 2, x + w - 55, y + h / 2 - 5, PAPER_D, 2)
         d.text(480, 470, "Tap the paper", 20, "#f6f1ea", SANS, "bold")
-        return doc(d, W, H, "paper, folded")
+        return panel_doc(d, "paper, folded")
     grow = 0.6 if state == "unfolding" else 1.0
     cx, cy = x + w / 2, y + h / 2
     pw, ph = 380 * grow, 300 * grow
@@ -801,7 +810,7 @@ def paper_frame(state):
                             for i in range(6)]), stroke=INK, sw=3)
         d.rect(cx + 60, cy - 70, 110, 34, "none", INK, 3)
         d.text(cx + 115, cy - 45, "? ? ? ?", 20, INK, SERIF, "bold")
-    return doc(d, W, H, "paper, %s" % state)
+    return panel_doc(d, "paper, %s" % state)
 
 
 def holder_frame(state):
@@ -823,7 +832,7 @@ def holder_frame(state):
         for i, colour in enumerate(("green", "yellow", "red", "blue")):
             bx, by, bw, bh = BOXES["panel4.b%d" % (i + 1)]
             egg(d, bx + bw / 2, by + bh * 0.55, 22, colour)
-    return doc(d, W, H, "egg holder, %s" % state)
+    return panel_doc(d, "egg holder, %s" % state)
 
 
 def egg_in_cup(colour):
@@ -882,7 +891,7 @@ def clues_pictures():
     frame(d, 180, 100, 600, 400, PAPER, PAPER_D, 4, rx=14)
     d.text(480, 160, "Clues", 30, INK, SERIF, "bold")
     d.text(480, 300, "Clues you find are kept here.", 20, INK, SERIF)
-    out["clues_page"] = doc(d, W, H, "clue page")
+    out["clues_page"] = panel_doc(d, "clue page")
     for name, text in (("clues_close", "x"), ("clues_w1", "<"), ("clues_w2", ">")):
         w, h = local("clues.ftn")
         d = new()

@@ -160,7 +160,7 @@ def panel_note(state):
         return out + [big_item(11, 310, 230, 260)]
     return out + [rect(110, 90, 400, 290, "#f4ead2", stroke="#b8a780", sw=3, rx=4),
                   path("M310 90 V380", stroke="#d8cba8", sw=2),
-                  text(310, 150, "the safe on the bench:", 22, "#4a3a2a", family="DejaVu Serif"),
+                  text(310, 150, "for the iron safe:", 24, "#4a3a2a", family="DejaVu Serif"),
                   text(310, 270, "8 5 2 7 3", 72, "#7a1a10", weight="bold", family="DejaVu Serif")]
 
 
@@ -196,8 +196,8 @@ def panel_ticket(state):
     out = card("Ticket")
     return out + [rect(110, 110, 400, 230, "#f7c9a0", stroke="#9a5a2a", sw=4, rx=8),
                   path("M440 110 V340", stroke="#9a5a2a", sw=3, stroke_dasharray="8 8"),
-                  text(270, 170, "ADMIT ONE - BOX", 22, "#6a3a1a", weight="bold"),
-                  text(270, 280, "2 4 1", 80, "#7a1a10", weight="bold", family="DejaVu Serif")]
+                  text(270, 170, "for the brown box:", 24, "#6a3a1a", weight="bold"),
+                  text(270, 280, "2 4 1", 80, PAL["rust_dk"], weight="bold", family="DejaVu Serif")]
 
 
 def panel_casket(state):
@@ -263,7 +263,7 @@ def tr(x, y, s):
 def face_drawing(spot, extra=None):
     """A puzzle face: the object's front drawn as a big board, offset like every face (720 x 440)."""
     w, h = FACE_SIZE
-    titles = {"five": "Five drums", "tiles": "Nine tiles", "three_a": "Three drums", "three_b": "Three drums",
+    titles = {"five": "Five drums", "tiles": "Nine tiles", "three_a": "Teal box: three drums", "three_b": "Brown box: three drums",
               "sequence": "Two buttons", "boards": "Control board"}
     body = O.face_board(w, h, titles.get(spot.face, ""), col=PAL["rust_dk"] if spot.face == "three_b" else PAL["teal_dk"])
     if spot.face in ("five", "three_a", "three_b"):

@@ -265,7 +265,7 @@ def dark_niche(state):  # 180 x 160: a deep niche in the brick; lit, it shows th
     out = [rect(6, 6, 168, 148, P["brick"], stroke=EDGE, sw=3, rx=4), rect(22, 22, 136, 116, "#0c0c10", stroke=EDGE, sw=2, rx=40)]
     if state == "lit":
         out += [ellipse(90, 80, 66, 56, GLOW, fill_opacity="0.9"),
-                text(90, 98, "4 1 3", 46, "#7a1a10", weight="bold", family="DejaVu Serif", box=(22, 22, 136, 116))]
+                text(90, 98, "4 1 3", 46, P["teal_dk"], weight="bold", family="DejaVu Serif", box=(22, 22, 136, 116))]
     return out
 
 

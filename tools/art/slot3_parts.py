@@ -270,11 +270,16 @@ def pipe(d, x, y, w, h, state):
 def socket_wall(d, x, y, w, h, closeup=False):
     frame(d, x, y, w, h, STONE_L, STONE_D, max(2, w / 80), rx=w / 60)
     labels = ("I", "II", "III", "IV", "V")
+    if closeup:
+        # The sockets lie at the layout's boxes; each is named above it.
+        for i, lab in enumerate(labels):
+            bx, by, bw, bh = BOXES["f1_m4.r%d" % (i + 1)]
+            d.text(bx + bw / 2, by - 8, lab, 28, INK, SERIF, "bold")
+            d.rect(bx + 8, by + 8, bw - 16, bh - 16, "#3b3e35", STONE_D, 3, rx=8)
+        return
     for i, lab in enumerate(labels):
         cx = x + w * (0.1 + 0.2 * i)
         d.rect(cx - w * 0.07, y + h * 0.2, w * 0.14, h * 0.55, "#4f5348", STONE_D, max(1, w / 200), rx=w / 100)
-        if closeup:
-            d.text(cx, y + h * 0.14, lab, h * 0.09, INK, SERIF, "bold")
 
 
 def stork(d, x, y, w, h, state):
@@ -294,8 +299,13 @@ def stork(d, x, y, w, h, state):
         d.ellipse(x + w * 0.82, y + h * 0.22, w * 0.07, h * 0.04, "#e08a3a")
 
 
-def painted_number(d, x, y, w, h):
+def painted_number(d, x, y, w, h, readable=True):
     d.rect(x, y, w, h, STONE_XL, STONE_D, max(2, w / 80), rx=w / 40)
+    if not readable:
+        # From the floor the paint is only faded smudges: the number reads from up the ladder.
+        for i in range(4):
+            d.ellipse(x + w * (0.17 + 0.22 * i), y + h * 0.5, w * 0.07, h * 0.28, "#8e2a1a", opacity=0.35)
+        return
     for i, ch in enumerate("9736"):
         d.text(x + w * (0.17 + 0.22 * i), y + h * 0.75, ch, h * 0.62, "#8e2a1a", SERIF, "bold")
 
@@ -362,7 +372,7 @@ LOOKS = {
     "f1_m3": (lambda d, w, h, s: pipe(d, 0, 0, w, h, s), ("stuck", "free")),
     "f1_m4": (lambda d, w, h, s: socket_wall(d, 0, 0, w, h), ("wall",)),
     "f1_m5": (lambda d, w, h, s: stork(d, 0, 0, w, h, s), ("stork", "empty")),
-    "f1_m6": (lambda d, w, h, s: painted_number(d, 0, 0, w, h), ("number",)),
+    "f1_m6": (lambda d, w, h, s: painted_number(d, 0, 0, w, h, readable=False), ("number",)),
     "f2_m1": (lambda d, w, h, s: tablet(d, 0, 0, w, h, s), ("tablet", "open")),
     "f2_m2": (lambda d, w, h, s: disc(d, 0, 0, w, h, s == "solved"), ("disc", "solved")),
     "f2_m3": (lambda d, w, h, s: nest(d, 0, 0, w, h), ("nest",)),
@@ -455,9 +465,6 @@ def close_up(key, state):
         pipe(d, 340, 120, 280, 340, state)
     elif key == "f1_m4":
         socket_wall(d, 160, 100, 640, 360, closeup=True)
-        for i in range(1, 6):
-            bx, by, bw, bh = BOXES["f1_m4.r%d" % i]
-            d.rect(bx + 8, by + 8, bw - 16, bh - 16, "#3b3e35", STONE_D, 3, rx=8)
     elif key == "f1_m5":
         stork(d, 300, 100, 360, 360, state)
     elif key == "f1_m6":
@@ -514,9 +521,9 @@ FOOTPRINTS = {1: "duck", 2: "cat", 3: "dog", 4: "deer", 5: "hen", 6: "rabbit"}
 def footprint(d, cx, cy, s, kind):
     ink = "#3a2a1a"
     if kind == "duck":
-        d.poly([(cx, cy - s * 0.1), (cx - s * 0.42, cy - s * 0.5), (cx - s * 0.2, cy - s * 0.3), (cx, cy - s * 0.6),
-                (cx + s * 0.2, cy - s * 0.3), (cx + s * 0.42, cy - s * 0.5), (cx + s * 0.08, cy + s * 0.45),
-                (cx - s * 0.08, cy + s * 0.45)], ink)
+        # A webbed foot: three toes spread forward, the web between them.
+        d.poly([(cx, cy + s * 0.45), (cx - s * 0.46, cy - s * 0.32), (cx - s * 0.16, cy - s * 0.18), (cx, cy - s * 0.5),
+                (cx + s * 0.16, cy - s * 0.18), (cx + s * 0.46, cy - s * 0.32)], ink)
     elif kind in ("cat", "dog"):
         d.ellipse(cx, cy + s * 0.2, s * 0.3, s * 0.24, ink)
         for i, (dx, dy) in enumerate(((-0.36, -0.12), (-0.13, -0.36), (0.13, -0.36), (0.36, -0.12))):
@@ -668,14 +675,21 @@ def ring_face():
 
 
 def ring_button(k):
+    """The turn button of ring k: a small disc of four rings with ring k lit, and an arrow
+    saying which way it turns."""
     x, y, w, h = RING_BUTTONS[k]
     d = new()
-    d.circle(w / 2, h / 2, w / 2 - 2, BRASS_L, BRASS_D, 3)
-    r = w * 0.3
-    d.path("M%s,%s A%s,%s 0 1 1 %s,%s" % (f(w / 2 - r), f(h / 2), f(r), f(r), f(w / 2), f(h / 2 + r)),
-           stroke=INK, sw=4)
-    d.poly([(w / 2 - 2, h / 2 + r - 8), (w / 2 - 2, h / 2 + r + 8), (w / 2 - 14, h / 2 + r)], INK)
-    d.text(w / 2, h / 2 + 7, str(k), 20, INK, SANS, "bold")
+    c = w / 2
+    d.circle(c, c, c - 2, BRASS_L, BRASS_D, 3)
+    for i in range(4, 0, -1):
+        r = 7 + 6 * i
+        lit = i == k
+        d.circle(c, c, r, "#d9503a" if lit else "#f6f1e4", INK, 1.5)
+    d.circle(c, c, 4, INK)
+    r = c - 6
+    d.path("M%s,%s A%s,%s 0 0 1 %s,%s" % (f(c - r * 0.7), f(c - r * 0.7), f(r), f(r), f(c + r * 0.7), f(c - r * 0.7)),
+           stroke=INK, sw=3)
+    d.poly([(c + r * 0.7 + 6, c - r * 0.7 - 2), (c + r * 0.7 - 4, c - r * 0.7 - 6), (c + r * 0.7 - 1, c - r * 0.7 + 6)], INK)
     return doc(d, w, h, "turn ring %d" % k)
 
 

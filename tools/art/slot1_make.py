@@ -21,7 +21,7 @@ from slot1_items import ITEMS, item_37_ring, item_document
 from slot1_room import C, PEN, rect, room_defs
 from slot1_symbols import (DECOYS, KEY_W, KEYPAD, PAIRS, SYMBOL_WHEEL, WHEEL_H, WHEEL_W, keypad_key,
                            pair_tile, symbol, wheel_face)
-from svgkit import asset_dir, write_file
+from svgkit import Motif, asset_dir, tiled, write_file
 
 OUT = asset_dir("slot1")
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -145,15 +145,16 @@ LOOSE = [("main", 1, 440, 496, 64), ("main", 3, 352, 228, 58),
 
 # ---------------------------------------------------------------- backdrops of the close-ups
 
+# The wallpaper seen close: the room's motif, two and a half times as big.
+WALLPAPER_BIG_TILE = (120, 150)
+WALLPAPER_BIG = [Motif([(60, 75), (0, 0)], (0, -40), "q22 40 0 80q-22-40 0-80z", (22, 40), C["paper_motif"])]
+
+
 def closeup_backdrop(kind):
     """The surroundings of a close-up: the study's wallpaper seen close, and below it the
     surface the object stands on."""
-    big = ('<pattern id="wallpaper_big" width="120" height="150" patternUnits="userSpaceOnUse">'
-           '<rect width="120" height="150" fill="%s"/>'
-           '<path d="M60 35 Q82 75 60 115 Q38 75 60 35 Z M0 -40 Q22 0 0 40 Q-22 0 0 -40 Z M120 -40 Q142 0 120 40 '
-           'Q98 0 120 -40 Z M0 110 Q22 150 0 190 Q-22 150 0 110 Z M120 110 Q142 150 120 190 Q98 150 120 110 Z" '
-           'fill="%s"/></pattern>' % (C["paper"], C["paper_motif"]))
-    body = [rect(0, 0, 960, 640, "url(#wallpaper_big)")]
+    defs, body = tiled(PEN, [(0, 0), (960, 0), (960, 640), (0, 640)], WALLPAPER_BIG_TILE, C["paper"],
+                       WALLPAPER_BIG, "paper_close")
     surface = {"table": (470, C["wood_lt"]), "mantel": (520, C["wood_lt"]), "sill": (540, C["wood_lt"]),
                "floor": (560, C["floor"]), "niche": (540, C["wood_dk"]), "wall": None}[kind]
     if surface:
@@ -161,8 +162,8 @@ def closeup_backdrop(kind):
         body += [rect(0, y, 960, 640 - y, col), rect(0, y, 960, 8, C["brass_lt"], fill_opacity="0.35"),
                  rect(0, y + 8, 960, 30, "#000000", fill_opacity="0.15")]
     body += [rect(0, 0, 960, 640, "url(#closeglow)")]
-    defs = [big, PEN.radial("closeglow", [(0, "#ffd890", 0.18), (0.7, "#000000", 0), (1, "#000000", 0.35)],
-                             cx=540, cy=320, r=620, user=True)]
+    defs.append(PEN.radial("closeglow", [(0, "#ffd890", 0.18), (0.7, "#000000", 0), (1, "#000000", 0.35)],
+                           cx=540, cy=320, r=620, user=True))
     return defs, body
 
 

@@ -2,7 +2,7 @@
 wainscot, floor, rug, ceiling lamp.  Every wall and page of the study is built from these
 so the four walls read as one room.  Standard library only; output is plain SVG text."""
 
-from svgkit import Pen, OnePoint
+from svgkit import Motif, OnePoint, Pen, tiled
 
 VP_X, VP_Y = 480.0, 250.0          # vanishing point of the one-point perspective
 BACK_X0, BACK_X1 = 110.0, 850.0    # back wall, left and right edges
@@ -45,19 +45,30 @@ def side_y(y):
     return ROOM.side_y(y, 0)
 
 
+# Damask-like wallpaper: pointed ovals on a half-drop grid with small brass flecks.
+WALLPAPER_TILE = (48, 60)
+WALLPAPER = [
+    Motif([(24, 30), (0, 0)], (0, -16), "q9 16 0 32q-9-16 0-32z", (9, 16), C["paper_motif"]),
+    Motif([(24, 30), (0, 0)], (-2, 0), "a2 2 0 1 0 4 0a2 2 0 1 0-4 0z", (2, 2), C["paper_fleck"],
+          fill_opacity="0.55"),
+]
+
+
+def wall_areas():
+    """The papered parts of the walls, between the ceiling and the chair rail: id -> outline."""
+    return {"paper_left": [(0, side_y(CEIL_Y)), (BACK_X0, CEIL_Y), (BACK_X0, RAIL_Y), (0, side_y(RAIL_Y))],
+            "paper_right": [(960, side_y(CEIL_Y)), (BACK_X1, CEIL_Y), (BACK_X1, RAIL_Y), (960, side_y(RAIL_Y))],
+            "paper_back": [(BACK_X0, CEIL_Y), (BACK_X1, CEIL_Y), (BACK_X1, RAIL_Y), (BACK_X0, RAIL_Y)]}
+
+
+def wallpaper(name):
+    """(defs, body) of the wallpaper over one papered area."""
+    return tiled(PEN, wall_areas()[name], WALLPAPER_TILE, C["paper"], WALLPAPER, name)
+
+
 def room_defs():
-    """Wallpaper pattern and the few gradients every wall uses."""
-    return "\n".join([
-        # Damask-like wallpaper: pointed ovals on a half-drop grid with small brass flecks.
-        '<pattern id="wallpaper" width="48" height="60" patternUnits="userSpaceOnUse">',
-        f'  <rect width="48" height="60" fill="{C["paper"]}"/>',
-        f'  <path d="M24 14 Q33 30 24 46 Q15 30 24 14 Z M0 -16 Q9 0 0 16 Q-9 0 0 -16 Z '
-        f'M48 -16 Q57 0 48 16 Q39 0 48 -16 Z M0 44 Q9 60 0 76 Q-9 60 0 44 Z '
-        f'M48 44 Q57 60 48 76 Q39 60 48 44 Z" fill="{C["paper_motif"]}"/>',
-        f'  <path d="M22 30 a2 2 0 1 0 4 0 a2 2 0 1 0 -4 0 Z M-2 0 a2 2 0 1 0 4 0 a2 2 0 1 0 -4 0 Z '
-        f'M46 0 a2 2 0 1 0 4 0 a2 2 0 1 0 -4 0 Z M-2 60 a2 2 0 1 0 4 0 a2 2 0 1 0 -4 0 Z '
-        f'M46 60 a2 2 0 1 0 4 0 a2 2 0 1 0 -4 0 Z" fill="{C["paper_fleck"]}" fill-opacity="0.55"/>',
-        '</pattern>',
+    """The outlines the wallpaper is cut to and the few gradients every wall uses."""
+    return "\n".join([d for name in wall_areas() for d in wallpaper(name)[0]] + [
         # Light falls from the left: warm on the left of the back wall, shade to the right.
         '<linearGradient id="sidelight" gradientUnits="userSpaceOnUse" x1="110" y1="0" x2="850" y2="0">',
         '  <stop offset="0" stop-color="#ffd890" stop-opacity="0.20"/>',
@@ -99,8 +110,7 @@ def side_walls():
     """Both side walls: wallpaper above the rail, plain wood below, in the room's light."""
     out = []
     for edge, back in ((0, BACK_X0), (960, BACK_X1)):
-        out.append(poly([(edge, side_y(CEIL_Y)), (back, CEIL_Y), (back, RAIL_Y), (edge, side_y(RAIL_Y))],
-                        "url(#wallpaper)"))
+        out += wallpaper("paper_left" if edge == 0 else "paper_right")[1]
         out.append(poly([(edge, side_y(CEIL_Y)), (back, CEIL_Y), (back, CORNICE_Y), (edge, side_y(CORNICE_Y))],
                         C["wood_dk"]))
         out.append(poly([(edge, side_y(RAIL_Y)), (back, RAIL_Y), (back, RAIL_Y1), (edge, side_y(RAIL_Y1))],
@@ -123,7 +133,7 @@ def back_wall(gaps=()):
     """Back wall: cornice, wallpaper, chair rail, panelled wainscot and skirting.
     gaps: x intervals where a feature (fireplace, door, niche) interrupts the panels."""
     x0, x1 = BACK_X0, BACK_X1
-    out = [rect(x0, CEIL_Y, x1 - x0, RAIL_Y - CEIL_Y, "url(#wallpaper)"),
+    out = wallpaper("paper_back")[1] + [
            rect(x0, RAIL_Y1, x1 - x0, SKIRT_Y - RAIL_Y1, C["wood"])]
     # Raised panels: lit top-left bevel, shaded bottom-right bevel, flat face.
     lit, dark, face = [], [], []

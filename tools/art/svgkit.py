@@ -10,8 +10,10 @@ joins.
 
 `Drawing` collects a picture's elements and gradients and writes the document.
 `OnePoint` holds the one-point perspective of a room seen from the middle of its floor.
+`tiled` lays a repeating paper of `Motif`s over an area as plain paths (no <pattern>).
 Standard library only.
 """
+import math
 import os
 
 W, H = 960, 640
@@ -185,6 +187,66 @@ class Pen:
         return [self.rect(x - margin, y - margin, w + 2 * margin, h + 2 * margin, rim[0],
                           stroke=rim[1], sw=rim[2], rx=rim[3]),
                 self.rect(x, y, w, h, face[0], stroke=face[1], sw=face[2], rx=face[3])]
+
+
+class Motif:
+    """One shape of a repeating paper, as it sits in one tile of the repeat.
+
+    anchors: the points of the tile it sits on; start: where its outline starts, from an anchor;
+    outline: the rest of the outline in relative path commands (so every copy shares it);
+    reach: (rx, ry), how far it reaches from an anchor either way; fill and keywords as a path's."""
+
+    def __init__(self, anchors, start, outline, reach, fill, **kw):
+        self.anchors, self.start, self.outline = anchors, start, outline
+        self.reach, self.fill, self.kw = reach, fill, kw
+
+
+def _box_against(points, box):
+    """Where a box lies against a convex polygon: "out", "in" or "edge" (crossing its outline)."""
+    x0, y0, x1, y1 = box
+    corners = [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
+    area = sum(ax * by - bx * ay for (ax, ay), (bx, by) in zip(points, points[1:] + points[:1]))
+    inside = 0
+    for (ax, ay), (bx, by) in zip(points, points[1:] + points[:1]):
+        sides = [((bx - ax) * (cy - ay) - (by - ay) * (cx - ax)) * area for cx, cy in corners]
+        if all(v <= 0 for v in sides):
+            return "out"
+        inside += all(v > 0 for v in sides)
+    return "in" if inside == len(points) else "edge"
+
+
+def tiled(pen, area, tile, ground, motifs, clip_id):
+    """A repeating paper over a convex area (polygon points), drawn as plain shapes: the ground,
+    then per motif one path holding every copy that shows. A <pattern> fill looks the same but
+    is redrawn from a tile through a resampling filter wherever the tile is not a whole number
+    of pixels, many times slower at the window scales players use. The repeat starts at (0, 0)
+    like a pattern in user space. Copies that cross the area's outline are clipped to it.
+    Returns (defs, body)."""
+    tw, th = tile
+    xs, ys = [x for x, _ in area], [y for _, y in area]
+    inner, edge = [[] for _ in motifs], [[] for _ in motifs]
+    for k, m in enumerate(motifs):
+        rx, ry = m.reach
+        for ax, ay in m.anchors:
+            i0, i1 = math.floor((min(xs) - rx - ax) / tw), math.ceil((max(xs) + rx - ax) / tw)
+            j0, j1 = math.floor((min(ys) - ry - ay) / th), math.ceil((max(ys) + ry - ay) / th)
+            for j in range(j0, j1 + 1):
+                for i in range(i0, i1 + 1):
+                    x, y = ax + i * tw, ay + j * th
+                    where = _box_against(area, (x - rx, y - ry, x + rx, y + ry))
+                    if where != "out":
+                        d = "M%s %s%s" % (pen.n(x + m.start[0]), pen.n(y + m.start[1]), m.outline)
+                        (inner if where == "in" else edge)[k].append((y, x, d))
+    body, defs = [pen.poly(area, ground)], []
+    for m, ins, crossing in zip(motifs, inner, edge):
+        if ins:
+            body.append(pen.path("".join(d for _, _, d in sorted(ins)), fill=m.fill, **m.kw))
+        if crossing:
+            if not defs:
+                defs.append('<clipPath id="%s">%s</clipPath>' % (clip_id, pen.poly(area, "#000")))
+            body.append(pen.path("".join(d for _, _, d in sorted(crossing)), fill=m.fill,
+                                 clip_path="url(#%s)" % clip_id, **m.kw))
+    return defs, body
 
 
 def write_file(folder, name, text):

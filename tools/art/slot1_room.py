@@ -2,6 +2,8 @@
 wainscot, floor, rug, ceiling lamp.  Every wall and page of the study is built from these
 so the four walls read as one room.  Standard library only; output is plain SVG text."""
 
+import math
+
 from svgkit import Motif, OnePoint, Pen, tiled
 
 VP_X, VP_Y = 480.0, 250.0          # vanishing point of the one-point perspective
@@ -11,6 +13,7 @@ CORNICE_Y = 74.0                   # bottom of the cornice moulding
 RAIL_Y, RAIL_Y1 = 300.0, 310.0     # chair rail (top, bottom)
 SKIRT_Y = 436.0                    # top of the skirting board
 FLOOR_Y = 450.0                    # floor line on the back wall
+LAMP_POOL = (480, 80, 240)         # the ceiling lamp's warm pool on the back wall: centre, radius
 
 # Palette: wood and brass, deep green, cream paper.
 C = {
@@ -76,7 +79,7 @@ def room_defs():
         '  <stop offset="1" stop-color="#000000" stop-opacity="0.30"/>',
         '</linearGradient>',
         # Warm pool of the ceiling lamp.
-        '<radialGradient id="lampglow" gradientUnits="userSpaceOnUse" cx="480" cy="80" r="240">',
+        '<radialGradient id="lampglow" gradientUnits="userSpaceOnUse" cx="%s" cy="%s" r="%s">' % LAMP_POOL,
         '  <stop offset="0" stop-color="#ffdc8a" stop-opacity="0.38"/>',
         '  <stop offset="1" stop-color="#ffdc8a" stop-opacity="0"/>',
         '</radialGradient>',
@@ -158,9 +161,14 @@ def back_wall(gaps=()):
 
 
 def wall_light():
-    """Light overlays for the back wall: side light, then the lamp's warm pool."""
+    """Light overlays for the back wall: side light, then the lamp's warm pool. The pool is clear
+    beyond its radius, so it is laid only over its circle below the ceiling line: a radial
+    gradient costs every pixel it covers, even the clear ones."""
+    cx, cy, r = LAMP_POOL
+    half = math.sqrt(r * r - (cy - CEIL_Y) ** 2)
+    pool = f"M{f(cx - half)} {f(CEIL_Y)}A{f(r)} {f(r)} 0 1 0 {f(cx + half)} {f(CEIL_Y)}Z"
     return [rect(BACK_X0, CEIL_Y, BACK_X1 - BACK_X0, FLOOR_Y - CEIL_Y, "url(#sidelight)"),
-            rect(BACK_X0, CEIL_Y, BACK_X1 - BACK_X0, FLOOR_Y - CEIL_Y, "url(#lampglow)")]
+            path(pool, fill="url(#lampglow)")]
 
 
 def floor():

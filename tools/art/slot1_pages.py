@@ -246,8 +246,13 @@ def final_page():
         '  <stop offset="1" stop-color="#ffe6a6" stop-opacity="0.12"/>',
         '</linearGradient>'])
     x0, x1, top = OPEN_X0, OPEN_X1, OPEN_TOP
+    # The glow is left out where the architrave hides it, a few pixels inside its edge so the
+    # glow's own edge stays hidden at the smallest window too: a radial gradient costs every
+    # pixel it covers.
+    a0, a1, at = x0 - 20 + 4, x1 + 20 - 4, top - 20 + 4
     back = [
-        rect(110, 58, 740, FLOOR_Y - 58, "url(#doorglow)"),
+        poly([(110, 58), (850, 58), (850, FLOOR_Y), (a1, FLOOR_Y), (a1, at), (a0, at), (a0, FLOOR_Y),
+              (110, FLOOR_Y)], "url(#doorglow)"),
         # Architrave and head of the same double door as the exit wall, thrown open.
         rect(x0 - 20, top - 20, x1 - x0 + 40, FLOOR_Y - top + 20, C["wood_dk"], stroke=C["wood_edge"], sw=3),
         rect(x0 - 34, top - 44, x1 - x0 + 68, 26, C["wood_lt"], stroke=C["wood_edge"], sw=2.5, rx=2),

@@ -351,7 +351,7 @@ def write_spots():
     # "on" / "lit" states; the projection is drawn over the projector's close-up.
     write_file(OUT, "close_f1_m5_on.svg", projector_on())
     # The exit's light spilling into the room as the door swings.
-    for step, state in ((1, "locked"), (2, "open")):
+    for step, state in ((1, "locked"), (2, "ajar"), (3, "open")):
         write_file(OUT, "exit_%d.svg" % step, exit_look(state, step))
 
 
@@ -372,7 +372,7 @@ def exit_look(state, step):
     w, h = spot.size
     s = spot.scale
     body = [PEN.group(spot.draw(state), transform=tr(0, 0, s))]
-    if step == 2:
+    if step == 3:
         body.append(rect(0, 0, w * s, h * s, "#ffffff", fill_opacity="0.25"))
     return PEN.document(body, title="the door opens %d" % step, width=round(w * s + 0.49), height=round(h * s + 0.49))
 

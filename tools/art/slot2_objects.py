@@ -147,9 +147,13 @@ def fuse_box(state):  # 160 x 200: a grey electric box with a lightning mark
 
 def exit_door(state):  # 220 x 330: the way out, a heavy iron door with a big keyhole
     out = [rect(0, 0, 220, 330, P["iron_dk"], stroke=EDGE, sw=3)]
-    if state == "open":
+    if state in ("ajar", "open"):
+        # daylight in the doorway; the door leaf swung towards the room, part way or wide open
         out += [rect(14, 14, 192, 316, GLOW), rect(14, 14, 192, 316, "#ffd98a", fill_opacity="0.6"),
-                poly([(14, 14), (-40, -4), (-40, 340), (14, 330)], P["iron"], stroke=EDGE, sw=3)]
+                poly([(14, 330), (206, 330), (300, 400), (-80, 400)], GLOW, fill_opacity="0.35")]
+        edge = 150 if state == "ajar" else -40
+        out += [poly([(14, 14), (edge, -2 if state == "ajar" else -4), (edge, 338 if state == "ajar" else 340), (14, 330)],
+                     P["iron"], stroke=EDGE, sw=3)]
     else:
         out += [rect(14, 14, 192, 316, P["iron"], stroke=EDGE, sw=2.5),
                 rect(30, 30, 160, 120, P["iron_lt"], stroke=EDGE, sw=2), rect(30, 170, 160, 140, P["iron_lt"], stroke=EDGE, sw=2),

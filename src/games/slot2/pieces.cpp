@@ -215,21 +215,50 @@ Timeline UseCloseUp::timelineOf(const UseRow& row) {
         if (r.item) tl.placements.push_back(pickUp(r.name, r.item, row.place_prefix + "." + r.name, row.rest));
         else tl.placements.push_back(diamondAt(r.name, row.place_prefix + "." + r.name, row.rest));
     }
+    // An animation shows its last picture fading in over its first, so the change plays out.
+    for (const Anim& a : row.anims) {
+        const std::string from = artAt(tl.art, a.first), to = artAt(tl.art, a.on);
+        if (from == to || to.empty() || a.on <= a.first) continue;
+        for (auto it = tl.art.upper_bound(a.first); it != tl.art.end() && it->first < a.on;) it = tl.art.erase(it);
+        tl.art[a.first] = from;
+        tl.art[a.on] = to;
+        tl.placements.push_back(placeArt({.name = fadeName(a), .art = to, .first = a.first, .last = a.on - 1}));
+    }
     tl.placements.insert(tl.placements.end(), row.parts.begin(), row.parts.end());
     return tl;
 }
 
+std::string UseCloseUp::artAt(const std::map<int, std::string>& art, int frame) {
+    auto it = art.upper_bound(frame);
+    return it == art.begin() ? std::string{} : std::prev(it)->second;
+}
+
+std::string UseCloseUp::fadeName(const Anim& a) { return "fade" + std::to_string(a.first); }
+
 UseCloseUp::UseCloseUp(UseRow row) : Clip(timelineOf(row)), row_(std::move(row)) {
+    // Scripts per frame: an animation's first frame locks input before its fade starts.
+    std::map<int, std::vector<std::function<void()>>> scripts;
     for (const Anim& a : row_.anims) {
-        setFrameScript(a.first, [this] {
+        scripts[a.first].push_back([this] {
             if (GameDocument* doc = game(*this)) doc->DisabledFunc();
         });
-        setFrameScript(a.on, [this] {
+        for (int f = a.first; f < a.on; ++f)
+            scripts[f].push_back([this, a, f] {
+                if (Clip* fade = child(fadeName(a))) {
+                    fade->setInputEnabled(false);
+                    fade->setAlpha(static_cast<double>(f - a.first + 1) / (a.on - a.first + 1));
+                }
+            });
+        scripts[a.on].push_back([this] {
             if (GameDocument* doc = game(*this)) doc->EnabledFunc();
         });
     }
-    for (const Step& s : row_.steps) setFrameScript(s.frame, [this, s] { atStep(s); });
-    setFrameScript(row_.rest, [this] { atRest(); });
+    for (const Step& s : row_.steps) scripts[s.frame].push_back([this, s] { atStep(s); });
+    scripts[row_.rest].push_back([this] { atRest(); });
+    for (auto& [frame, fns] : scripts)
+        setFrameScript(frame, [fns = fns] {
+            for (const auto& fn : fns) fn();
+        });
 }
 
 void UseCloseUp::atStep(const Step& s) {

@@ -143,6 +143,8 @@ public:
 
 private:
     static Timeline timelineOf(const UseRow& row);
+    static std::string artAt(const std::map<int, std::string>& art, int frame);
+    static std::string fadeName(const Anim& a);
     void atStep(const Step& s);
     void used(const Step& s);
     void atRest();

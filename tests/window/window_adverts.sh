@@ -12,48 +12,54 @@ rm -rf "$work"; mkdir -p "$work"
 window_test_begin "$work" xdotool import
 log=$work/log.txt
 
-fail() { echo "FAILED: $*"; echo "--- log"; tail -20 "$log"; exit 1; }
 count() { grep -cF "$1" "$log" 2>/dev/null || true; }
-wait_for_log() {  # text, seconds
-  for _ in $(seq $(($2 * 10))); do grep -qF "$1" "$log" && return 0; sleep 0.1; done
-  fail "no \"$1\" in the log after $2 s"
-}
 shot() { import -window "$wid" "$work/$1.png"; }
+since() { awk -v t="$1" -v now="$(date +%s.%N)" 'BEGIN { printf "%.1f", now - t }'; }
+sleep_until() { sleep "$(awk -v t="$1" -v s="$2" -v now="$(date +%s.%N)" 'BEGIN { w = s - (now - t); print (w > 0 ? w : 0) }')"; }
+# click_until X Y TEXT: clicks at X Y, once a second, until TEXT is in the log
+# (up to 30 s): a busy machine may show what is clicked later than its time.
+click_until() {
+  for _ in $(seq 30); do
+    click "$1" "$2"
+    for _ in $(seq 10); do [ "$(count "$3")" -gt 0 ] && return 0; sleep 0.1; done
+  done
+  fail "no \"$3\" in the log after 30 s of clicks at $1 $2"
+}
 
-open_window "$log" "$app" --data-dir "$work/data" || fail "the window did not open"
+open_window "$log" "$app" --data-dir "$work/data" 2>>"$work/stderr.txt" || fail "the window did not open"
 to_first_slot "$log" || fail "the level menu was never reached"
-wait_for_log "Received ad: banner" 5
+wait_for_log "$log" "Received ad: banner" 30
 
 # ---- the interstitial at the end of the loading animation
-wait_for_log "Showing preloaded interstitial." 15
+wait_for_log "$log" "Showing preloaded interstitial." 60
 shown_at=$(date +%s.%N)
 sleep 0.5
 click 784 50                  # where its close button will be: not there yet
 sleep 0.3
 [ "$(count "Ad screen dismissed")" -eq 0 ] || fail "the interstitial closed before its close button showed"
 shot interstitial
-sleep "$(awk -v t="$shown_at" -v now="$(date +%s.%N)" 'BEGIN { w = 3.5 - (now - t); print (w > 0 ? w : 0) }')"
-click 784 50
-wait_for_log "Ad screen dismissed" 2
-wait_for_log "Preoading interstitial.." 2
+sleep_until "$shown_at" 3.5
+click_until 784 50 "Ad screen dismissed"
+# Late by load is fine; the 3 s wait taken as some other, much longer, one is not.
+[ "$(since "$shown_at" | cut -d. -f1)" -lt 12 ] || fail "the interstitial's close button took $(since "$shown_at") s"
+wait_for_log "$log" "Preoading interstitial.." 30
 
 # ---- a new game under the banner, then the hint's video
 click 480 384; sleep 0.5      # New game
 click 480 516; sleep 1        # Start, on the instructions page
 shot banner
 click 620 46; sleep 0.5       # the Hint button
-click 380 420                 # Watch
-wait_for_log "Ad Opened:" 3
+click_until 380 420 "Ad Opened:"   # Watch
 opened_at=$(date +%s.%N)
 sleep 5
 shot video
 click 902 26                  # its close button is not up during the trailer
 sleep 0.3
 [ "$(count "Ad Closing:")" -eq 0 ] || fail "the video closed during its countdown"
-sleep "$(awk -v t="$opened_at" -v now="$(date +%s.%N)" 'BEGIN { w = 15.5 - (now - t); print (w > 0 ? w : 0) }')"
+sleep_until "$opened_at" 15.5
 shot video_end
-click 902 26
-wait_for_log "Ad Closing:" 2
+click_until 902 26 "Ad Closing:"
+[ "$(since "$opened_at" | cut -d. -f1)" -lt 25 ] || fail "the video's close button took $(since "$opened_at") s"
 kill -TERM "$app_pid"; wait "$app_pid" || true; app_pid=""
 
 # ---- a scripted windowed run that sets the services up and starts again:

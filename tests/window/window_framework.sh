@@ -7,48 +7,26 @@
 set -euo pipefail
 app=$1 work=$2
 rm -rf "$work"; mkdir -p "$work"
-command -v xdotool >/dev/null || { echo "xdotool is missing"; exit 1; }
 . "$(dirname "$0")/xvfb.sh"
-app_pid="" xvfb_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-start_xvfb "$work"
+. "$(dirname "$0")/app_window.sh"
+window_test_begin "$work" xdotool
 data=$work/data log=$work/log.txt record=$work/data/testgame2.json
 
-fail() { echo "FAILED: $*"; echo "--- log"; tail -20 "$log"; exit 1; }
 saved() { [ -f "$record" ] && grep -o "\"$1\": *[^,}]*" "$record" | head -1 | sed 's/.*: *//'; }
-click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
 save_now() { xdotool key space; sleep 0.3; }
 # Presses a key (which saves) until the record holds KEY = VALUE, for up to
-# 6 s: a loaded machine may draw late, but the step must come.
+# 30 s: a loaded machine may draw late, but the step must come.
 until_saved() {
-  for _ in $(seq 20); do
+  for _ in $(seq 100); do
     save_now
     [ "$(saved "$1")" = "$2" ] && return 0
   done
   return 1
 }
 
-"$app" --no-ads --data-dir "$data" --log "$log" &
-app_pid=$!
-wid=""
-for _ in $(seq 100); do
-  wid=$(xdotool search --name "Escape Trio" 2>/dev/null | head -1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || fail "the window did not open"
-for _ in $(seq 60); do
-  click 480 438; sleep 0.25   # Play on the title
-  click 840 522; sleep 0.25   # Continue on the intro
-  click 480 260; sleep 0.25   # slot 2 on the level menu
-  grep -q "loading slot 2" "$log" 2>/dev/null && break
-done
-grep -q "loading slot 2" "$log" || fail "the level menu was never reached"
-for _ in $(seq 200); do grep -q "game loaded: slot 2" "$log" && break; sleep 0.1; done
+open_window "$log" "$app" --no-ads --data-dir "$data" 2>>"$work/stderr.txt" || fail "the window did not open"
+to_slot 2 "$log" || fail "the level menu was never reached"
+wait_for_log "$log" "game loaded: slot 2" 60
 sleep 0.5
 click 480 384; sleep 0.5   # New game
 for _ in $(seq 20); do

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 
 #include "app/app.h"
@@ -47,7 +48,8 @@ struct RealWindow : ::testing::Test {
 
     void SetUp() override {
         x = XOpenDisplay(nullptr);
-        if (!x) GTEST_SKIP() << "no X display (run through with_xvfb.sh)";
+        if (!x && !std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run through with_xvfb.sh)";
+        ASSERT_NE(x, nullptr) << "cannot open the X display " << std::getenv("DISPLAY");
         int ev, err, major, minor;
         ASSERT_TRUE(XTestQueryExtension(x, &ev, &err, &major, &minor)) << "the X server has no XTest";
         log.setCapture(true);

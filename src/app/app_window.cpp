@@ -124,6 +124,8 @@ int App::runWindowed(const std::string& script, const std::string& script_name, 
                            },
                            .present = [this, &window] { window.present(runtime()); },
                            .running = [this] { return !windowClosed() && !runtime().exitRequested(); }});
+    // A lost display ends the run as a close does, but not as a success.
+    if (window.displayLost()) status = 1;
     close();
     closeWindow();
     return status;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
@@ -66,7 +69,53 @@ bool windowManagerRuns(SDL_Window* w) {
     return present;
 }
 
+// Where the window would show, for a message that it cannot.
+std::string displayName() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (x && *x) return std::string("DISPLAY=") + x;
+    if (wayland && *wayland) return std::string("WAYLAND_DISPLAY=") + wayland;
+    return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+}
+
+// When no display can be reached, SDL falls back on drivers that show nothing,
+// and the game would run on where nobody sees it. They are for whoever names
+// them (SDL_VIDEODRIVER).
+bool showsNothing(const char* driver) {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || (asked && *asked)) return false;
+    const std::string_view d = driver;
+    return d == "offscreen" || d == "dummy";
+}
+
+// Xlib reports a broken connection to its X server through two handlers, the
+// process's and then the connection's own exit handler, and its default ones
+// end the process there and then, with the game unsaved. The process's one
+// says so and returns; on the window's own connection the exit handler only
+// takes note: Xlib then makes every later call on the connection a no-op, and
+// the window closes as on any close, which stores the game. Any other
+// connection (SDL keeps a second one) keeps Xlib's exit.
+int sayConnectionLost(::Display* dpy) {
+    std::fprintf(stderr, "escape-trio: the connection to the X display %s was lost\n", XDisplayString(dpy));
+    return 0;
+}
+
 }  // namespace
+
+void SdlWindow::onDisplayLost(::Display* dpy, void* window) {
+    static_cast<SdlWindow*>(window)->display_lost_ = true;
+    // Xlib holds the connection's lock for the exit it expected.
+    XUnlockDisplay(dpy);
+}
+
+void SdlWindow::watchDisplay() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    x_display_ = info.info.x11.display;
+    XSetIOErrorHandler(sayConnectionLost);
+    XSetIOErrorExitHandler(x_display_, &SdlWindow::onDisplayLost, this);
+}
 
 Result<std::unique_ptr<SdlWindow>> SdlWindow::open(ArtLibrary& art, Log& log, WindowEvents events,
                                                    WindowOptions options) {
@@ -74,6 +123,10 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::open(ArtLibrary& art, Log& log, Wi
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return Error{std::string("cannot start SDL video: ") + SDL_GetError()};
+    if (showsNothing(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return Error{"no display to show it on (" + displayName() + ")"};
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     const int width = std::max(1, options.width), height = std::max(1, options.height);
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
@@ -89,6 +142,7 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::open(ArtLibrary& art, Log& log, Wi
     }
     SDL_SetWindowMinimumSize(w, 96, 64);
     std::unique_ptr<SdlWindow> win(new SdlWindow(art, log, std::move(events), w));
+    win->watchDisplay();
     win->windowed_w_ = width;
     win->windowed_h_ = height;
     if (x != SDL_WINDOWPOS_CENTERED) {
@@ -107,6 +161,11 @@ SdlWindow::SdlWindow(ArtLibrary& art, Log& log, WindowEvents events, SDL_Window*
     : art_(art), log_(log), events_(std::move(events)), window_(w), painter_(art) {}
 
 SdlWindow::~SdlWindow() {
+    // With the display gone SDL's teardown would wait forever for the window
+    // to be unmapped: what is left of it goes with the process.
+    if (display_lost_) return;
+    // SDL may keep the connection open a while longer: its exit is Xlib's again.
+    if (x_display_) XSetIOErrorExitHandler(x_display_, nullptr, nullptr);
     SDL_EnableScreenSaver();
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -268,11 +327,16 @@ void SdlWindow::handle(const SDL_Event& ev) {
 
 void SdlWindow::waitAndDispatch(int timeout_ms, const std::function<void()>& woke) {
     SDL_Event ev;
-    const int got = timeout_ms < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, timeout_ms);
-    if (!got) return;
-    if (woke) woke();
-    handle(ev);
-    while (SDL_PollEvent(&ev)) handle(ev);
+    const int got = display_lost_ ? 0 : timeout_ms < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, timeout_ms);
+    if (got) {
+        if (woke) woke();
+        handle(ev);
+        while (!display_lost_ && SDL_PollEvent(&ev)) handle(ev);
+    }
+    if (display_lost_ && !close_raised_) {
+        log_.line("window: the connection to the display was lost; the app closes");
+        raiseCloseOnce();
+    }
 }
 
 bool SdlWindow::present(Runtime& rt) {
@@ -281,7 +345,7 @@ bool SdlWindow::present(Runtime& rt) {
 }
 
 bool SdlWindow::present(const Stage& stage, bool stage_changed) {
-    if (!stage_changed && !needs_redraw_) return false;
+    if (display_lost_ || (!stage_changed && !needs_redraw_)) return false;
     if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) return false;  // nothing to see; drawn when restored
     draw(stage);
     return true;

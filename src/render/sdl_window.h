@@ -16,6 +16,8 @@
 #include "render/painter.h"
 #include "render/stage_fit.h"
 
+struct _XDisplay;  // Xlib's Display, kept out of this header
+
 namespace et {
 
 // What a key press means beyond being a key press.
@@ -74,6 +76,9 @@ public:
     int width() const;
     int height() const;
     SDL_Window* sdl() const { return window_; }
+    // The connection to the display broke (the X server went away or cut it):
+    // the window has raised its close and shows nothing more.
+    bool displayLost() const { return display_lost_; }
     // Window coordinates (as mouse events give them) to stage coordinates;
     // a position on a bar maps off the stage.
     Point toStage(double window_x, double window_y) const;
@@ -85,6 +90,9 @@ private:
     void setIcon();
     void setActive(bool on);
     void raiseCloseOnce();
+    // Takes note of a broken display connection instead of letting Xlib end the process.
+    void watchDisplay();
+    static void onDisplayLost(_XDisplay* dpy, void* window);
     Point fingerToStage(float x, float y) const;
     // Bounds the art's raster cache by the window's size in pixels.
     void fitArtCache();
@@ -98,6 +106,8 @@ private:
     bool needs_redraw_ = true;
     bool active_ = true;
     bool close_raised_ = false;
+    _XDisplay* x_display_ = nullptr;  // the X connection watched for a break, if on X
+    bool display_lost_ = false;
     int windowed_w_ = 0, windowed_h_ = 0;  // the last size and place out of full screen
     std::optional<int> windowed_x_, windowed_y_;
     void noteWindowedPlace();

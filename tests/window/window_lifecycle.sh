@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The windowed app on the wall clock under a virtual X display, played with
 # real clicks and keys: 30 s of play move the countdown by 30 s, a key press
-# writes the record, minimising holds both clocks, and closing the window
-# mid-game then starting again resumes the game where it was.
+# writes the record, minimising holds both clocks, closing the window
+# mid-game then starting again resumes the game where it was, and losing the
+# display mid-game stores it too.
 # The countdown and the score are read from the saved record, which every key
 # press writes.
 set -euo pipefail
@@ -13,26 +14,35 @@ rm -rf "$work"; mkdir -p "$work"
 window_test_begin "$work" xdotool xprop
 data=$work/data log=$work/log.txt record=$work/data/part3.json
 
-fail() { echo "FAILED: $*"; echo "--- log"; tail -20 "$log"; exit 1; }
 # A number from the saved record.
 saved() { grep -o "\"$1\": *[-0-9.]*" "$record" | head -1 | sed 's/.*: *//; s/\..*//'; }
-wait_for_log() {  # text, seconds
-  for _ in $(seq $(($2 * 10))); do grep -qF "$1" "$log" && return 0; sleep 0.1; done
-  fail "no \"$1\" in the log after $2 s"
+record_time() { stat -c %.9Y "$record" 2>/dev/null || echo none; }
+# A key press writes the record when anything in it changed: waits (up to
+# SECONDS, 10 unless told) until the app has written it, else returns 1.
+# `written_at` is the wall-clock moment it did, which a busy machine may put
+# well after the key was sent; the countdown in the record is of that moment.
+press_key() {
+  local before; before=$(record_time)
+  xdotool key space
+  for _ in $(seq $((${1:-10} * 10))); do
+    written_at=$(record_time)
+    [ "$written_at" != "$before" ] && return 0
+    sleep 0.1
+  done
+  return 1
 }
-# A key press writes the record; `pressed_at` is the wall-clock moment of it.
-press_key() { pressed_at=$(date +%s.%N); xdotool key space; sleep 0.5; }
 
 start_app() {
   # No advert cards: they would cover the buttons this test clicks.
-  local before; before=$(grep -c "loading slot 1" "$log" 2>/dev/null || true)
+  local before; before=$(grep -c "game loaded: slot 1" "$log" 2>/dev/null || true)
   # The app's own stderr is kept apart from the log, to see what reaches the terminal.
   open_window "$log" "$app" --no-ads --data-dir "$data" 2>>"$work/stderr.txt" || fail "the window did not open"
   to_first_slot "$log" || fail "the level menu was never reached"
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     [ "$(grep -c "game loaded: slot 1" "$log" || true)" -gt "${before:-0}" ] && break
     sleep 0.1
   done
+  [ "$(grep -c "game loaded: slot 1" "$log" || true)" -gt "${before:-0}" ] || fail "slot 1 did not load"
   sleep 0.5  # the game takes input 100 ms after it loads
 }
 
@@ -44,16 +54,20 @@ stop_app() {  # as the desktop closes it
 
 # ---- a new game, 30 s of wall-clock play
 start_app
-click 480 384; sleep 0.5   # New game
-click 480 516; sleep 1     # Start, on the instructions page
-press_key
+click 480 384   # New game
+click 480 516   # Start, on the instructions page (which takes it at once)
+# The first scene is set up over the next frames: until it is, a key press
+# may save the record of the page before it.
+for _ in $(seq 20); do
+  press_key 2 && [ "$(saved lastFrame)" = 4 ] && break
+done
 [ -s "$record" ] || fail "a key press on the first scene wrote no record"
 [ "$(saved lastFrame)" = 4 ] || fail "the record is not of the first scene: lastFrame $(saved lastFrame)"
-t0=$(saved timeCnt) s0=$(saved score) w0=$pressed_at
+t0=$(saved timeCnt) s0=$(saved score) w0=$written_at
 lines0=$(wc -l <"$log")
-sleep 29.5  # press_key waited 0.5 s already: 30 s from key to key
-press_key
-t1=$(saved timeCnt) s1=$(saved score) w1=$pressed_at
+sleep 30
+press_key || fail "a key press wrote no record"
+t1=$(saved timeCnt) s1=$(saved score) w1=$written_at
 wall=$(awk -v a="$w0" -v b="$w1" 'BEGIN { printf "%.2f", b - a }')
 moved=$((t0 - t1))
 echo "countdown $t0 -> $t1 ($moved s) and score $s0 -> $s1 over $wall s of wall clock"
@@ -64,13 +78,13 @@ awk -v m="$moved" -v w="$wall" 'BEGIN { exit !(m - w <= 1 && w - m <= 1) }' || f
 
 # ---- minimised, as a window manager does it: both clocks hold
 xprop -id "$wid" -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN
-wait_for_log "game paused: the app went to the background" 5
+wait_for_log "$log" "game paused: the app went to the background" 30
 sleep 0.5
 t2=$(saved timeCnt) s2=$(saved score)
 sleep 5
 xprop -id "$wid" -remove _NET_WM_STATE
-wait_for_log "game resumed: the app is back" 5
-press_key
+wait_for_log "$log" "game resumed: the app is back" 30
+press_key 3 || true  # nothing may have changed: the clocks held
 t3=$(saved timeCnt) s3=$(saved score)
 echo "minimised for 5 s: countdown $t2 -> $t3, score $s2 -> $s3"
 [ $((t2 - t3)) -le 1 ] && [ $((s3 - s2)) -le 7 ] || fail "the clocks ran while minimised"
@@ -83,12 +97,28 @@ echo "closed at countdown $t4, score $s4"
 [ $((t3 - t4)) -ge 2 ] || fail "closing the window did not save the game (countdown $t3 -> $t4)"
 start_app
 click 480 484; sleep 1   # Resume, on the play screen
-press_key
+press_key 3 || true
 t5=$(saved timeCnt) s5=$(saved score)
 echo "resumed at countdown $t5, score $s5"
 [ $((t4 - t5)) -ge 0 ] && [ $((t4 - t5)) -le 2 ] || fail "the resumed countdown is $t5, closed at $t4"
 [ "$s5" -ge "$s4" ] && [ $((s5 - s4)) -le 14 ] || fail "the resumed score is $s5, closed at $s4"
-stop_app
+
+# ---- the display cuts the app off mid-game (as when the X server goes):
+# the app stores the game on its way out, ends as a failure and says why.
+sleep 4
+xdotool windowkill "$wid"
+status=0
+for _ in $(seq 300); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app_pid" 2>/dev/null && fail "the app went on without its display"
+wait "$app_pid" || status=$?
+app_pid=""
+t6=$(saved timeCnt) s6=$(saved score)
+echo "cut off at countdown $t6, score $s6 (status $status)"
+[ "$status" -eq 1 ] || fail "the app ended with status $status without its display"
+[ $((t5 - t6)) -ge 3 ] || fail "the game was not stored when the display went (countdown $t5 -> $t6)"
+[ $((s6 - s5)) -eq $(((t5 - t6) * 7)) ] || fail "the stored score moved $((s6 - s5)) for $((t5 - t6)) s"
+grep -q "window: the connection to the display was lost" "$log" || fail "the log does not say the display was lost"
+grep -q "the connection to the X display .* was lost" "$work/stderr.txt" || fail "the terminal was not told the display was lost"
 # Whatever the machine's sound, the audio library's own complaints stay off the terminal.
 if grep -q "^ALSA lib" "$work/stderr.txt"; then fail "ALSA wrote to the terminal: $(head -2 "$work/stderr.txt")"; fi
 echo "window lifecycle test passed"

@@ -1,22 +1,22 @@
 #!/usr/bin/env bash
 # The windowed app under a virtual X display: it starts, draws, takes a
-# screenshot from a script and closes; the window itself shows the stage.
+# screenshot from a script and closes; the window itself shows the stage; when
+# the display itself goes away the app ends at once, as a failure that says why.
 set -euo pipefail
 app=$1 work=$2
 rm -rf "$work"; mkdir -p "$work"
 . "$(dirname "$0")/xvfb.sh"
-xvfb_pid=""
-trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
-start_xvfb "$work"
-xvfb=$xvfb_pid
+. "$(dirname "$0")/app_window.sh"
+window_test_begin "$work" xdotool
 
 cat >"$work/script.et" <<'SCRIPT'
 wait-until @shell label ends timeout 5000
 expect play_btn visible
 screenshot title.png
 SCRIPT
-"$app" --script "$work/script.et" --data-dir "$work/data" --screenshots "$work" --log "$work/log.txt"
-test -s "$work/title.png"
+"$app" --script "$work/script.et" --data-dir "$work/data" --screenshots "$work" --log "$work/log.txt" \
+  2>>"$work/stderr.txt" || fail "the scripted windowed run failed"
+[ -s "$work/title.png" ] || fail "the scripted windowed run took no screenshot"
 
 # --stay: after the script the app plays on in the window until it is told
 # to end; a script that failed ends the app at once all the same.
@@ -36,22 +36,36 @@ status=0; timeout 30 "$app" --script "$work/stay-fails.et" --stay --data-dir "$w
 [ "$status" -eq 1 ] || { echo "a failed script with --stay ended with status $status, not 1"; exit 1; }
 
 # An interactive run: the window opens, draws the splash, and is closed by us.
-"$app" --data-dir "$work/data" --log "$work/log2.txt" &
+"$app" --data-dir "$work/data" --log "$work/log2.txt" 2>>"$work/stderr.txt" &
 app_pid=$!
-trap 'kill $app_pid 2>/dev/null || true; kill $xvfb 2>/dev/null || true' EXIT
 if command -v import >/dev/null; then
   # The window is not blank once drawn: the splash has many colours. A slow
-  # (sanitizer) build may take a few seconds to get there.
+  # (sanitizer) build or a busy machine may take a while to get there.
   colours=0
-  for _ in $(seq 30); do
+  for _ in $(seq 120); do
     sleep 0.5
     import -window root "$work/window.png" 2>/dev/null || continue
     colours=$(convert "$work/window.png" -format %k info:)
     [ "$colours" -gt 50 ] && break
   done
   echo "window colours: $colours"
-  [ "$colours" -gt 50 ] || { echo "the window showed nothing"; exit 1; }
+  [ "$colours" -gt 50 ] || fail "the window showed nothing"
 fi
-kill -TERM $app_pid
-wait $app_pid || true
+kill -TERM "$app_pid"
+wait "$app_pid" || true
+app_pid=""
+
+# The X server goes away under a running app.
+open_window "$work/log3.txt" "$app" --data-dir "$work/data" 2>>"$work/stderr.txt" || fail "the window did not open again"
+sleep 1
+kill "$xvfb_pid"; wait "$xvfb_pid" || true
+xvfb_pid=""
+for _ in $(seq 300); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app_pid" 2>/dev/null && fail "the app went on without its display"
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" -eq 1 ] || fail "the app ended with status $status without its display"
+grep -q "window: the connection to the display was lost" "$work/log3.txt" || fail "the log does not say the display was lost"
+if grep -q "^X connection to\|^XIO" "$work/stderr.txt"; then fail "Xlib ended the app: $(grep -m1 "^X" "$work/stderr.txt")"; fi
 echo "window test passed"

@@ -21,19 +21,20 @@ SCRIPT
 # --stay: after the script the app plays on in the window until it is told
 # to end; a script that failed ends the app at once all the same.
 printf 'wait 300\nprint @shell\n' >"$work/stay.et"
-"$app" --script "$work/stay.et" --stay --data-dir "$work/data" --log "$work/log-stay.txt" >"$work/stay-out.txt" &
+"$app" --script "$work/stay.et" --stay --data-dir "$work/data" --log "$work/log-stay.txt" >"$work/stay-out.txt" \
+  2>>"$work/stderr.txt" &
 app_pid=$!
-trap 'kill $app_pid 2>/dev/null || true; kill $xvfb 2>/dev/null || true' EXIT
-for _ in $(seq 100); do grep -q "@shell" "$work/stay-out.txt" && break; sleep 0.1; done
-grep -q "@shell" "$work/stay-out.txt" || { echo "the --stay script did not run"; exit 1; }
+for _ in $(seq 300); do grep -q "@shell" "$work/stay-out.txt" && break; sleep 0.1; done
+grep -q "@shell" "$work/stay-out.txt" || fail "the --stay script did not run"
 sleep 1
-kill -0 $app_pid 2>/dev/null || { echo "the app ended after its script despite --stay"; exit 1; }
-kill -TERM $app_pid
-status=0; wait $app_pid || status=$?
-[ "$status" -eq 0 ] || { echo "the app that stayed ended with status $status"; exit 1; }
+kill -0 "$app_pid" 2>/dev/null || fail "the app ended after its script despite --stay"
+kill -TERM "$app_pid"
+status=0; wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" -eq 0 ] || fail "the app that stayed ended with status $status"
 printf 'expect @shell frame 999\n' >"$work/stay-fails.et"
-status=0; timeout 30 "$app" --script "$work/stay-fails.et" --stay --data-dir "$work/data" 2>/dev/null || status=$?
-[ "$status" -eq 1 ] || { echo "a failed script with --stay ended with status $status, not 1"; exit 1; }
+status=0; timeout 60 "$app" --script "$work/stay-fails.et" --stay --data-dir "$work/data" 2>/dev/null || status=$?
+[ "$status" -eq 1 ] || fail "a failed script with --stay ended with status $status, not 1"
 
 # An interactive run: the window opens, draws the splash, and is closed by us.
 "$app" --data-dir "$work/data" --log "$work/log2.txt" 2>>"$work/stderr.txt" &

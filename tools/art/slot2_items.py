@@ -116,8 +116,8 @@ def item_12():  # battery
             text(38, 58, "+", 22, "#f0d27a", weight="bold")]
 
 
-def item_13():  # punched card
-    holes = [circle(20 + i * 8, 44, 3, EDGE) for i in range(5)] + [rect(61 + i * 0, 41, 6, 6, EDGE) for i in range(1)]
+def item_13():  # punched card: five round holes, then three square ones
+    holes = [circle(16 + i * 8, 44, 3, EDGE) for i in range(5)] + [rect(53 + i * 7, 41, 5, 6, EDGE) for i in range(3)]
     return [rect(8, 22, 64, 40, "#e9d9a8", stroke=PAPER_DK, sw=2.5, rx=3), poly([(8, 22), (18, 22), (8, 32)], "#c8b888")] + holes
 
 

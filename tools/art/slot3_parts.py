@@ -830,7 +830,9 @@ def paper_frame(state):
 def holder_frame(state):
     d = new()
     x, y, w, h = BOXES["panel4.w1"]
-    d.rect(x + 20, y + 60, w - 40, h - 100, WOOD_M, WOOD_D, 4, rx=20)
+    cups = [BOXES["panel4.b%d" % i] for i in range(1, 5)]
+    left, right = cups[0][0] - 30, cups[3][0] + cups[3][2] + 30
+    d.rect(left, y + 60, right - left, h - 100, WOOD_M, WOOD_D, 4, rx=20)
     for i in range(1, 5):
         bx, by, bw, bh = BOXES["panel4.b%d" % i]
         d.ellipse(bx + bw / 2, by + bh * 0.7, bw * 0.42, bh * 0.22, "#3a2614", WOOD_D, 2)

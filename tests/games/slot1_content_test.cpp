@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content_walk.h"
 #include "framework/scene_view.h"
 #include "games/slot1/content.h"
 #include "games/slot1/myvar3.h"
@@ -16,18 +17,7 @@
 namespace et {
 namespace {
 
-// Every art id of a clip and of everything its timeline can place, on any frame.
-void collectArt(const Clip& c, std::set<std::string>& out, int depth = 0) {
-    ASSERT_LT(depth, 12) << "placements nest too deep";
-    for (const auto& [frame, art] : c.timeline().art)
-        if (!art.empty()) out.insert(art);
-    for (const Placement& p : c.timeline().placements) {
-        ASSERT_TRUE(p.make) << p.name << " has no maker";
-        std::unique_ptr<Clip> child = p.make();
-        ASSERT_TRUE(child) << p.name;
-        collectArt(*child, out, depth + 1);
-    }
-}
+using testing::collectArt;
 
 TEST(Slot1Content, EveryPictureExistsAndEveryPartHasItsPlace) {
     const int unknown_before = slot1::unknownArtPlaces();

@@ -282,12 +282,12 @@ def socket_wall(d, x, y, w, h, closeup=False):
         d.rect(cx - w * 0.07, y + h * 0.2, w * 0.14, h * 0.55, "#4f5348", STONE_D, max(1, w / 200), rx=w / 100)
 
 
-def stork(d, x, y, w, h, state):
+def stork(d, x, y, w, h, state, closeup=False):
     d.ellipse(x + w / 2, y + h * 0.85, w * 0.45, h * 0.15, "#8a6a3a", "#5a3a1a", max(2, w / 60))
     seg = [((x + w * (0.1 + 0.08 * i), y + h * 0.78), (x + w * (0.2 + 0.08 * i), y + h * 0.95)) for i in range(10)]
     d.path(PEN.lines_d(seg), stroke="#5a3a1a", sw=max(1, w / 120))
     if state == "empty":
-        egg(d, x + w * 0.5, y + h * 0.74, h * 0.1, "blue")
+        # The egg itself is the close-up's pick-up; the nest at rest shows it gone.
         return
     d.ellipse(x + w * 0.45, y + h * 0.55, w * 0.22, h * 0.2, "#f6f1ea", "#6a6a6a", max(1, w / 100))
     d.path("M%s,%s Q%s,%s %s,%s" % (f(x + w * 0.55), f(y + h * 0.5), f(x + w * 0.68), f(y + h * 0.3), f(x + w * 0.62),
@@ -363,7 +363,7 @@ LOOKS = {
     "main_m3": (lambda d, w, h, s: wheel_box(d, 0, 0, w, h, s, 4), ("locked", "open")),
     "main_m4": (lambda d, w, h, s: grate(d, 0, h * 0.25, w, h * 0.75, s), ("shut", "open")),
     "main_m5": (lambda d, w, h, s: wheel_box(d, 0, 0, w, h, s, 5), ("locked", "open")),
-    "main_m6": (lambda d, w, h, s: pot(d, w * 0.15, h * 0.1, w * 0.7, h * 0.9, True), ("pot",)),
+    "main_m6": (lambda d, w, h, s: pot(d, w * 0.15, h * 0.1, w * 0.7, h * 0.9), ("pot",)),
     "main_m7": (lambda d, w, h, s: net_bag(d, 0, 0, w, h, s), ("tied", "cut")),
     "main_m8": (lambda d, w, h, s: door(d, 0, 0, w, h, s), ("closed",)),
     "main_mm": (lambda d, w, h, s: pond(d, 0, 0, w, h, s), ("pond", "spearing", "done")),
@@ -614,23 +614,6 @@ def ring_picture(k):
     return doc(d, size, size, "ring %d" % k)
 
 
-def piece_picture(n):
-    t = RING_TILE
-    fill, edge, shape = PIECE[n]
-    d = new()
-    d.circle(t / 2, t / 2, t / 2 - 1, "#f6f1e4", edge, 2)
-    c, r = t / 2, t * 0.32
-    if shape == "circle":
-        d.circle(c, c, r, fill, edge, 1.5)
-    elif shape == "square":
-        d.rect(c - r * 0.85, c - r * 0.85, r * 1.7, r * 1.7, fill, edge, 1.5)
-    elif shape == "triangle":
-        d.poly([(c, c - r), (c + r, c + r * 0.8), (c - r, c + r * 0.8)], fill, edge, 1.5)
-    else:
-        d.poly(star_pts(c, c, r * 1.1), fill, edge, 1.5)
-    return doc(d, t, t, "ring piece %d" % n)
-
-
 def piece_mark(d, cx, cy, n, size):
     fill, edge, shape = PIECE[n]
     r = size
@@ -642,6 +625,14 @@ def piece_mark(d, cx, cy, n, size):
         d.poly([(cx, cy - r), (cx + r, cy + r * 0.8), (cx - r, cy + r * 0.8)], fill, edge, 1.5)
     else:
         d.poly(star_pts(cx, cy, r * 1.1), fill, edge, 1.5)
+
+
+def piece_picture(n):
+    t = RING_TILE
+    d = new()
+    d.circle(t / 2, t / 2, t / 2 - 1, "#f6f1e4", PIECE[n][1], 2)
+    piece_mark(d, t / 2, t / 2, n, t * 0.32)
+    return doc(d, t, t, "ring piece %d" % n)
 
 
 def ring_face():

@@ -210,33 +210,10 @@ std::unique_ptr<Clip> stickPanel() {
 
 std::unique_ptr<Clip> paperPanel() {
     constexpr int kLast = 9;
-    Timeline tl{.frames = kLast,
-                .art = {{1, pic("panel_3_folded")}, {2, pic("panel_3_unfolding")}, {kLast, pic("panel_3_open")}}};
-    tl.placements.push_back(targetAt("w1", "panel3.w1", 1, 1));
-    auto c = std::make_unique<Clip>(std::move(tl));
-    Clip* raw = c.get();
-    raw->setFrameScript(1, [raw] {
-        raw->stop();
-        if (MyVar2::paper_clicked) {
-            raw->gotoAndStop(kLast);
-            return;
-        }
-        if (Clip* w1 = raw->child("w1"))
-            arm(*w1, *raw, "unfold", [raw, w1] {
-                disarm(*w1, *raw, "unfold");
-                MyVar2::paper_clicked = true;
-                raw->gotoAndPlay(2);
-            });
-    });
-    raw->setFrameScript(2, [raw] {
-        if (GameDocument* doc = game(*raw)) doc->DisabledFunc();
-        MyVar2::paper_seen = true;
-    });
-    raw->setFrameScript(8, [raw] {
-        if (GameDocument* doc = game(*raw)) doc->EnabledFunc();
-    });
-    raw->setFrameScript(kLast, [raw] { raw->stop(); });
-    return c;
+    return tapHotspot({.frames = kLast, .input_on = 8, .flag = &MyVar2::paper_clicked,
+                       .art = {{1, pic("panel_3_folded")}, {2, pic("panel_3_unfolding")}, {kLast, pic("panel_3_open")}},
+                       .parts = {targetAt("w1", "panel3.w1", 1, 1)},
+                       .at_start = [](Clip&) { MyVar2::paper_seen = true; }});
 }
 
 namespace {

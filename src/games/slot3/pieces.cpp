@@ -212,4 +212,39 @@ std::function<void(SpotClip&)> itemUse(int item, bool* done, std::function<void(
     };
 }
 
+std::unique_ptr<Clip> tapHotspot(HotspotRow row) {
+    Timeline tl{.frames = row.frames, .art = row.art, .placements = row.parts};
+    auto c = std::make_unique<Clip>(std::move(tl));
+    Clip* raw = c.get();
+    raw->setFrameScript(1, [raw, row] {
+        raw->stop();
+        if (*row.flag) {
+            raw->gotoAndStop(row.frames);
+            return;
+        }
+        Clip* w1 = raw->child("w1");
+        if (!w1) return;
+        arm(*w1, *raw, "first", [raw, w1, row] {
+            GameDocument* doc = game(*raw);
+            if (!doc || (row.item && !doc->isSelected(row.item))) return;
+            disarm(*w1, *raw, "first");
+            *row.flag = true;
+            if (row.item) doc->coomonremo();
+            raw->gotoAndPlay(2);
+        });
+    });
+    raw->setFrameScript(2, [raw, row] {
+        if (GameDocument* doc = game(*raw)) doc->DisabledFunc();
+        if (row.at_start) row.at_start(*raw);
+    });
+    raw->setFrameScript(row.input_on, [raw] {
+        if (GameDocument* doc = game(*raw)) doc->EnabledFunc();
+    });
+    raw->setFrameScript(row.frames, [raw, row] {
+        raw->stop();
+        if (row.at_last) row.at_last(*raw);
+    });
+    return c;
+}
+
 }  // namespace et::slot3

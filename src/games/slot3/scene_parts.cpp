@@ -23,15 +23,16 @@ double relY(const std::string& key, const Rect& origin) { return box(key).y - or
 std::unique_ptr<Clip> fishSpot() {
     constexpr int kLast = 44;
     const Rect at = box("main.mm");
-    Timeline tl{.frames = kLast,
-                .art = {{1, pic("look_main_mm_pond")}, {2, pic("look_main_mm_spearing")}, {kLast, pic("look_main_mm_done")}}};
-    tl.placements.push_back(Placement{.name = "w1", .make = [at] { return target(at); }, .first = 1, .last = 1});
-    tl.placements.push_back(Placement{.name = "ss", .make = [] {
-                                          auto c = artClip(pic("main_mm_ripples"));
-                                          c->setInputEnabled(false);
-                                          return c;
-                                      },
-                                      .first = kLast, .x = relX("main_mm.ss", at), .y = relY("main_mm.ss", at)});
+    HotspotRow row{.frames = kLast, .input_on = 43, .item = 16, .flag = &MyVar2::sharpstick_hitted,
+                   .art = {{1, pic("look_main_mm_pond")}, {2, pic("look_main_mm_spearing")}, {kLast, pic("look_main_mm_done")}}};
+    row.parts.push_back(Placement{.name = "w1", .make = [at] { return target(at); }, .first = 1, .last = 1});
+    row.parts.push_back(Placement{.name = "ss", .make = [] {
+                                      auto c = artClip(pic("main_mm_ripples"));
+                                      c->setInputEnabled(false);
+                                      return c;
+                                  },
+                                  .first = kLast, .x = relX("main_mm.ss", at), .y = relY("main_mm.ss", at)});
+    // The fish spot is no close-up: taking the fish leaves the zoom alone.
     Placement pt1 = pickUpAt("pt1", "main_mm.pt1",
                              {.item = 17, .flag = &MyVar2::fish_taken, .keeps_zoom = true, .then = [](Clip& p) {
                                   if (Clip* ss = p.parent() ? p.parent()->child("ss") : nullptr) ss->setVisible(false);
@@ -39,36 +40,11 @@ std::unique_ptr<Clip> fishSpot() {
                              kLast);
     pt1.x -= at.x;
     pt1.y -= at.y;
-    tl.placements.push_back(pt1);
-    auto c = std::make_unique<Clip>(std::move(tl));
-    Clip* raw = c.get();
-    raw->setFrameScript(1, [raw] {
-        raw->stop();
-        if (MyVar2::sharpstick_hitted) {
-            raw->gotoAndStop(kLast);
-            return;
-        }
-        if (Clip* w1 = raw->child("w1"))
-            arm(*w1, *raw, "spear", [raw, w1] {
-                GameDocument* doc = game(*raw);
-                if (!doc || !doc->isSelected(16)) return;
-                disarm(*w1, *raw, "spear");
-                MyVar2::sharpstick_hitted = true;
-                doc->coomonremo();
-                raw->gotoAndPlay(2);
-            });
-    });
-    raw->setFrameScript(2, [raw] {
-        if (GameDocument* doc = game(*raw)) doc->DisabledFunc();
-    });
-    raw->setFrameScript(43, [raw] {
-        if (GameDocument* doc = game(*raw)) doc->EnabledFunc();
-    });
-    raw->setFrameScript(kLast, [raw] {
-        raw->stop();
-        if (Clip* ss = raw->child("ss")) ss->setVisible(!MyVar2::fish_taken);
-    });
-    return c;
+    row.parts.push_back(pt1);
+    row.at_last = [](Clip& c) {
+        if (Clip* ss = c.child("ss")) ss->setVisible(!MyVar2::fish_taken);
+    };
+    return tapHotspot(std::move(row));
 }
 
 // ---------------------------------------------------------------- the mushroom
@@ -76,36 +52,14 @@ std::unique_ptr<Clip> fishSpot() {
 std::unique_ptr<Clip> mushroomSpot() {
     constexpr int kLast = 10;
     const Rect at = box("f1.mush");
-    Timeline tl{.frames = kLast,
-                .art = {{1, pic("f1_mushroom_up")}, {2, pic("f1_mushroom_tipping")}, {kLast, pic("f1_mushroom_down")}}};
-    tl.placements.push_back(Placement{.name = "w1", .make = [at] { return target(at); }, .first = 1, .last = 1});
+    HotspotRow row{.frames = kLast, .input_on = 9, .flag = &MyVar2::mushroom_clicked,
+                   .art = {{1, pic("f1_mushroom_up")}, {2, pic("f1_mushroom_tipping")}, {kLast, pic("f1_mushroom_down")}}};
+    row.parts.push_back(Placement{.name = "w1", .make = [at] { return target(at); }, .first = 1, .last = 1});
     Placement pt1 = pickUpAt("pt1", "f1.mush.pt1", {.item = 9, .flag = &MyVar2::roman_taken1}, kLast);
     pt1.x -= at.x;
     pt1.y -= at.y;
-    tl.placements.push_back(pt1);
-    auto c = std::make_unique<Clip>(std::move(tl));
-    Clip* raw = c.get();
-    raw->setFrameScript(1, [raw] {
-        raw->stop();
-        if (MyVar2::mushroom_clicked) {
-            raw->gotoAndStop(kLast);
-            return;
-        }
-        if (Clip* w1 = raw->child("w1"))
-            arm(*w1, *raw, "tip", [raw, w1] {
-                disarm(*w1, *raw, "tip");
-                MyVar2::mushroom_clicked = true;
-                raw->gotoAndPlay(2);
-            });
-    });
-    raw->setFrameScript(2, [raw] {
-        if (GameDocument* doc = game(*raw)) doc->DisabledFunc();
-    });
-    raw->setFrameScript(9, [raw] {
-        if (GameDocument* doc = game(*raw)) doc->EnabledFunc();
-    });
-    raw->setFrameScript(kLast, [raw] { raw->stop(); });
-    return c;
+    row.parts.push_back(pt1);
+    return tapHotspot(std::move(row));
 }
 
 // ---------------------------------------------------------------- the ladder

@@ -415,6 +415,8 @@ def write_parts():
         write_file(OUT, "hot_%d.svg" % r, PEN.document(O.hot_ring(r), title="hotspot", width=2 * r, height=2 * r))
     for socket in ("s1", "s2"):
         pass
+    write_file(OUT, "count_badge.svg", PEN.document([circle(14, 14, 12.5, "#f4ead2", stroke="#1b1410", sw=2)],
+                                                    title="count of diamonds held", width=28, height=28))
     write_file(OUT, "socket_full.svg", PEN.document(O.socket_part(True), title="a diamond in its socket", width=56, height=60))
     for n in ITEMS:
         write_file(OUT, "item_%d.svg" % n, item_document(n))

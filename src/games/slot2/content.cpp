@@ -289,8 +289,9 @@ GameContent slot2Content() {
         ItemRow item{.id = n, .art = itemArt(n)};
         if (n == 15) {
             // The count of white diamonds held, on the diamond's corner.
-            TextStyle style{.size = 20, .rgb = 0x1b1410, .bold = true, .align = TextStyle::Align::Centre, .width = 30};
-            item.parts = {Placement{.name = "gtxt", .make = [style] { return textClip(Rect{50, 50, 30, 28}, style, "0"); }}};
+            TextStyle style{.size = 18, .rgb = 0x1b1410, .bold = true, .align = TextStyle::Align::Centre, .width = 28};
+            item.parts = {placeArt({.name = "badge", .art = "slot2/count_badge", .x = 50, .y = 50}),
+                          Placement{.name = "gtxt", .make = [style] { return textClip(Rect{50, 51, 28, 26}, style, "0"); }}};
         }
         c.items.push_back(item);
     }

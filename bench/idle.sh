@@ -13,25 +13,18 @@ app=${1:-$root/build-bench/escape-trio}
 seconds=${2:-30}
 warmup=8   # the splash plays for ~3.4 s, then the title stays still
 [ -x "$app" ] || { echo "no app at $app (build it first)"; exit 1; }
-command -v Xvfb >/dev/null || { echo "Xvfb is missing"; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/et-idle-XXXXXX")
-display=""
-for n in $(seq 181 240); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-
-xvfb="" app_pid=""
+. "$root/tests/window/xvfb.sh"
+xvfb_pid="" app_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill -TERM "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb "$display" -screen 0 1200x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+start_xvfb "$work"
+display=$DISPLAY xvfb=$xvfb_pid
 DISPLAY=$display "$app" --data-dir "$work/data" --log "$work/log.txt" &
 app_pid=$!
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The windowed app under a virtual X display: it starts, draws, takes a
 # screenshot from a script and closes; the window itself shows the stage; when
-# the display itself goes away the app ends at once, as a failure that says why.
+# the display itself goes away, or is not there at all, the app ends at once,
+# as a failure that says why.
 set -euo pipefail
 app=$1 work=$2
 rm -rf "$work"; mkdir -p "$work"
@@ -69,4 +70,11 @@ app_pid=""
 [ "$status" -eq 1 ] || fail "the app ended with status $status without its display"
 grep -q "window: the connection to the display was lost" "$work/log3.txt" || fail "the log does not say the display was lost"
 if grep -q "^X connection to\|^XIO" "$work/stderr.txt"; then fail "Xlib ended the app: $(grep -m1 "^X" "$work/stderr.txt")"; fi
+
+# No display to be had: the app says so and ends, rather than running on unseen.
+status=0
+DISPLAY="$work/no-display:0" timeout 60 "$app" --data-dir "$work/data" --log "$work/log4.txt" \
+  2>"$work/no-display.txt" || status=$?
+[ "$status" -eq 1 ] || fail "with no display the app ended with status $status"
+grep -q "cannot open the window: no display" "$work/no-display.txt" || fail "with no display: $(cat "$work/no-display.txt")"
 echo "window test passed"

@@ -4,8 +4,8 @@
 # writes the record, minimising holds both clocks, closing the window
 # mid-game then starting again resumes the game where it was, and losing the
 # display mid-game stores it too.
-# The countdown and the score are read from the saved record, which every key
-# press writes.
+# The countdown and the score are read from the saved record, which a key
+# press writes (when anything in it changed).
 set -euo pipefail
 app=$1 work=$2
 rm -rf "$work"; mkdir -p "$work"

@@ -244,7 +244,9 @@ def log(d, x, y, w, h, state):
     if state == "split":
         d.rect(x, y + h * 0.45, w * 0.44, h * 0.55, WOOD_M, WOOD_D, max(2, w / 60), rx=w / 30)
         d.rect(x + w * 0.56, y + h * 0.45, w * 0.44, h * 0.55, WOOD_M, WOOD_D, max(2, w / 60), rx=w / 30)
-        d.rect(x + w * 0.4, y + h * 0.1, w * 0.2, h * 0.1, "#9a9a9a", IRON_D, max(1, w / 100))
+        # The split faces, pale wood with rings, either side of where the icon sat.
+        for cx in (x + w * 0.4, x + w * 0.6):
+            d.ellipse(cx, y + h * 0.72, w * 0.035, h * 0.26, WOOD_L, WOOD_D, max(1, w / 120))
         return
     d.rect(x, y + h * 0.2, w, h * 0.8, WOOD_M, WOOD_D, max(2, w / 60), rx=h * 0.25)
     d.ellipse(x + w * 0.08, y + h * 0.6, w * 0.08, h * 0.4, WOOD_L, WOOD_D, max(1, w / 80))

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content_walk.h"
 #include "framework/scene_view.h"
 #include "games/slot2/content.h"
 #include "games/slot2/myvar1.h"
@@ -21,17 +22,7 @@
 namespace et {
 namespace {
 
-void collectArt(const Clip& c, std::set<std::string>& out, int depth = 0) {
-    ASSERT_LT(depth, 12) << "placements nest too deep";
-    for (const auto& [frame, art] : c.timeline().art)
-        if (!art.empty()) out.insert(art);
-    for (const Placement& p : c.timeline().placements) {
-        ASSERT_TRUE(p.make) << p.name << " has no maker";
-        std::unique_ptr<Clip> child = p.make();
-        ASSERT_TRUE(child) << p.name;
-        collectArt(*child, out, depth + 1);
-    }
-}
+using testing::collectArt;
 
 std::string readAsset(const std::string& id) {
     std::ifstream in(findAssetsRoot() / (id + ".svg"));

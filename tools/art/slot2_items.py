@@ -4,7 +4,6 @@ The same picture serves the bar, the pick-up flight and the item lying in a clos
 items (the folded note 11, the punched card 13, the ticket 25) look like paper; the two keys
 (16, 24) differ in colour and bow so they cannot be mixed up.
 """
-import math
 
 from slot2_room import PAL, PEN, circle, ellipse, path, poly, rect
 
@@ -122,12 +121,8 @@ def item_13():  # punched card: five round holes, then three square ones
 
 
 def item_14():  # cog wheel
-    teeth = []
-    for k in range(10):
-        a = math.radians(k * 36)
-        teeth.append(PEN.group([rect(-6, -32, 12, 12, BRASS, stroke=BRASS_DK, sw=2)],
-                               transform="translate(40 40) rotate(%d)" % (k * 36)))
-        del a
+    teeth = [PEN.group([rect(-6, -32, 12, 12, BRASS, stroke=BRASS_DK, sw=2)],
+                       transform="translate(40 40) rotate(%d)" % (k * 36)) for k in range(10)]
     return teeth + [circle(40, 40, 24, BRASS, stroke=BRASS_DK, sw=2.5), circle(40, 40, 8, PAL["wood_dk"], stroke=BRASS_DK, sw=2)]
 
 

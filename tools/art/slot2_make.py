@@ -122,23 +122,24 @@ class Hotspot:
     """A hotspot standing in a room, used at scene scale: its drawing, box, place and scale there,
     its states and anchors (drawing coordinates)."""
 
-    def __init__(self, name, draw, size, at, scale, states, anchors):
-        self.name, self.draw, self.size, self.at, self.scale = name, draw, size, at, scale
+    def __init__(self, scene, name, draw, size, at, scale, states, anchors):
+        self.scene, self.name, self.draw, self.size, self.at, self.scale = scene, name, draw, size, at, scale
         self.states, self.anchors = states, anchors
 
 
 HOTSPOTS = [
-    Hotspot("MainOpener", O.wall_hatch, (140, 110), (400, 150), 0.8, ["closed", "open"],
+    Hotspot("main", "MainOpener", O.wall_hatch, (140, 110), (400, 150), 0.8, ["closed", "open"],
             {"mc1": (70, 55, 130), "pt2": (70, 60, 80)}),
-    Hotspot("F2Opener", O.locker_drawer, (160, 100), (560, 330), 0.8, ["closed", "open"],
+    Hotspot("f2", "F2Opener", O.locker_drawer, (160, 100), (560, 330), 0.8, ["closed", "open"],
             {"mc1": (80, 55, 140), "pt1": (50, 62, 70), "pt2": (112, 62, 70)}),
-    Hotspot("F3Opener", O.wall_cupboard, (120, 150), (600, 150), 0.7, ["closed", "open"],
+    Hotspot("f3", "F3Opener", O.wall_cupboard, (120, 150), (600, 150), 0.7, ["closed", "open"],
             {"mc1": (60, 75, 110), "pt2": (60, 70, 80)}),
-    Hotspot("F5UseSpot", O.token_machine, (150, 230), (680, 260), 0.7, ["idle", "dispensed"],
+    Hotspot("f5", "F5UseSpot", O.token_machine, (150, 230), (680, 260), 0.7, ["idle", "dispensed"],
             {"mc1": (75, 130, 70), "pt2": (75, 186, 80)}),
 ]
-# Items lying loose in a room: (hotspot, item, x, y, width).
-LOOSE = [("F1LooseItem", 8, 470, 500, 70), ("F4LooseItem", 4, 380, 500, 70), ("F5LooseItem", 23, 640, 470, 70)]
+# Items lying loose in a room: (scene, hotspot, item, x, y, width).
+LOOSE = [("f1", "F1LooseItem", 8, 470, 500, 70), ("f4", "F4LooseItem", 4, 380, 500, 70),
+         ("f5", "F5LooseItem", 23, 640, 470, 70)]
 
 
 # ---------------------------------------------------------------- panel cards (item close-ups)
@@ -168,11 +169,7 @@ def panel_card(state):
     out = card("Punched card")
     out += [rect(80, 110, 460, 220, "#e9d9a8", stroke="#b8a780", sw=3, rx=6), poly([(80, 110), (120, 110), (80, 150)], "#c8b888")]
     out += [circle(130 + i * 56, 220, 20, "#1b1410") for i in range(5)]
-    out += [rect(412 + i * 0, 200, 40, 40, "#1b1410") for i in range(0)]
-    out += [rect(404 + i * 0, 0, 0, 0, "none") for i in range(0)]
-    out += [rect(130 + 5 * 56 - 20 + i * 56 - 200, 0, 0, 0, "none") for i in range(0)]
-    sq = [rect(410 + i * 40 - 18 + i * 6, 202, 36, 36, "#1b1410") for i in range(3)]
-    out += sq
+    out += [rect(392 + i * 46, 202, 36, 36, "#1b1410") for i in range(3)]
     out += [text(310, 300, "round  x5     then     square  x3", 20, "#4a3a2a")]
     return out
 
@@ -387,7 +384,7 @@ def write_hotspots():
                                     height=round(h * hs.scale + 0.49)))
         place(hs.name, hs.at[0], hs.at[1], 1)
         anchor_places(hs.name, hs.anchors, 0, 0, hs.scale)
-    for name, n, x, y, w in LOOSE:
+    for _, name, n, x, y, w in LOOSE:
         place(name, x, y, 1)
         place("%s.pt2" % name, 0, 0, w / 80)
 
@@ -413,8 +410,6 @@ def write_parts():
         write_file(OUT, "seq_%s.svg" % shape, PEN.document(O.seq_button(shape), title="%s button" % shape, width=150, height=150))
     for r in (30, 45, 60, 80):
         write_file(OUT, "hot_%d.svg" % r, PEN.document(O.hot_ring(r), title="hotspot", width=2 * r, height=2 * r))
-    for socket in ("s1", "s2"):
-        pass
     write_file(OUT, "count_badge.svg", PEN.document([circle(14, 14, 12.5, "#f4ead2", stroke="#1b1410", sw=2)],
                                                     title="count of diamonds held", width=28, height=28))
     write_file(OUT, "socket_full.svg", PEN.document(O.socket_part(True), title="a diamond in its socket", width=56, height=60))
@@ -459,11 +454,11 @@ def room_with_spots(scene, tmp, frame):
             state = spot.looks.get(frame, spot.looks[1])
             layers.append((os.path.join(OUT, "spot_%s_%s.svg" % (spot.key, state)), spot.at[0], spot.at[1], None))
     for hs in HOTSPOTS:
-        if hs.name.lower().startswith(scene.replace("main", "main")) or hs.name.startswith(scene.upper()):
+        if hs.scene == scene:
             state = hs.states[0 if frame == 1 else -1]
             layers.append((os.path.join(OUT, "hotspot_%s_%s.svg" % (hs.name, state)), hs.at[0], hs.at[1], None))
-    for name, n, x, y, w in LOOSE:
-        if name.startswith(scene.upper()) and frame == 1:
+    for sc, name, n, x, y, w in LOOSE:
+        if sc == scene and frame == 1:
             layers.append((os.path.join(OUT, "item_%d.svg" % n), x, y, w))
     cmd = ["convert"]
     for i, (svg, x, y, w) in enumerate(layers):

@@ -97,10 +97,6 @@ Placement looseItem(const std::string& name, int item) {
 
 // ---------------------------------------------------------------- spots
 
-template <class Make>
-std::function<std::unique_ptr<Clip>()> closeup(Make make) {
-    return [make] { return make(); };
-}
 std::function<std::unique_ptr<Clip>()> use(UseRow (*row)()) {
     return [row] { return useCloseUp(row()); };
 }

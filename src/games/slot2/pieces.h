@@ -117,11 +117,10 @@ struct Step {
 struct Anim {
     int first, on;
 };
-// What the resting frame holds: pick-ups (`pt1`, `pt2`), a white diamond, or a clue flag it sets.
+// What the resting frame holds: pick-ups (`pt1`, `pt2`) or a white diamond (`diamond1`, `diamond2`).
 struct Reward {
-    std::string name;  // "pt2", "diamond1"
-    int item = 0;      // 0: a white diamond, whose taken flag is `diamond_flag`
-    std::string diamond_flag;
+    std::string name;
+    int item = 0;  // 0: a white diamond, whose taken flag is `name` + "_taken"
 };
 struct UseRow {
     std::string place_prefix;            // "main_m2.close", "MainOpener", "panel.4"

@@ -206,6 +206,30 @@ SpotRow spotRow(int k, SpotLooks looks, std::vector<std::string> closed_when) {
 
 // ---------------------------------------------------------------- the shared build
 
+namespace {
+std::string artAt(const std::map<int, std::string>& art, int frame) {
+    auto it = art.upper_bound(frame);
+    return it == art.begin() ? std::string{} : std::prev(it)->second;
+}
+std::string fadeName(const Anim& a) { return "fade" + std::to_string(a.first); }
+}  // namespace
+
+void addFade(Timeline& tl, const Anim& a, const std::string& to) {
+    const std::string from = artAt(tl.art, a.first);
+    if (from == to || to.empty() || a.on <= a.first) return;
+    for (auto it = tl.art.upper_bound(a.first); it != tl.art.end() && it->first < a.on;) it = tl.art.erase(it);
+    tl.art[a.first] = from;
+    tl.art[a.on] = to;
+    tl.placements.push_back(placeArt({.name = fadeName(a), .art = to, .first = a.first, .last = a.on - 1}));
+}
+
+void stepFade(Clip& c, const Anim& a, int frame) {
+    if (Clip* fade = c.child(fadeName(a))) {
+        fade->setInputEnabled(false);
+        fade->setAlpha(static_cast<double>(frame - a.first + 1) / (a.on - a.first + 1));
+    }
+}
+
 Timeline UseCloseUp::timelineOf(const UseRow& row) {
     Timeline tl{.frames = row.rest, .labels = row.labels, .art = row.art};
     tl.labels[row.rest] = "a3";
@@ -216,24 +240,10 @@ Timeline UseCloseUp::timelineOf(const UseRow& row) {
         else tl.placements.push_back(diamondAt(r.name, row.place_prefix + "." + r.name, row.rest));
     }
     // An animation shows its last picture fading in over its first, so the change plays out.
-    for (const Anim& a : row.anims) {
-        const std::string from = artAt(tl.art, a.first), to = artAt(tl.art, a.on);
-        if (from == to || to.empty() || a.on <= a.first) continue;
-        for (auto it = tl.art.upper_bound(a.first); it != tl.art.end() && it->first < a.on;) it = tl.art.erase(it);
-        tl.art[a.first] = from;
-        tl.art[a.on] = to;
-        tl.placements.push_back(placeArt({.name = fadeName(a), .art = to, .first = a.first, .last = a.on - 1}));
-    }
+    for (const Anim& a : row.anims) addFade(tl, a, artAt(tl.art, a.on));
     tl.placements.insert(tl.placements.end(), row.parts.begin(), row.parts.end());
     return tl;
 }
-
-std::string UseCloseUp::artAt(const std::map<int, std::string>& art, int frame) {
-    auto it = art.upper_bound(frame);
-    return it == art.begin() ? std::string{} : std::prev(it)->second;
-}
-
-std::string UseCloseUp::fadeName(const Anim& a) { return "fade" + std::to_string(a.first); }
 
 UseCloseUp::UseCloseUp(UseRow row) : Clip(timelineOf(row)), row_(std::move(row)) {
     // Scripts per frame: an animation's first frame locks input before its fade starts.
@@ -242,13 +252,7 @@ UseCloseUp::UseCloseUp(UseRow row) : Clip(timelineOf(row)), row_(std::move(row))
         scripts[a.first].push_back([this] {
             if (GameDocument* doc = game(*this)) doc->DisabledFunc();
         });
-        for (int f = a.first; f < a.on; ++f)
-            scripts[f].push_back([this, a, f] {
-                if (Clip* fade = child(fadeName(a))) {
-                    fade->setInputEnabled(false);
-                    fade->setAlpha(static_cast<double>(f - a.first + 1) / (a.on - a.first + 1));
-                }
-            });
+        for (int f = a.first; f < a.on; ++f) scripts[f].push_back([this, a, f] { stepFade(*this, a, f); });
         scripts[a.on].push_back([this] {
             if (GameDocument* doc = game(*this)) doc->EnabledFunc();
         });

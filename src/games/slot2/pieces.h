@@ -117,6 +117,12 @@ struct Step {
 struct Anim {
     int first, on;
 };
+// An animation that fades `to` in over the clip's own picture: the timeline shows the
+// picture it had on `a.first` until `a.on`, with `to` laid over it and growing opaque.
+void addFade(Timeline& tl, const Anim& a, const std::string& to);
+// The fade's opacity on `frame` (frames a.first to a.on - 1).
+void stepFade(Clip& c, const Anim& a, int frame);
+
 // What the resting frame holds: pick-ups (`pt1`, `pt2`) or a white diamond (`diamond1`, `diamond2`).
 struct Reward {
     std::string name;
@@ -142,8 +148,6 @@ public:
 
 private:
     static Timeline timelineOf(const UseRow& row);
-    static std::string artAt(const std::map<int, std::string>& art, int frame);
-    static std::string fadeName(const Anim& a);
     void atStep(const Step& s);
     void used(const Step& s);
     void atRest();

@@ -18,9 +18,15 @@ void enableInput(const Clip& c) {
     if (GameDocument* doc = game(c)) doc->EnabledFunc();
 }
 
-// Input off on `first`, on again (and the scene's zoom-out button free) on `on`.
+// Input off on `first`, the fade laid by addFade growing opaque meanwhile, input on again (and
+// the scene's zoom-out button free) on `on`.
 void animation(Clip& c, int first, int on) {
-    c.setFrameScript(first, [&c] { disableInput(c); });
+    const Anim a{first, on};
+    c.setFrameScript(first, [&c, a] {
+        disableInput(c);
+        stepFade(c, a, a.first);
+    });
+    for (int f = first + 1; f < on; ++f) c.setFrameScript(f, [&c, a, f] { stepFade(c, a, f); });
     c.setFrameScript(on, [&c] {
         enableInput(c);
         setViewDownInput(c, true);
@@ -71,7 +77,8 @@ private:
     static Timeline timelineOf(const CodeRow& row) {
         const std::string art = "slot2/close_" + row.key + "_";
         Timeline tl{.frames = row.rest, .labels = {{row.rest, "a3"}},
-                    .art = {{1, art + "closed"}, {2, art + "face"}, {3, art + "closed"}, {(3 + row.enable) / 2, art + "open"}}};
+                    .art = {{1, art + "closed"}, {2, art + "face"}, {3, art + "closed"}}};
+        addFade(tl, {3, row.enable}, art + "open");
         tl.placements.push_back(hotspotAt(row.opener, row.key + ".close." + row.opener, 1, 1));
         tl.placements.push_back(faceDownButton(2, 2));
         for (std::size_t i = 0; i < row.targets.size(); ++i) {
@@ -164,8 +171,7 @@ class ControlDesk : public Clip {
 public:
     ControlDesk() : Clip(timeline()) {
         setFrameScript(1, [this] { powerFrame(); });
-        setFrameScript(2, [this] { disableInput(*this); });
-        setFrameScript(8, [this] { enableInput(*this); });
+        animation(*this, 2, 8);
         setFrameScript(9, [this] { litFrame(); });
         for (const Board& b : kBoards) setFrameScript(b.frame, [this, &b] { boardFrame(b); });
         animation(*this, 13, 25);
@@ -182,8 +188,10 @@ private:
         const std::string art = "slot2/close_f1_m4_";
         Timeline tl{.frames = 26,
                     .labels = {{9, "a3"}, {10, "a4"}, {11, "a5"}, {12, "a6"}, {13, "a7"}, {26, "a8"}},
-                    .art = {{1, art + "dark"}, {5, art + "lit"}, {10, art + "board_d"}, {11, art + "board_m"},
-                            {12, art + "board_c"}, {13, art + "lit"}, {19, art + "open"}}};
+                    .art = {{1, art + "dark"}, {9, art + "lit"}, {10, art + "board_d"}, {11, art + "board_m"},
+                            {12, art + "board_c"}, {13, art + "lit"}}};
+        addFade(tl, {2, 8}, art + "lit");
+        addFade(tl, {13, 25}, art + "open");
         tl.placements.push_back(hotspotAt("mc1", "f1_m4.close.mc1", 1, 1));
         tl.placements.push_back(hotspotAt("mc2", "f1_m4.close.mc2", 9, 9));
         tl.placements.push_back(faceDownButton(10, 12));
@@ -271,11 +279,7 @@ public:
     ButtonBox() : Clip(timeline()) {
         setFrameScript(1, [this] { closedFrame(); });
         setFrameScript(2, [this] { faceFrame(); });
-        setFrameScript(3, [this] { disableInput(*this); });
-        setFrameScript(14, [this] {
-            enableInput(*this);
-            setViewDownInput(*this, true);
-        });
+        animation(*this, 3, 14);
         setFrameScript(15, [this] { stop(); });
     }
 
@@ -288,7 +292,8 @@ private:
     static Timeline timeline() {
         const std::string art = "slot2/close_f3_m3_";
         Timeline tl{.frames = 15, .labels = {{15, "a3"}},
-                    .art = {{1, art + "closed"}, {2, art + "face"}, {3, art + "closed"}, {9, art + "open"}}};
+                    .art = {{1, art + "closed"}, {2, art + "face"}, {3, art + "closed"}}};
+        addFade(tl, {3, 14}, art + "open");
         tl.placements.push_back(hotspotAt("mc1", "f3_m3.close.mc1", 1, 1));
         tl.placements.push_back(faceDownButton(2, 2));
         tl.placements.push_back(placeAt("m1", "f3_m3.face.m1", [] { return artClip("slot2/seq_round"); }, 2, 2, 150));
@@ -354,15 +359,15 @@ class SocketPlate : public Clip {
 public:
     SocketPlate() : Clip(timeline()) {
         setFrameScript(1, [this] { socketsFrame(); });
-        setFrameScript(2, [this] { disableInput(*this); });
-        setFrameScript(14, [this] { enableInput(*this); });
+        animation(*this, 2, 14);
         setFrameScript(15, [this] { stop(); });
     }
 
 private:
     static Timeline timeline() {
         const std::string art = "slot2/close_f2_m2_";
-        Timeline tl{.frames = 15, .labels = {{15, "a3"}}, .art = {{1, art + "closed"}, {8, art + "open"}}};
+        Timeline tl{.frames = 15, .labels = {{15, "a3"}}, .art = {{1, art + "closed"}}};
+        addFade(tl, {2, 14}, art + "open");
         tl.placements.push_back(hotspotAt("mc1", "f2_m2.close.mc1", 1, 1));
         tl.placements.push_back(placeAt("s1", "f2_m2.close.s1", socket, 1, 15, 56));
         tl.placements.push_back(placeAt("s2", "f2_m2.close.s2", socket, 1, 15, 56));

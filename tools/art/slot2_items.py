@@ -73,7 +73,7 @@ def item_6():  # cartridge fuse
     return [g([rect(20, 30, 40, 20, "#e8e2cc", stroke=EDGE, sw=2.5, rx=3),
                rect(8, 28, 14, 24, BRASS, stroke=BRASS_DK, sw=2.5, rx=3),
                rect(58, 28, 14, 24, BRASS, stroke=BRASS_DK, sw=2.5, rx=3),
-               path("M24 40 H56", stroke=RED, sw=3), text(40, 47, "10A", 9, EDGE, weight="bold")],
+               path("M24 40 H56", stroke=RED, sw=3), path("M24 46 H56", stroke=RED, sw=2)],
               "rotate(-20 40 40)")]
 
 

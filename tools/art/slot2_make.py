@@ -134,7 +134,7 @@ HOTSPOTS = [
             {"mc1": (80, 55, 140), "pt1": (50, 62, 70), "pt2": (112, 62, 70)}),
     Hotspot("f3", "F3Opener", O.wall_cupboard, (120, 150), (600, 150), 0.7, ["closed", "open"],
             {"mc1": (60, 75, 110), "pt2": (60, 70, 80)}),
-    Hotspot("f5", "F5UseSpot", O.token_machine, (150, 230), (680, 260), 0.7, ["idle", "dispensed"],
+    Hotspot("f5", "F5UseSpot", O.token_machine, (150, 230), (680, 230), 0.9, ["idle", "dispensed"],
             {"mc1": (75, 130, 70), "pt2": (75, 186, 80)}),
 ]
 # Items lying loose in a room: (scene, hotspot, item, x, y, width).
@@ -292,12 +292,14 @@ def place(name, x, y, scale):
 def spot_look(spot, state):
     w, h = spot.size
     s = spot.scale
+    O.DRAW_SCALE[0] = s
     return PEN.document([PEN.group(spot.draw(state), transform=tr(0, 0, s))], title="%s look %s" % (spot.key, state),
                         width=round(w * s + 0.49), height=round(h * s + 0.49))
 
 
 def close_up(spot, state):
     ox, oy, s = spot.close_fit()
+    O.DRAW_SCALE[0] = s
     defs, body = closeup_backdrop(spot.backdrop)
     body.append(PEN.group(spot.draw(state), transform=tr(ox, oy, s)))
     return PEN.document(body, defs, "%s close-up %s" % (spot.key, state))
@@ -355,6 +357,7 @@ def write_spots():
 def projector_on():
     spot = next(s for s in SPOTS if s.key == "f1_m5")
     ox, oy, s = 120, 300, 1.3
+    O.DRAW_SCALE[0] = s
     defs, body = closeup_backdrop("floor")
     body.append(PEN.group(spot.draw("on"), transform=tr(ox, oy - 60, s)))
     body.append(PEN.group(O.projection(), transform=tr(470, 90, 1.15)))
@@ -368,6 +371,7 @@ def exit_look(state, step):
     spot = next(s for s in SPOTS if s.key == "f1_m3")
     w, h = spot.size
     s = spot.scale
+    O.DRAW_SCALE[0] = s
     body = [PEN.group(spot.draw(state), transform=tr(0, 0, s))]
     if step == 3:
         body.append(rect(0, 0, w * s, h * s, "#ffffff", fill_opacity="0.25"))
@@ -377,6 +381,7 @@ def exit_look(state, step):
 def write_hotspots():
     for hs in HOTSPOTS:
         w, h = hs.size
+        O.DRAW_SCALE[0] = hs.scale
         for state in hs.states:
             write_file(OUT, "hotspot_%s_%s.svg" % (hs.name, state),
                        PEN.document([PEN.group(hs.draw(state), transform=tr(0, 0, hs.scale))],

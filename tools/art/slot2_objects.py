@@ -10,6 +10,15 @@ P = PAL
 GLOW = "#fff1a8"
 
 
+# The scale the object is being drawn at (set by the writer): a word that would be smaller than
+# 18 units on the stage at that scale is left out, as it could not be read there.
+DRAW_SCALE = [1.0]
+
+
+def label(x, y, s, size, fill, **kw):
+    return [text(x, y, s, size, fill, **kw)] if size * DRAW_SCALE[0] >= 18 else []
+
+
 def g(items, transform=None, **kw):
     return PEN.group(items, transform=transform, **kw)
 
@@ -159,7 +168,7 @@ def exit_door(state):  # 220 x 330: the way out, a heavy iron door with a big ke
                 rect(30, 30, 160, 120, P["iron_lt"], stroke=EDGE, sw=2), rect(30, 170, 160, 140, P["iron_lt"], stroke=EDGE, sw=2),
                 rect(150, 150, 44, 70, BRASS, stroke=BRASS_DK, sw=2.5, rx=5),
                 circle(172, 174, 8, EDGE), poly([(168, 178), (176, 178), (180, 204), (164, 204)], EDGE),
-                text(110, 110, "EXIT", 30, "#f4ead2", weight="bold", stroke=EDGE, sw=3, box=(30, 30, 160, 120))]
+                *label(110, 110, "EXIT", 30, "#f4ead2", weight="bold", stroke=EDGE, sw=3, box=(30, 30, 160, 120))]
         out += sum((bolt(24 + (i % 2) * 172, 24 + (i // 2) * 282) for i in range(4)), [])
     return out
 
@@ -173,7 +182,7 @@ def control_panel(state):  # 240 x 200: a control desk with a battery slot and a
     out += [rect(30, 80, 60, 40, "#161c1e", stroke=EDGE, sw=2, rx=3)]
     if state != "dark":
         out += [g(ITEMS[12][1](), transform="translate(40 72) scale(0.55) rotate(90 40 40)")]
-    out += [text(60, 138, "POWER", 16, "#e8e0c8", weight="bold", box=(10, 122, 100, 26))]
+    out += label(60, 138, "POWER", 16, "#e8e0c8", weight="bold", box=(10, 122, 100, 26))
     if state == "open":
         out += [rect(120, 80, 96, 96, "#121618", stroke=EDGE, sw=2)]
     else:
@@ -269,7 +278,7 @@ def dark_niche(state):  # 180 x 160: a deep niche in the brick; lit, it shows th
     out = [rect(6, 6, 168, 148, P["brick"], stroke=EDGE, sw=3, rx=4), rect(22, 22, 136, 116, "#0c0c10", stroke=EDGE, sw=2, rx=40)]
     if state == "lit":
         out += [ellipse(90, 80, 66, 56, GLOW, fill_opacity="0.9"),
-                text(90, 98, "4 1 3", 46, P["teal_dk"], weight="bold", family="DejaVu Serif", box=(22, 22, 136, 116))]
+                *label(90, 98, "4 1 3", 46, P["teal_dk"], weight="bold", family="DejaVu Serif", box=(22, 22, 136, 116))]
     return out
 
 
@@ -283,7 +292,7 @@ def machine(state):  # 240 x 200: a small press with an empty axle and two pulle
     if state == "running":
         out += [path("M152 70 L158 120 M188 70 L182 120", stroke="#2a2a2a", sw=6),
                 rect(30, 140, 180, 40, "#3a2a1a", stroke=EDGE, sw=2)]
-    out += [text(120, 30, "PRESS", 18, "#e8e0c8", weight="bold", box=(20, 8, 200, 30))]
+    out += label(120, 30, "PRESS", 18, "#e8e0c8", weight="bold", box=(20, 8, 200, 30))
     return out
 
 
@@ -348,8 +357,8 @@ def plant_pot(state):  # 160 x 180: a big pot of soil with a dead plant
 def token_machine(state):  # 150 x 230: F5UseSpot, a coin-in-the-slot ticket machine
     out = shadow(150, 230) + [rect(10, 10, 130, 214, RED, stroke=EDGE, sw=3, rx=12),
                                rect(24, 26, 102, 70, "#f4ead2", stroke=EDGE, sw=2, rx=6),
-                               text(75, 56, "TICKETS", 17, RED_DK, weight="bold", box=(24, 26, 102, 70)),
-                               text(75, 82, "1 token", 16, EDGE, box=(24, 26, 102, 70)),
+                               *label(75, 56, "TICKETS", 20, RED_DK, weight="bold", box=(24, 26, 102, 70)),
+                               *label(75, 84, "1 token", 20, EDGE, box=(24, 26, 102, 70)),
                                rect(60, 110, 30, 40, BRASS, stroke=BRASS_DK, sw=2, rx=4), rect(72, 116, 6, 28, EDGE),
                                rect(34, 170, 82, 34, "#2a1010", stroke=EDGE, sw=2, rx=4)]
     if state == "dispensed":

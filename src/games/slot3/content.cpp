@@ -224,7 +224,8 @@ SceneRow pottingScene() {
 SceneRow gardenScene() {
     SceneRow s{.label = "f2", .right = "", .left = "f1"};
     SpotTimeline slots = lockSpot("f2_m1", 13, &MyVar2::icon3_hitted, iconSlots(), {},
-                                  {.item = 3, .flag = &MyVar2::key_taken1, .then = [](Clip& p) {
+                                  // The countdown stops before the key is given, so the record it saves says so.
+                                  {.item = 3, .flag = &MyVar2::key_taken1, .before = [](Clip& p) {
                                        if (auto* doc = dynamic_cast<VORLEN2*>(game(p))) doc->stopCountdown();
                                    }});
     for (const char* mark : {"b1", "b2", "b3"})

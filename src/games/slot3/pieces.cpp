@@ -106,6 +106,7 @@ void PickUp::take() {
     setVisible(false);
     handCursor = false;
     off(EventType::Press, *this, "take");
+    if (row_.before) row_.before(*this);
     if (row_.counting) {
         auto* v = dynamic_cast<VORLEN2*>(doc);
         const bool first_held = MyVar2::IconCount <= 0;

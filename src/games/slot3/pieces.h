@@ -41,12 +41,13 @@ void disarm(Clip& c, const Clip& owner, const std::string& method);
 // A pick-up of item `item` drawn in its box: shown until `flag` is set; a
 // press sets it (and TopCount 0 unless `keeps_zoom`), hides it and gives the
 // item. Counting pick-ups (the icons) raise IconCount instead and fly in only
-// the first icon held. `then` runs after.
+// the first icon held. `before` runs just before the item is given, `then` after.
 struct PickUpRow {
     int item = 0;
     bool* flag = nullptr;
     bool counting = false;
     bool keeps_zoom = false;
+    std::function<void(Clip&)> before;  // runs before the item is given (and the record saved)
     std::function<void(Clip&)> then;
 };
 class PickUp : public Clip {

@@ -71,6 +71,9 @@ void VORLEN2::stopCountdown() {
 }
 
 void VORLEN2::firstSceneHooks() {
+    // A game resumed after the final key was taken: the resume started the countdown again
+    // before the record said it was over.
+    if (MyVar2::key_taken1) stopCountdown();
     icon_text();
     icon_hitted_text();
     if (anyEggPlaced()) StarVis();

@@ -88,9 +88,10 @@ struct RealWindow : ::testing::Test {
             XSync(x, False);
         } while (std::chrono::steady_clock::now() < end);
     }
-    // Pumps until the condition holds or two seconds have passed.
+    // Pumps until the condition holds or ten seconds have passed (a busy
+    // machine may be slow to answer, but the answer must come).
     bool pumpUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;
             win().waitAndDispatch(10);

@@ -58,7 +58,12 @@ int Ads::clocksRunning(ShellClock kind) const {
                                           [this](TimerHandle h) { return runtime()->scheduler.pending(h); }));
 }
 
-void Ads::startCountdown() { startClock(ShellClock::Countdown); }
+void Ads::startCountdown() {
+    // A game may stop its countdown for good before it ends (the garden
+    // house's final key): no resume starts it again, and its score goes on.
+    if (currentSWF && currentSWF->gameStatus) cancelClock(ShellClock::Countdown);
+    else startClock(ShellClock::Countdown);
+}
 void Ads::startScoreClock() { startClock(ShellClock::Score); }
 
 void Ads::startClocks() {

@@ -96,6 +96,7 @@ void Ads::loadbtn_fun() {
     startCountdown();
     MyVar::monopen = true;
     doc->loadFun();
+    if (doc->gameStatus) cancelClock(ShellClock::Countdown);  // the record says it was stopped for good
     doc->GoFun();
     // gid now holds the handle of an earlier run, which names no timer; the
     // score clock of this run is still cancelled before the new one starts.

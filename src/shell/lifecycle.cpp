@@ -92,7 +92,9 @@ void Ads::onResume() {
 
 void Ads::resumeGame() {
     GameDocument* doc = currentSWF;
-    if (!doc || !doc->gametimeStart || doc->gameStatus || doc->atFinalPage()) return;
+    // An ended game has gametimeStart cleared; a game that only stopped its
+    // countdown (gameStatus) still gets its music and score clock back.
+    if (!doc || !doc->gametimeStart || doc->atFinalPage()) return;
     // Pauses that silence the game: the background, the network, the hint flow.
     if (doc->timedeactive || MyVar::monVal || MyVar::Hint_clicked) return;
     // Every path here stopped all sound first; the music restarts from its start.

@@ -30,6 +30,12 @@ public:
     int interstitials = 0;
 };
 
+// A pause of a game in progress followed by its resume.
+struct ResumeStep {
+    const char* what;
+    std::function<void()> act;
+};
+
 class LifecycleTest : public ShellTest {
 protected:
     LifecycleTest() { rt.services.ads = &ads; }
@@ -59,8 +65,23 @@ protected:
         rt.disposeRetired();
     }
 
+    std::vector<ResumeStep> everyResume();
+
     CountingAds ads;
 };
+
+std::vector<ResumeStep> LifecycleTest::everyResume() {
+    return {
+        {"background and back", [&] { raise(AppEvent::Deactivate); raise(AppEvent::Activate); }},
+        {"network lost and back", [&] { network.setOnline(false); wait(10); network.setOnline(true); }},
+        {"network back twice", [&] { network.setOnline(false); wait(10); network.setOnline(true);
+                                      network.setInterfaces({{"test0", true}, {"wlan0", true}}); }},
+        {"network lost in the background", [&] { raise(AppEvent::Deactivate); network.setOnline(false); wait(10);
+                                                   network.setOnline(true); raise(AppEvent::Activate); }},
+        {"sound panel music off and on", [&] { shell->muteFun(); wait(100); shell->musicToggled();
+                                                shell->musicToggled(); shell->soundPanelClosed(); wait(100); }},
+    };
+}
 
 TEST_F(LifecycleTest, DeactivationAndKeyPressesWriteTheRecordOnlyOnceASceneIsSetUp) {
     struct Case {
@@ -124,26 +145,33 @@ TEST_F(LifecycleTest, DeactivationSilencesTheGameAndActivationBringsMusicAndCloc
 TEST_F(LifecycleTest, MusicNeverPlaysTwiceOverThroughAnyResume) {
     ASSERT_TRUE(playing(3, 1));
     game()->BgonFun();
-    struct Step {
-        const char* what;
-        std::function<void()> act;
-    };
-    const Step steps[] = {
-        {"background and back", [&] { raise(AppEvent::Deactivate); raise(AppEvent::Activate); }},
-        {"network lost and back", [&] { network.setOnline(false); wait(10); network.setOnline(true); }},
-        {"network back twice", [&] { network.setOnline(false); wait(10); network.setOnline(true);
-                                      network.setInterfaces({{"test0", true}, {"wlan0", true}}); }},
-        {"network lost in the background", [&] { raise(AppEvent::Deactivate); network.setOnline(false); wait(10);
-                                                   network.setOnline(true); raise(AppEvent::Activate); }},
-        {"sound panel music off and on", [&] { shell->muteFun(); wait(100); shell->musicToggled();
-                                                shell->musicToggled(); shell->soundPanelClosed(); wait(100); }},
-    };
-    for (const Step& s : steps) {
+    for (const ResumeStep& s : everyResume()) {
         s.act();
         rt.disposeRetired();
         EXPECT_EQ(musicPlaying(), 1) << s.what;
         EXPECT_EQ(running(ShellClock::Countdown), 1) << s.what;
         EXPECT_EQ(running(ShellClock::Score), 1) << s.what;
+    }
+}
+
+// A game can stop its countdown for good before it ends (the garden house's
+// final key): every resume brings its music and score clock back all the
+// same, and never the countdown.
+TEST_F(LifecycleTest, ACountdownStoppedForGoodStaysStoppedWhileMusicAndScoreComeBack) {
+    ASSERT_TRUE(playing(3, 1));
+    game()->BgonFun();
+    rt.scheduler.cancel(game()->tInt);
+    game()->gameStatus = true;
+    for (const ResumeStep& s : everyResume()) {
+        const double score = game()->score, count = game()->timeCnt;
+        s.act();
+        rt.disposeRetired();
+        EXPECT_EQ(musicPlaying(), 1) << s.what;
+        EXPECT_EQ(running(ShellClock::Countdown), 0) << s.what;
+        EXPECT_EQ(running(ShellClock::Score), 1) << s.what;
+        wait(1000);
+        EXPECT_GT(game()->score, score) << s.what;
+        EXPECT_EQ(game()->timeCnt, count) << s.what;
     }
 }
 

@@ -55,11 +55,16 @@ end_window_test() {
 fail() {
   local f
   echo "FAILED: $*"
-  for f in "$window_work"/log*.txt "$window_work"/stderr.txt "$window_work"/xvfb.log; do
+  for f in "$window_work"/log*.txt "$window_work"/stderr.txt; do
     [ -s "$f" ] || continue
     echo "--- ${f#"$window_work"/}"
     tail -20 "$f"
   done
+  # Without the server's notes on the display numbers it found taken.
+  if grep -qv "SocketCreateListener() failed\|server already running" "$window_work/xvfb.log" 2>/dev/null; then
+    echo "--- xvfb.log"
+    grep -v "SocketCreateListener() failed\|server already running" "$window_work/xvfb.log" | tail -20
+  fi
   exit 1
 }
 

@@ -20,7 +20,7 @@ namespace {
 using testing::collectArt;
 
 TEST(Slot1Content, EveryPictureExistsAndEveryPartHasItsPlace) {
-    const int unknown_before = slot1::unknownArtPlaces();
+    ::testing::internal::CaptureStderr();
     const GameContent content = slot1Content();
     std::set<std::string> art;
     int spots = 0;
@@ -36,7 +36,7 @@ TEST(Slot1Content, EveryPictureExistsAndEveryPartHasItsPlace) {
     for (const ItemRow& item : content.items)
         if (!item.art.empty()) art.insert(item.art);
     for (const Placement& part : content.panel.parts) collectArt(*part.make(), art);
-    EXPECT_EQ(slot1::unknownArtPlaces(), unknown_before) << "a part names a place the art does not have";
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "a part names a place the art does not have";
     const std::filesystem::path root = findAssetsRoot();
     int missing = 0;
     for (const std::string& id : art) {

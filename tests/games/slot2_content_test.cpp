@@ -32,7 +32,7 @@ std::string readAsset(const std::string& id) {
 }
 
 TEST(Slot2Content, EveryPictureExistsAndEveryPartHasItsPlace) {
-    const int unknown_before = slot2::unknownArtPlaces();
+    ::testing::internal::CaptureStderr();
     const GameContent content = slot2Content();
     std::set<std::string> art;
     std::vector<int> spots;
@@ -47,7 +47,7 @@ TEST(Slot2Content, EveryPictureExistsAndEveryPartHasItsPlace) {
     EXPECT_EQ(spots, (std::vector<int>{3, 5, 3, 3, 3, 2}));
     for (const ItemRow& item : content.items) art.insert(item.art);
     for (const Placement& part : content.panel.parts) collectArt(*part.make(), art);
-    EXPECT_EQ(slot2::unknownArtPlaces(), unknown_before) << "a part names a place the art does not have";
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "a part names a place the art does not have";
     const std::filesystem::path root = findAssetsRoot();
     for (const std::string& id : art) {
         if (id.rfind("slot2/", 0) != 0 && id.rfind("framework/", 0) != 0) continue;

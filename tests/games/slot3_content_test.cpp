@@ -20,7 +20,7 @@ namespace {
 using testing::collectArt;
 
 TEST(Slot3Content, EveryPictureExistsAndEveryPartHasItsBox) {
-    const int unknown_before = slot3::unknownBoxes();
+    ::testing::internal::CaptureStderr();
     const GameContent content = slot3Content();
     std::set<std::string> art;
     for (const SceneRow& scene : content.scenes) {
@@ -38,7 +38,7 @@ TEST(Slot3Content, EveryPictureExistsAndEveryPartHasItsBox) {
     for (const std::string& a : content.panel.art)
         if (!a.empty()) art.insert(a);
     for (const Placement& part : content.panel.parts) collectArt(*part.make(), art);
-    EXPECT_EQ(slot3::unknownBoxes(), unknown_before) << "a part names a box the layout does not have";
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "a part names a box the layout does not have";
     const std::filesystem::path root = findAssetsRoot();
     for (const std::string& id : art)
         if (!std::filesystem::exists(root / (id + ".svg"))) ADD_FAILURE() << "art " << id << " is not in " << root;

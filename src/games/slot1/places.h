@@ -1,17 +1,16 @@
 #pragma once
 // Where the study's art puts each part of a close-up or look, by the key the
-// art script gives it ("f1_m1.close.mc6"): the part's top-left and the scale
-// of an 80-unit picture there.
+// art script gives it ("f1_m1.close.mc6"): the part's top-left and the scale of an 80-unit picture there.
 #include <string_view>
+
+#include "framework/art_places.h"
+#include "games/slot1/art_places.h"
 
 namespace et::slot1 {
 
-struct ArtPlace {
-    double x = 0, y = 0, scale = 1;
-};
 // A key the art does not know is logged and answers the origin at scale 1.
-ArtPlace artPlace(std::string_view key);
-// How many look-ups named a key the art does not know, since the program started.
-int unknownArtPlaces();
+inline ArtPlace artPlace(std::string_view key) {
+    return artPlaceIn(std::span<const slot1_art::Place>(slot1_art::kPlaces), key, "slot1");
+}
 
 }  // namespace et::slot1

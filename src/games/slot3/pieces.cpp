@@ -1,8 +1,7 @@
 #include "games/slot3/pieces.h"
 
-#include <cstdio>
-
 #include "framework/art_clip.h"
+#include "framework/art_places.h"
 #include "framework/game_document.h"
 #include "framework/shell_host.h"
 #include "games/slot3/art_places.h"
@@ -16,17 +15,10 @@ GameDocument* game(const Clip& c) {
     return shell ? shell->hostedGame() : nullptr;
 }
 
-namespace {
-int unknown_boxes = 0;
-}
-
-int unknownBoxes() { return unknown_boxes; }
-
 Rect box(const std::string& key) {
-    for (const slot3_art::Box& b : slot3_art::kBoxes)
-        if (key == b.key) return Rect{b.x, b.y, b.w, b.h};
-    ++unknown_boxes;
-    std::fprintf(stderr, "slot3: no layout box named %s\n", key.c_str());
+    if (const slot3_art::Box* b = findArtRow(std::span<const slot3_art::Box>(slot3_art::kBoxes), key))
+        return Rect{b->x, b->y, b->w, b->h};
+    logUnknownArtKey("slot3", "layout box", key);
     return Rect{};
 }
 

@@ -22,7 +22,6 @@ GameDocument* game(const Clip& c);
 // A box of the art's layout ("main_m2.m1"); a key the layout does not know is
 // logged and answers an empty box at the origin.
 Rect box(const std::string& key);
-int unknownBoxes();
 std::string pic(const std::string& name);  // "slot3/<name>"
 std::string itemArt(int n);
 

@@ -1,18 +1,13 @@
 #include "test_game.h"
 
 #include "framework/art_clip.h"
+#include "framework/game_flags.h"
 #include "framework/scene_view.h"
-#include "framework/shell_host.h"
 #include "platform/runtime.h"
 
 namespace et {
 
 namespace {
-
-GameDocument* hostedGame(const Clip& c) {
-    ShellHost* shell = shellOf(c);
-    return shell ? shell->hostedGame() : nullptr;
-}
 
 bool stateFlag(GameDocument& doc, const std::string& name) { return doc.flag(name); }
 void setState(GameDocument& doc, const std::string& name, nlohmann::json v) { doc.layout().state.fields->set(name, v); }

@@ -57,7 +57,7 @@ void curioPans(Clip& cl) {
     if (!mc) return;
     makeButton(*mc);
     mc->on(EventType::Tap, cl, "weigh", [&cl](const Event&) {
-        GameDocument* doc = game(cl);
+        GameDocument* doc = hostedGame(cl);
         if (!doc) return;
         for (const auto& [item, flag, mark] : {std::tuple{16, "obj16_hit", "s1"}, std::tuple{17, "obj17_hit", "s2"}})
             if (doc->isSelected(item) && !flagSet(cl, flag)) {
@@ -199,7 +199,7 @@ PuzzleRow f3m1() {
             .targets = {8, 6}, .prerequisite = "obj32_hit", .flag = "Click3", .anim_end = 19, .rewards = {31},
             .art = {{1, "closed"}, {2, "face"}, {3, "closed"}, {8, "opening"}, {14, "open"}},
             .at_solution = [](Clip& c) {
-                if (GameDocument* doc = game(c)) doc->PanelSpliceFun1(37);  // the medallion stays in the lock
+                if (GameDocument* doc = hostedGame(c)) doc->PanelSpliceFun1(37);  // the medallion stays in the lock
             }};
 }
 
@@ -214,10 +214,10 @@ PuzzleRow f3m5() {
             .prerequisite = "obj27_hit", .flag = "solve5", .anim_end = 32,
             .art = {{1, "closed"}, {2, "face"}, {3, "solved"}},
             .at_solution = [](Clip& c) {
-                if (GameDocument* doc = game(c)) doc->PanelSpliceFun(19);  // the diary has done its work
+                if (GameDocument* doc = hostedGame(c)) doc->PanelSpliceFun(19);  // the diary has done its work
             },
             .at_open = [](Clip& c) {
-                if (GameDocument* doc = game(c)) doc->PanelSpliceFun1(19);
+                if (GameDocument* doc = hostedGame(c)) doc->PanelSpliceFun1(19);
             },
             // The keypad's end starts the escape on its spot.
             .at_end = [](Clip& c) {
@@ -261,11 +261,11 @@ std::unique_ptr<SpotClip> doorSpot() {
         raw->stop();
         // Only as the room's look: a game resumed zoomed into the keypad first shows its
         // close-up, and the door opens once the player zooms out (input stays on till then).
-        GameDocument* doc = game(*raw);
+        GameDocument* doc = hostedGame(*raw);
         if (flagSet(*raw, "solve5") && doc && doc->TopCount() != 5) raw->gotoAndPlay(3);
     });
     raw->setFrameScript(3, [raw] {
-        GameDocument* doc = game(*raw);
+        GameDocument* doc = hostedGame(*raw);
         if (!doc) return;
         doc->DisabledFunc();
         Clip* group = raw->parent();
@@ -276,7 +276,7 @@ std::unique_ptr<SpotClip> doorSpot() {
     });
     raw->setFrameScript(73, [raw] {
         raw->stop();
-        GameDocument* doc = game(*raw);
+        GameDocument* doc = hostedGame(*raw);
         if (!doc) return;
         doc->EnabledFunc();
         doc->allremovedfuns();

@@ -5,35 +5,13 @@
 #include "framework/art_clip.h"
 #include "framework/game_document.h"
 #include "framework/inventory_bar.h"
-#include "framework/shell_host.h"
 #include "games/slot1/places.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 
 namespace et::slot1 {
 
-GameDocument* game(const Clip& c) {
-    ShellHost* shell = shellOf(c);
-    return shell ? shell->hostedGame() : nullptr;
-}
-
-bool flagSet(const Clip& c, const std::string& name) {
-    GameDocument* doc = game(c);
-    return doc && doc->flag(name);
-}
-
-void setFlag(const Clip& c, const std::string& name) {
-    if (GameDocument* doc = game(c)) doc->layout().state.fields->set(name, true);
-}
-
-bool allSet(const Clip& c, const std::vector<std::string>& names) {
-    for (const std::string& n : names)
-        if (!flagSet(c, n)) return false;
-    return true;
-}
-
 std::string itemArt(int n) { return "slot1/item_" + std::to_string(n); }
-std::string takenFlag(int item) { return "obj" + std::to_string(item) + "_taken"; }
 
 Placement placeAt(std::string name, const std::string& key, std::function<std::unique_ptr<Clip>()> make, int first,
                   int last, double art_w) {
@@ -60,7 +38,7 @@ Placement hotspotAt(std::string name, const std::string& key, int first, int las
 }
 
 void useUp(const Clip& place, int item, const std::string& flag) {
-    GameDocument* doc = game(place);
+    GameDocument* doc = hostedGame(place);
     if (!doc) return;
     setFlag(place, flag);
     if (Clip* c = doc->itemClip(item)) c->setAlpha(0);
@@ -73,10 +51,10 @@ std::unique_ptr<Clip> partAnimation(Timeline tl, int input_on) {
     Clip* raw = c.get();
     raw->setFrameScript(1, [raw] { raw->stop(); });
     raw->setFrameScript(2, [raw] {
-        if (GameDocument* doc = game(*raw)) doc->DisabledFunc();
+        if (GameDocument* doc = hostedGame(*raw)) doc->DisabledFunc();
     });
     const auto on = [raw] {
-        if (GameDocument* doc = game(*raw)) doc->EnabledFunc();
+        if (GameDocument* doc = hostedGame(*raw)) doc->EnabledFunc();
     };
     if (input_on == last) {
         raw->setFrameScript(last, [raw, on] {
@@ -116,7 +94,7 @@ void PickUp::refresh() {
 }
 
 void PickUp::take() {
-    GameDocument* doc = game(*this);
+    GameDocument* doc = hostedGame(*this);
     if (!doc || flagSet(*this, takenFlag(item_))) return;
     setFlag(*this, takenFlag(item_));
     doc->eff(*this);
@@ -231,10 +209,10 @@ StagedCloseUp::StagedCloseUp(StagedRow row) : Clip(timelineOf(row)), row_(std::m
     for (const Rest& r : row_.rests) {
         if (r.anim_first) {
             scripts[r.anim_first].push_back([this] {
-                if (GameDocument* doc = game(*this)) doc->DisabledFunc();
+                if (GameDocument* doc = hostedGame(*this)) doc->DisabledFunc();
             });
             scripts[r.anim_last].push_back([this, r] {
-                GameDocument* doc = game(*this);
+                GameDocument* doc = hostedGame(*this);
                 if (!doc) return;
                 doc->EnabledFunc();
                 if (r.opaque_again && r.item)
@@ -285,7 +263,7 @@ void StagedCloseUp::atRest(const Rest& r) {
 }
 
 void StagedCloseUp::rewardTaken(PickUp& p) {
-    GameDocument* doc = game(*this);
+    GameDocument* doc = hostedGame(*this);
     if (!doc || !flagSet(*this, takenFlag(p.item()))) return;
     if (row_.examined) {
         doc->PanelSpliceFun1(row_.examined);
@@ -302,7 +280,7 @@ void StagedCloseUp::rewardTaken(PickUp& p) {
 }
 
 void StagedCloseUp::used(const Rest& r) {
-    GameDocument* doc = game(*this);
+    GameDocument* doc = hostedGame(*this);
     if (!doc || flagSet(*this, r.flag)) return;
     Clip* hot = child(r.hotspot);
     if (r.item) {

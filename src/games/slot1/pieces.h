@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/game_content.h"
+#include "framework/game_flags.h"
 #include "framework/scene_view.h"
 #include "platform/clip.h"
 
@@ -16,12 +17,6 @@ namespace et {
 class GameDocument;
 
 namespace slot1 {
-
-// The hosted game document, from any clip of this game.
-GameDocument* game(const Clip& c);
-bool flagSet(const Clip& c, const std::string& name);
-void setFlag(const Clip& c, const std::string& name);
-bool allSet(const Clip& c, const std::vector<std::string>& names);
 
 // A part placed where the art's table puts it ("f1_m1.close.mc6"), its picture
 // `art_w` wide in the art's units.
@@ -51,7 +46,6 @@ private:
     int item_;
     std::function<void(PickUp&)> then_;
 };
-std::string takenFlag(int item);
 // A pick-up of a close-up frame (or a loose item): a PickUp at the art's place.
 Placement pickUp(int item, const std::string& place_prefix, int frame = 1,
                  std::function<void(PickUp&)> then = {});

@@ -36,11 +36,11 @@ public:
         setFrameScript(1, [this] { closedFrame(); });
         setFrameScript(2, [this] { faceFrame(); });
         setFrameScript(3, [this] {
-            if (GameDocument* doc = game(*this)) doc->DisabledFunc();
+            if (GameDocument* doc = hostedGame(*this)) doc->DisabledFunc();
             if (row_.at_open) row_.at_open(*this);
         });
         setFrameScript(row_.anim_end, [this] {
-            if (GameDocument* doc = game(*this)) doc->EnabledFunc();
+            if (GameDocument* doc = hostedGame(*this)) doc->EnabledFunc();
             if (row_.kind != PuzzleKind::Sequence) setViewDownInput(*this, true);
             if (row_.at_end) row_.at_end(*this);
         });
@@ -208,12 +208,12 @@ private:
         solve(tiles, "find", true);
     }
     void missed() {
-        GameDocument* doc = game(*this);
+        GameDocument* doc = hostedGame(*this);
         if (!doc) return;
         doc->DisabledFunc();
         if (Clip* x = child("xmark")) x->gotoAndStop(2);
         after(kMissMs, [this] {
-            if (GameDocument* d = game(*this)) d->EnabledFunc();
+            if (GameDocument* d = hostedGame(*this)) d->EnabledFunc();
             if (Clip* x = child("xmark")) x->gotoAndStop(1);
         });
     }
@@ -228,7 +228,7 @@ private:
         }
         if (row_.at_solution) row_.at_solution(*this);
         if (input_off)
-            if (GameDocument* doc = game(*this)) doc->DisabledFunc();
+            if (GameDocument* doc = hostedGame(*this)) doc->DisabledFunc();
         after(kSolvedWaitMs, [this] {
             if (row_.kind != PuzzleKind::Pairs) setViewDownInput(*this, true);
             gotoAndPlay(3);
@@ -246,10 +246,10 @@ public:
     MantelClock() : Clip(timeline()) {
         setFrameScript(1, [this] { restFrame(); });
         setFrameScript(2, [this] {
-            if (GameDocument* doc = game(*this)) doc->DisabledFunc();
+            if (GameDocument* doc = hostedGame(*this)) doc->DisabledFunc();
         });
         setFrameScript(25, [this] {
-            if (GameDocument* doc = game(*this)) doc->EnabledFunc();
+            if (GameDocument* doc = hostedGame(*this)) doc->EnabledFunc();
         });
         setFrameScript(26, [this] { stop(); });
     }
@@ -287,7 +287,7 @@ private:
         if (bb && flagSet(*this, "obj2_hit")) bb->gotoAndStop("l");
     }
     void placed() {
-        GameDocument* doc = game(*this);
+        GameDocument* doc = hostedGame(*this);
         if (!doc) return;
         if (doc->isSelected(35) && !flagSet(*this, "obj1_hit")) use(35, "obj1_hit", "ss");
         else if (doc->isSelected(9) && !flagSet(*this, "obj2_hit")) use(9, "obj2_hit", "bb");
@@ -335,7 +335,7 @@ private:
         }
     }
     void fit() {
-        GameDocument* doc = game(*this);
+        GameDocument* doc = hostedGame(*this);
         if (!doc) return;
         if (doc->isSelected(13)) place(13, "done1_hit", "s1");
         else if (doc->isSelected(14)) place(14, "done2_hit", "s2");
@@ -343,7 +343,7 @@ private:
             setFlag(*this, "obj32_hit");
             doc->DisabledFunc();
             after(kSolvedWaitMs, [this] {
-                if (GameDocument* d = game(*this)) d->EnabledFunc();
+                if (GameDocument* d = hostedGame(*this)) d->EnabledFunc();
                 gotoAndStop(2);
             });
         }

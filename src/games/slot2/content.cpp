@@ -232,7 +232,7 @@ std::unique_ptr<Clip> panelCloseButton() {
         raw->stop();
         makeButton(*raw);
         raw->on(EventType::Tap, *raw, "close_panel", [raw](const Event&) {
-            GameDocument* doc = game(*raw);
+            GameDocument* doc = hostedGame(*raw);
             if (!doc) return;
             doc->panMdFun();
             doc->DragClip = false;

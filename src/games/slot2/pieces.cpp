@@ -5,29 +5,13 @@
 #include "framework/art_clip.h"
 #include "framework/game_document.h"
 #include "framework/inventory_bar.h"
-#include "framework/shell_host.h"
 #include "games/slot2/myvar1.h"
 #include "games/slot2/places.h"
 #include "games/slot2/vorlen1.h"
 
 namespace et::slot2 {
 
-GameDocument* game(const Clip& c) {
-    ShellHost* shell = shellOf(c);
-    return shell ? shell->hostedGame() : nullptr;
-}
-
-bool flagSet(const Clip& c, const std::string& name) {
-    GameDocument* doc = game(c);
-    return doc && doc->flag(name);
-}
-
-void setFlag(const Clip& c, const std::string& name) {
-    if (GameDocument* doc = game(c)) doc->layout().state.fields->set(name, true);
-}
-
 std::string itemArt(int n) { return "slot2/item_" + std::to_string(n); }
-std::string takenFlag(int item) { return "obj" + std::to_string(item) + "_taken"; }
 
 Placement placeAt(std::string name, const std::string& key, std::function<std::unique_ptr<Clip>()> make, int first,
                   int last, double art_w) {
@@ -89,7 +73,7 @@ void PickUp::refresh() {
 }
 
 void PickUp::take() {
-    GameDocument* doc = game(*this);
+    GameDocument* doc = hostedGame(*this);
     if (!doc || flagSet(*this, takenFlag(item_))) return;
     setFlag(*this, takenFlag(item_));
     doc->eff(*this);
@@ -127,7 +111,7 @@ void Diamond::refresh() {
 }
 
 void Diamond::take() {
-    auto* doc = dynamic_cast<VORLEN1*>(game(*this));
+    auto* doc = dynamic_cast<VORLEN1*>(hostedGame(*this));
     if (!doc || flagSet(*this, flag_)) return;
     setFlag(*this, flag_);
     const bool first = MyVar1::WhiteCount <= 0;
@@ -250,11 +234,11 @@ UseCloseUp::UseCloseUp(UseRow row) : Clip(timelineOf(row)), row_(std::move(row))
     std::map<int, std::vector<std::function<void()>>> scripts;
     for (const Anim& a : row_.anims) {
         scripts[a.first].push_back([this] {
-            if (GameDocument* doc = game(*this)) doc->DisabledFunc();
+            if (GameDocument* doc = hostedGame(*this)) doc->DisabledFunc();
         });
         for (int f = a.first; f < a.on; ++f) scripts[f].push_back([this, a, f] { stepFade(*this, a, f); });
         scripts[a.on].push_back([this] {
-            if (GameDocument* doc = game(*this)) doc->EnabledFunc();
+            if (GameDocument* doc = hostedGame(*this)) doc->EnabledFunc();
         });
     }
     for (const Step& s : row_.steps) scripts[s.frame].push_back([this, s] { atStep(s); });
@@ -278,7 +262,7 @@ void UseCloseUp::atStep(const Step& s) {
 }
 
 void UseCloseUp::used(const Step& s) {
-    GameDocument* doc = game(*this);
+    GameDocument* doc = hostedGame(*this);
     if (!doc || flagSet(*this, s.flag)) return;
     if (s.item) {
         if (!doc->isSelected(s.item)) return;  // a wrong item, or none, is ignored
@@ -309,7 +293,7 @@ void UseCloseUp::atRest() {
 }
 
 void UseCloseUp::replaceExamined() {
-    GameDocument* doc = game(*this);
+    GameDocument* doc = hostedGame(*this);
     if (!doc) return;
     doc->PanelSpliceFun1(row_.examined);
     doc->DragClip = false;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/game_content.h"
+#include "framework/game_flags.h"
 #include "framework/scene_view.h"
 #include "platform/clip.h"
 
@@ -21,12 +22,7 @@ namespace slot2 {
 
 constexpr TimeMs kSolvedWaitMs = 300;  // a solved lock waits this long before it opens
 
-// The hosted game document, from any clip of this game.
-GameDocument* game(const Clip& c);
-bool flagSet(const Clip& c, const std::string& name);
-void setFlag(const Clip& c, const std::string& name);
 std::string itemArt(int n);
-std::string takenFlag(int item);
 
 // A part placed where the art's table puts it, its picture `art_w` wide in the art's units.
 Placement placeAt(std::string name, const std::string& key, std::function<std::unique_ptr<Clip>()> make,

@@ -12,10 +12,10 @@ namespace et::slot2 {
 namespace {
 
 void disableInput(const Clip& c) {
-    if (GameDocument* doc = game(c)) doc->DisabledFunc();
+    if (GameDocument* doc = hostedGame(c)) doc->DisabledFunc();
 }
 void enableInput(const Clip& c) {
-    if (GameDocument* doc = game(c)) doc->EnabledFunc();
+    if (GameDocument* doc = hostedGame(c)) doc->EnabledFunc();
 }
 
 // Input off on `first`, the fade laid by addFade growing opaque meanwhile, input on again (and
@@ -135,7 +135,7 @@ private:
             Clip* w = child(row_.clip_prefix + std::to_string(i + 1));
             if (!w || w->currentFrame() != row_.targets[i]) return;
         }
-        GameDocument* doc = game(*this);
+        GameDocument* doc = hostedGame(*this);
         if (!doc || !flagSet(*this, row_.clue)) return;
         doc->DisabledFunc();
         offAll(*this, clipNames(), EventType::Tap, "step");
@@ -215,7 +215,7 @@ private:
         if (!mc1) return;
         makeButton(*mc1);
         mc1->on(EventType::Tap, *this, "power", [this](const Event&) {
-            GameDocument* doc = game(*this);
+            GameDocument* doc = hostedGame(*this);
             if (!doc || !doc->isSelected(12) || flagSet(*this, "obj12_hit")) return;
             setFlag(*this, "obj12_hit");
             if (Clip* md = doc->itemClip(12)) md->gotoAndStop(1);
@@ -332,7 +332,7 @@ private:
             makeButton(*b);
             b->on(EventType::Tap, *this, "press", [this, name](const Event&) {
                 if (!taps_.tap(name) || !flagSet(*this, "hint4")) return;
-                GameDocument* doc = game(*this);
+                GameDocument* doc = hostedGame(*this);
                 if (!doc) return;
                 offAll(*this, {"m1", "m2"}, EventType::Tap, "press");
                 setFlag(*this, "solve6");
@@ -390,7 +390,7 @@ private:
     }
 
     void place() {
-        auto* doc = dynamic_cast<VORLEN1*>(game(*this));
+        auto* doc = dynamic_cast<VORLEN1*>(hostedGame(*this));
         if (!doc || !doc->isSelected(15)) return;
         const bool second = MyVar1::diamond1_hit;
         if (second && MyVar1::diamond2_hit) return;
@@ -408,7 +408,7 @@ private:
 // ---------------------------------------------------------------- "f1" m3: the exit
 
 void hideWayOut(Clip& spot) {
-    GameDocument* doc = game(spot);
+    GameDocument* doc = hostedGame(spot);
     if (!doc) return;
     doc->DisabledFunc();
     Clip* group = spot.parent();
@@ -424,7 +424,7 @@ public:
         setFrameScript(1, [this] { lockFrame(); });
         setFrameScript(2, [this] { disableInput(*this); });
         setFrameScript(17, [this] {
-            GameDocument* doc = game(*this);
+            GameDocument* doc = hostedGame(*this);
             if (!doc) return;
             doc->EnabledFunc();
             Clip* spot = parent();
@@ -454,7 +454,7 @@ private:
         if (!mc1) return;
         makeButton(*mc1);
         mc1->on(EventType::Tap, *this, "unlock", [this](const Event&) {
-            GameDocument* doc = game(*this);
+            GameDocument* doc = hostedGame(*this);
             if (!doc || !doc->isSelected(10) || flagSet(*this, "obj10_hit")) return;
             setFlag(*this, "obj10_hit");
             if (Clip* md = doc->itemClip(10)) md->gotoAndStop(1);
@@ -479,7 +479,7 @@ std::unique_ptr<SpotClip> exitSpot() {
     SpotClip* raw = s.get();
     raw->setFrameScript(1, [raw] {
         raw->stop();
-        GameDocument* doc = game(*raw);
+        GameDocument* doc = hostedGame(*raw);
         // Only as the room's look: a game resumed zoomed into the lock plays its ending there.
         if (doc && flagSet(*raw, "obj10_hit") && doc->TopCount() != 3) {
             doc->DisabledFunc();
@@ -494,7 +494,7 @@ std::unique_ptr<SpotClip> exitSpot() {
     });
     raw->setFrameScript(76, [raw] {
         raw->stop();
-        GameDocument* doc = game(*raw);
+        GameDocument* doc = hostedGame(*raw);
         if (!doc) return;
         doc->allremovedfuns();
         doc->gotoAndStop("finalpages");

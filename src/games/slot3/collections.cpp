@@ -10,15 +10,15 @@
 namespace et::slot3 {
 
 namespace {
-VORLEN2* house(const Clip& c) { return dynamic_cast<VORLEN2*>(game(c)); }
+VORLEN2* house(const Clip& c) { return dynamic_cast<VORLEN2*>(hostedGame(c)); }
 
 // A clip that plays an animation with input off from `off_at` to `on_at`.
 void lockInput(Clip& c, int off_at, int on_at) {
     c.setFrameScript(off_at, [&c] {
-        if (GameDocument* doc = game(c)) doc->DisabledFunc();
+        if (GameDocument* doc = hostedGame(c)) doc->DisabledFunc();
     });
     c.setFrameScript(on_at, [&c] {
-        if (GameDocument* doc = game(c)) doc->EnabledFunc();
+        if (GameDocument* doc = hostedGame(c)) doc->EnabledFunc();
     });
 }
 }  // namespace
@@ -109,7 +109,7 @@ std::unique_ptr<Clip> socket(const SocketRow& row, const Rect& b) {
         }
         Clip* w1 = raw;
         arm(*w1, *raw, "place", [raw, row] {
-            GameDocument* doc = game(*raw);
+            GameDocument* doc = hostedGame(*raw);
             if (!doc || !doc->isSelected(row.item)) return;
             disarm(*raw, *raw, "place");
             *row.done = true;
@@ -195,7 +195,7 @@ std::unique_ptr<Clip> stickPanel() {
         raw->stop();
         if (Clip* w2 = raw->child("w2"))
             arm(*w2, *raw, "cut", [raw, w2] {
-                GameDocument* doc = game(*raw);
+                GameDocument* doc = hostedGame(*raw);
                 if (!doc || !doc->isSelected(14)) return;
                 disarm(*w2, *raw, "cut");
                 MyVar2::knife_hitted = true;
@@ -262,7 +262,7 @@ std::unique_ptr<Clip> eggHolderPanel() {
         Clip* w1 = raw->child("w1");
         if (!w1) return;
         arm(*w1, *raw, "place", [raw, w1] {
-            GameDocument* doc = game(*raw);
+            GameDocument* doc = hostedGame(*raw);
             if (!doc) return;
             // The tap after the fourth egg went in moves them.
             if (MyVar2::all_egg_clicked) {
@@ -283,11 +283,11 @@ std::unique_ptr<Clip> eggHolderPanel() {
         });
     });
     raw->setFrameScript(2, [raw] {
-        if (GameDocument* doc = game(*raw)) doc->DisabledFunc();
+        if (GameDocument* doc = hostedGame(*raw)) doc->DisabledFunc();
         MyVar2::eggs_moved = true;
     });
     raw->setFrameScript(15, [raw] {
-        if (GameDocument* doc = game(*raw)) doc->EnabledFunc();
+        if (GameDocument* doc = hostedGame(*raw)) doc->EnabledFunc();
     });
     raw->setFrameScript(kLast, [raw] { raw->stop(); });
     return c;

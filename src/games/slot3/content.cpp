@@ -54,7 +54,7 @@ SpotTimeline itemUseSpot(const UseRow& r) {
 std::function<void(SpotClip&)> rodBackUnless(bool* other) {
     return [other](SpotClip& s) {
         if (*other) return;
-        if (GameDocument* doc = game(s)) doc->subtakeInv(10);
+        if (GameDocument* doc = hostedGame(s)) doc->subtakeInv(10);
     };
 }
 
@@ -226,7 +226,7 @@ SceneRow gardenScene() {
     SpotTimeline slots = lockSpot("f2_m1", 13, &MyVar2::icon3_hitted, iconSlots(), {},
                                   // The countdown stops before the key is given, so the record it saves says so.
                                   {.item = 3, .flag = &MyVar2::key_taken1, .before = [](Clip& p) {
-                                       if (auto* doc = dynamic_cast<VORLEN2*>(game(p))) doc->stopCountdown();
+                                       if (auto* doc = dynamic_cast<VORLEN2*>(hostedGame(p))) doc->stopCountdown();
                                    }});
     for (const char* mark : {"b1", "b2", "b3"})
         slots.parts.push_back(partAt(mark, std::string("f2_m1.") + mark, [] {

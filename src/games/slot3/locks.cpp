@@ -30,7 +30,7 @@ std::function<void(SpotClip&)> tapSequence(std::function<bool()> ready, bool* do
             Clip* k = spot.child(name);
             if (!k) continue;
             arm(*k, spot, "press", [&spot, entered, ready, done, name] {
-                GameDocument* doc = game(spot);
+                GameDocument* doc = hostedGame(spot);
                 if (!doc) return;
                 doc->playSound("numtext");
                 *entered += name;
@@ -51,7 +51,7 @@ std::function<void(SpotClip&)> wheelSequence(WheelLock lock) {
             if (!w) continue;
             w->gotoAndStop(1);
             arm(*w, spot, "turn", [&spot, w, lock] {
-                GameDocument* doc = game(spot);
+                GameDocument* doc = hostedGame(spot);
                 if (!doc) return;
                 doc->playSound("numtext");
                 // A wheel stops at its last face rather than coming round again.

@@ -3,17 +3,11 @@
 #include "framework/art_clip.h"
 #include "framework/art_places.h"
 #include "framework/game_document.h"
-#include "framework/shell_host.h"
 #include "games/slot3/art_places.h"
 #include "games/slot3/myvar2.h"
 #include "games/slot3/vorlen2.h"
 
 namespace et::slot3 {
-
-GameDocument* game(const Clip& c) {
-    ShellHost* shell = shellOf(c);
-    return shell ? shell->hostedGame() : nullptr;
-}
 
 Rect box(const std::string& key) {
     if (const slot3_art::Box* b = findArtRow(std::span<const slot3_art::Box>(slot3_art::kBoxes), key))
@@ -91,7 +85,7 @@ void PickUp::refresh() {
 }
 
 void PickUp::take() {
-    GameDocument* doc = game(*this);
+    GameDocument* doc = hostedGame(*this);
     if (!doc || (row_.flag && *row_.flag)) return;
     if (row_.flag) *row_.flag = true;
     if (!row_.keeps_zoom) MyVar2::TopCount = 0;
@@ -172,11 +166,11 @@ std::function<std::unique_ptr<SpotClip>()> timelineSpot(SpotTimeline row) {
         });
         if (!row.anim_end) return s;
         raw->setFrameScript(3, [raw, row] {
-            if (GameDocument* doc = game(*raw); doc && row.input_lock) doc->DisabledFunc();
+            if (GameDocument* doc = hostedGame(*raw); doc && row.input_lock) doc->DisabledFunc();
             if (row.at_start) row.at_start(*raw);
         });
         raw->setFrameScript(row.anim_end, [raw, row] {
-            if (GameDocument* doc = game(*raw); doc && row.input_lock) doc->EnabledFunc();
+            if (GameDocument* doc = hostedGame(*raw); doc && row.input_lock) doc->EnabledFunc();
             if (row.at_end) row.at_end(*raw);
         });
         raw->setFrameScript(row.anim_end + 1, [raw] { raw->stop(); });
@@ -194,7 +188,7 @@ std::function<void(SpotClip&)> itemUse(int item, bool* done, std::function<void(
         Clip* w1 = spot.child("w1");
         if (!w1) return;
         arm(*w1, spot, "use", [&spot, w1, item, done, remove] {
-            GameDocument* doc = game(spot);
+            GameDocument* doc = hostedGame(spot);
             if (!doc || !doc->isSelected(item)) return;
             disarm(*w1, spot, "use");
             *done = true;
@@ -218,7 +212,7 @@ std::unique_ptr<Clip> tapHotspot(HotspotRow row) {
         Clip* w1 = raw->child("w1");
         if (!w1) return;
         arm(*w1, *raw, "first", [raw, w1, row] {
-            GameDocument* doc = game(*raw);
+            GameDocument* doc = hostedGame(*raw);
             if (!doc || (row.item && !doc->isSelected(row.item))) return;
             disarm(*w1, *raw, "first");
             *row.flag = true;
@@ -227,11 +221,11 @@ std::unique_ptr<Clip> tapHotspot(HotspotRow row) {
         });
     });
     raw->setFrameScript(2, [raw, row] {
-        if (GameDocument* doc = game(*raw)) doc->DisabledFunc();
+        if (GameDocument* doc = hostedGame(*raw)) doc->DisabledFunc();
         if (row.at_start) row.at_start(*raw);
     });
     raw->setFrameScript(row.input_on, [raw] {
-        if (GameDocument* doc = game(*raw)) doc->EnabledFunc();
+        if (GameDocument* doc = hostedGame(*raw)) doc->EnabledFunc();
     });
     raw->setFrameScript(row.frames, [raw, row] {
         raw->stop();

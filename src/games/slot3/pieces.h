@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/game_flags.h"
 #include "framework/scene_view.h"
 #include "platform/clip.h"
 
@@ -16,8 +17,6 @@ namespace et {
 class GameDocument;
 
 namespace slot3 {
-
-GameDocument* game(const Clip& c);
 
 // A box of the art's layout ("main_m2.m1"); a key the layout does not know is
 // logged and answers an empty box at the origin.

@@ -80,10 +80,10 @@ public:
             opening();
         });
         setFrameScript(3, [this] {
-            if (GameDocument* doc = game(*this)) doc->DisabledFunc();
+            if (GameDocument* doc = hostedGame(*this)) doc->DisabledFunc();
         });
         setFrameScript(kZoomEnds, [this] {
-            GameDocument* doc = game(*this);
+            GameDocument* doc = hostedGame(*this);
             if (!doc) return;
             if (SpotGroup* g = doc->spotGroup()) g->endFun1();
             doc->EnabledFunc();
@@ -189,7 +189,7 @@ private:
     }
 
     void tileTapped(int n) {
-        GameDocument* doc = game(*this);
+        GameDocument* doc = hostedGame(*this);
         Tile* t = tile(n);
         if (!doc || !t) return;
         doc->playSound("numtext");
@@ -212,7 +212,7 @@ private:
     }
 
     void startSwap(int n) {
-        GameDocument* doc = game(*this);
+        GameDocument* doc = hostedGame(*this);
         Tile* a = tile(selected_);
         Tile* b = tile(n);
         if (!doc || !a || !b || !runtime()) return;
@@ -251,12 +251,12 @@ private:
         selected_ = partner_ = 0;
         pres_ = false;
         ++swaps_;
-        if (GameDocument* doc = game(*this)) doc->EnabledFunc();
+        if (GameDocument* doc = hostedGame(*this)) doc->EnabledFunc();
         testGoal();
     }
 
     void turnRing(int k) {
-        GameDocument* doc = game(*this);
+        GameDocument* doc = hostedGame(*this);
         Clip* d = disc(k);
         if (pres_ || !doc || !d || !runtime()) return;
         doc->DisabledFunc();
@@ -277,7 +277,7 @@ private:
             if (Tile* t = tile(n)) t->setPosition(t->home.x, t->home.y);
             show(n);
         }
-        if (GameDocument* doc = game(*this)) doc->EnabledFunc();
+        if (GameDocument* doc = hostedGame(*this)) doc->EnabledFunc();
         testGoal();
     }
 
@@ -285,7 +285,7 @@ private:
         if (!ring::atGoal(board_) || !MyVar2::eggs_moved) return;
         MyVar2::puzzle_solved = true;
         MyVar2::TopCount = 0;
-        if (auto* doc = dynamic_cast<VORLEN2*>(game(*this))) doc->eggs_used_fun();
+        if (auto* doc = dynamic_cast<VORLEN2*>(hostedGame(*this))) doc->eggs_used_fun();
         stopMoves();
         pres_ = true;
         for (int n = 1; n <= ring::kPlaces; ++n)

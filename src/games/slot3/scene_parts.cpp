@@ -213,7 +213,7 @@ std::unique_ptr<SpotClip> exitDoor() {
         MyVar2::HitClip = false;
         // Saved between the tap on the door and the final page: straight to the end.
         if (!MyVar2::key_hitted1) return;
-        GameDocument* doc = game(*raw);
+        GameDocument* doc = hostedGame(*raw);
         if (!doc) return;
         doc->allremovedfuns();
         doc->EnabledFunc();
@@ -224,7 +224,7 @@ std::unique_ptr<SpotClip> exitDoor() {
         Clip* w1 = raw->child("w1");
         if (!w1) return;
         arm(*w1, *raw, "unlock", [raw, w1] {
-            GameDocument* doc = game(*raw);
+            GameDocument* doc = hostedGame(*raw);
             if (!doc || !doc->isSelected(3)) return;
             disarm(*w1, *raw, "unlock");
             MyVar2::key_hitted1 = true;
@@ -234,7 +234,7 @@ std::unique_ptr<SpotClip> exitDoor() {
         });
     });
     raw->setFrameScript(3, [raw] {
-        GameDocument* doc = game(*raw);
+        GameDocument* doc = hostedGame(*raw);
         if (!doc) return;
         doc->DisabledFunc();
         if (Clip* down = raw->parent() && raw->parent()->parent() ? raw->parent()->parent()->child("Down_btn") : nullptr)
@@ -242,7 +242,7 @@ std::unique_ptr<SpotClip> exitDoor() {
     });
     raw->setFrameScript(kLast, [raw, kFinalWaitMs] {
         raw->stop();
-        GameDocument* doc = game(*raw);
+        GameDocument* doc = hostedGame(*raw);
         if (!doc) return;
         doc->allremovedfuns();
         doc->EnabledFunc();
@@ -282,7 +282,7 @@ std::unique_ptr<Clip> clueViewer() {
     });
     raw->setFrameScript(2, [raw] {
         raw->stop();
-        GameDocument* doc = game(*raw);
+        GameDocument* doc = hostedGame(*raw);
         const std::size_t pages = doc ? doc->clueArr.size() : 1;
         if (Clip* w1 = raw->child("w1")) w1->setVisible(pages >= 2);
         if (Clip* w2 = raw->child("w2")) w2->setVisible(pages >= 3);

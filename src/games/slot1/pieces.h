@@ -9,6 +9,7 @@
 
 #include "framework/game_content.h"
 #include "framework/game_flags.h"
+#include "framework/pick_up.h"
 #include "framework/scene_view.h"
 #include "platform/clip.h"
 
@@ -33,20 +34,8 @@ void useUp(const Clip& place, int item, const std::string& flag);
 // empty, input off from frame 2, on again at `input_on`, resting (stopped) on the last frame.
 std::unique_ptr<Clip> partAnimation(Timeline tl, int input_on);
 
-// A pick-up of item `item` (`obj` N `_0`): offered until taken; a tap sets
-// its taken flag, shrinks it away and gives the item. `then` runs after.
-class PickUp : public Clip {
-public:
-    explicit PickUp(int item, std::function<void(PickUp&)> then = {});
-    int item() const { return item_; }
-    void refresh();
-
-private:
-    void take();
-    int item_;
-    std::function<void(PickUp&)> then_;
-};
-// A pick-up of a close-up frame (or a loose item): a PickUp at the art's place.
+// A pick-up of item `item` on a close-up frame (or a loose item), named `obj` N `_0`
+// and placed where the art puts `<place_prefix>.objN_0`. `then` runs after it is taken.
 Placement pickUp(int item, const std::string& place_prefix, int frame = 1,
                  std::function<void(PickUp&)> then = {});
 

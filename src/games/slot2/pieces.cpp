@@ -5,6 +5,7 @@
 #include "framework/art_clip.h"
 #include "framework/game_document.h"
 #include "framework/inventory_bar.h"
+#include "framework/pick_up.h"
 #include "games/slot2/myvar1.h"
 #include "games/slot2/places.h"
 #include "games/slot2/vorlen1.h"
@@ -50,41 +51,10 @@ void setViewDownInput(const Clip& closeup, bool on) {
 
 // ---------------------------------------------------------------- PickUp
 
-PickUp::PickUp(int item, std::function<void(PickUp&)> then)
-    : Clip(Timeline{.art = {{1, itemArt(item)}}}), item_(item), then_(std::move(then)) {
-    // Taken anywhere in the item's box, as in the bar.
-    setHitArea(Rect{0, 0, InventoryBar::kSlotSize, InventoryBar::kSlotSize});
-    setFrameScript(1, [this] {
-        stop();
-        refresh();
-    });
-}
-
-void PickUp::refresh() {
-    if (flagSet(*this, takenFlag(item_))) {
-        handCursor = false;
-        off(EventType::Tap, *this, "take");
-        setVisible(false);
-        return;
-    }
-    setVisible(true);
-    makeButton(*this);
-    on(EventType::Tap, *this, "take", [this](const Event&) { take(); });
-}
-
-void PickUp::take() {
-    GameDocument* doc = hostedGame(*this);
-    if (!doc || flagSet(*this, takenFlag(item_))) return;
-    setFlag(*this, takenFlag(item_));
-    doc->eff(*this);
-    doc->subtakeInv(item_);
-    setVisible(false);
-    off(EventType::Tap, *this, "take");
-    if (then_) then_(*this);
-}
-
 Placement pickUp(std::string name, int item, const std::string& key, int frame, std::function<void(PickUp&)> then) {
-    return placeAt(std::move(name), key, [item, then] { return std::make_unique<PickUp>(item, then); }, frame, frame);
+    return placeAt(
+        std::move(name), key, [item, then] { return std::make_unique<PickUp>(item, itemArt(item), then); }, frame,
+        frame);
 }
 
 // ---------------------------------------------------------------- Diamond

@@ -11,6 +11,7 @@
 
 #include "framework/game_content.h"
 #include "framework/game_flags.h"
+#include "framework/pick_up.h"
 #include "framework/scene_view.h"
 #include "platform/clip.h"
 
@@ -34,19 +35,8 @@ Placement faceDownButton(int first, int last);
 // The scene view's zoom-out button, reached through close-up, spot, spot group and view.
 void setViewDownInput(const Clip& closeup, bool on);
 
-// A pick-up of item `item`: offered until taken; a tap sets its taken flag,
-// shrinks it away and gives the item. `then` runs after.
-class PickUp : public Clip {
-public:
-    PickUp(int item, std::function<void(PickUp&)> then = {});
-    int item() const { return item_; }
-    void refresh();
-
-private:
-    void take();
-    int item_;
-    std::function<void(PickUp&)> then_;
-};
+// A pick-up of item `item` named `name`, on frame `frame` where the art puts `key`.
+// `then` runs after it is taken.
 Placement pickUp(std::string name, int item, const std::string& key, int frame,
                  std::function<void(PickUp&)> then = {});
 

@@ -15,14 +15,15 @@
 #include "framework/scene_view.h"
 #include "games/slot2/content.h"
 #include "games/slot2/myvar1.h"
-#include "games/slot2/places.h"
 #include "games/slot2/puzzles.h"
 #include "render/asset_paths.h"
 
 namespace et {
 namespace {
 
-using testing::collectArt;
+using testing::collectContentArt;
+using testing::expectArtExists;
+using testing::expectRowFlagsAreFields;
 
 std::string readAsset(const std::string& id) {
     std::ifstream in(findAssetsRoot() / (id + ".svg"));
@@ -35,36 +36,18 @@ TEST(Slot2Content, EveryPictureExistsAndEveryPartHasItsPlace) {
     ::testing::internal::CaptureStderr();
     const GameContent content = slot2Content();
     std::set<std::string> art;
-    std::vector<int> spots;
-    for (const SceneRow& scene : content.scenes) {
-        spots.push_back(static_cast<int>(scene.spots.size()));
-        for (const SpotRow& spot : scene.spots) {
-            ASSERT_TRUE(spot.make) << scene.label << " m" << spot.number;
-            collectArt(*spot.make(), art);
-        }
-        for (const Placement& extra : scene.extras) collectArt(*extra.make(), art);
-    }
-    EXPECT_EQ(spots, (std::vector<int>{3, 5, 3, 3, 3, 2}));
-    for (const ItemRow& item : content.items) art.insert(item.art);
-    for (const Placement& part : content.panel.parts) collectArt(*part.make(), art);
+    collectContentArt(content, art);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "a part names a place the art does not have";
-    const std::filesystem::path root = findAssetsRoot();
-    for (const std::string& id : art) {
-        if (id.rfind("slot2/", 0) != 0 && id.rfind("framework/", 0) != 0) continue;
-        EXPECT_TRUE(std::filesystem::exists(root / (id + ".svg"))) << "art " << id << " is not in " << root;
-    }
+    std::vector<int> spots;
+    for (const SceneRow& scene : content.scenes) spots.push_back(static_cast<int>(scene.spots.size()));
+    EXPECT_EQ(spots, (std::vector<int>{3, 5, 3, 3, 3, 2}));
+    expectArtExists(art, {"slot2/", "framework/"});
     EXPECT_GT(art.size(), 120u) << "the walk reached the close-ups' frames";
 }
 
 TEST(Slot2Content, RowsNameOnlyFlagsOfTheStateClass) {
-    const GameContent content = slot2Content();
+    expectRowFlagsAreFields(slot2Content(), MyVar1::fields());
     const FieldSet& fields = MyVar1::fields();
-    for (const SceneRow& scene : content.scenes)
-        for (const SpotRow& spot : scene.spots) {
-            EXPECT_FALSE(spot.closed_when.empty()) << scene.label << " m" << spot.number << " is never closed";
-            for (const std::string& flag : spot.closed_when)
-                EXPECT_TRUE(fields.get(flag).has_value()) << scene.label << " m" << spot.number << ": " << flag;
-        }
     for (const slot2::CodeRow& code : slot2Codes()) {
         EXPECT_TRUE(fields.get(code.clue).has_value()) << code.key << ": " << code.clue;
         EXPECT_TRUE(fields.get(code.flag).has_value()) << code.key << ": " << code.flag;

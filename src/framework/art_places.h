@@ -4,8 +4,13 @@
 // art_places.h). A key the table lacks is logged on stderr and answers the
 // caller's fallback, so a misnamed part shows in the log (and fails the content
 // tests, which read it) instead of stopping the game.
+#include <functional>
+#include <memory>
 #include <span>
+#include <string>
 #include <string_view>
+
+#include "platform/clip.h"
 
 namespace et {
 
@@ -33,5 +38,10 @@ ArtPlace artPlaceIn(std::span<const Row> rows, std::string_view key, std::string
     logUnknownArtKey(game, "art place", key);
     return ArtPlace{};
 }
+
+// A part placed at `at`, its picture `art_w` wide in the art's units: the tables give
+// the scale of an 80-wide picture, so a part of another width keeps the place's box.
+Placement placementAt(const ArtPlace& at, std::string name, std::function<std::unique_ptr<Clip>()> make,
+                      int first = 1, int last = 0, double art_w = 80);
 
 }  // namespace et

@@ -60,5 +60,24 @@ TEST(ArtPlaces, UnknownKeysAreLoggedAndAnswerTheOriginAtScaleOne) {
     EXPECT_EQ(logOf([] { logUnknownArtKey("slot3", "layout box", "f9.m1"); }), "slot3: no layout box named f9.m1\n");
 }
 
+TEST(ArtPlaces, APlacementKeepsThePlacesBoxWhateverThePicturesWidth) {
+    const ArtPlace at{482.7, 202.7, 1.5};
+    struct Case {
+        double art_w, scale;
+    };
+    for (const Case& c : {Case{80, 1.5}, Case{160, 0.75}, Case{40, 3.0}}) {
+        const Placement p = placementAt(at, "mc6", [] { return std::make_unique<Clip>(); }, 2, 4, c.art_w);
+        EXPECT_EQ(p.name, "mc6");
+        EXPECT_EQ(p.first, 2);
+        EXPECT_EQ(p.last, 4);
+        EXPECT_DOUBLE_EQ(p.x, 482.7);
+        EXPECT_DOUBLE_EQ(p.y, 202.7);
+        EXPECT_DOUBLE_EQ(p.scale, c.scale) << c.art_w;
+        EXPECT_DOUBLE_EQ(p.scale * c.art_w, 120) << "the picture fills the place's 120-unit box";
+        ASSERT_TRUE(p.make);
+        EXPECT_TRUE(p.make());
+    }
+}
+
 }  // namespace
 }  // namespace et

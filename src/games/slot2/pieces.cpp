@@ -16,10 +16,7 @@ std::string itemArt(int n) { return "slot2/item_" + std::to_string(n); }
 
 Placement placeAt(std::string name, const std::string& key, std::function<std::unique_ptr<Clip>()> make, int first,
                   int last, double art_w) {
-    const ArtPlace p = artPlace(key);
-    // The table gives the scale of an 80-wide picture; a part of another width keeps the box.
-    return Placement{.name = std::move(name), .make = std::move(make), .first = first, .last = last, .x = p.x,
-                     .y = p.y, .scale = p.scale * 80.0 / art_w};
+    return placementAt(artPlace(key), std::move(name), std::move(make), first, last, art_w);
 }
 
 Placement hotspotAt(std::string name, const std::string& key, int first, int last) {

@@ -76,16 +76,6 @@ Placement pickUp(int item, const std::string& place_prefix, int frame, std::func
 
 // ---------------------------------------------------------------- looks
 
-void followLooks(Clip& spot, const std::vector<LookRule>& rules) {
-    // Each rule is tried on the frame it starts from; a jump runs that frame's script in turn.
-    const int frame = spot.currentFrame();
-    for (const LookRule& r : rules)
-        if (r.from == frame && allSet(spot, r.flags)) {
-            spot.gotoAndStop(r.to);
-            return;
-        }
-}
-
 namespace {
 // A reward's picture on a look: shown until the item is taken.
 class RewardPicture : public Clip {

@@ -9,6 +9,7 @@
 
 #include "framework/game_content.h"
 #include "framework/game_flags.h"
+#include "framework/look_rules.h"
 #include "framework/pick_up.h"
 #include "framework/scene_view.h"
 #include "platform/clip.h"
@@ -39,13 +40,6 @@ std::unique_ptr<Clip> partAnimation(Timeline tl, int input_on);
 Placement pickUp(int item, const std::string& place_prefix, int frame = 1,
                  std::function<void(PickUp&)> then = {});
 
-// A spot's look frames: on frame `from`, once `flag` is set, show `to` (rules
-// are tried in order and applied again on the frame they lead to).
-struct LookRule {
-    int from;
-    std::vector<std::string> flags;  // all of them set
-    int to;
-};
 // A reward's picture on a look frame (named like its pick-up), hidden once taken.
 // With `mark`, it sits on frame 2 of a two-frame mark of that name, shown once
 // `placed` is set.
@@ -65,7 +59,6 @@ struct SpotLooks {
 };
 // Builds the spot: frame 1 stops and follows the look rules.
 std::function<std::unique_ptr<SpotClip>()> lookingSpot(SpotLooks looks);
-void followLooks(Clip& spot, const std::vector<LookRule>& rules);
 
 // One resting point of a staged close-up: either a stage (a hotspot taking an
 // item, or a plain tap, then an animation) or pick-ups to take.

@@ -100,19 +100,6 @@ Placement diamondAt(std::string name, const std::string& key, int frame, std::fu
 
 // ---------------------------------------------------------------- looks
 
-void followLooks(Clip& spot, const std::vector<LookRule>& rules) {
-    const int frame = spot.currentFrame();
-    for (const LookRule& r : rules) {
-        if (r.from != frame) continue;
-        bool all = true;
-        for (const std::string& f : r.flags) all = all && flagSet(spot, f);
-        if (all) {
-            spot.gotoAndStop(r.to);
-            return;
-        }
-    }
-}
-
 namespace {
 // A picture on a look: shown as its flags say, never tappable.
 std::unique_ptr<Clip> lookPicture(const LookPart& p) {

@@ -11,6 +11,7 @@
 
 #include "framework/game_content.h"
 #include "framework/game_flags.h"
+#include "framework/look_rules.h"
 #include "framework/pick_up.h"
 #include "framework/scene_view.h"
 #include "platform/clip.h"
@@ -56,12 +57,6 @@ Placement diamondAt(std::string name, const std::string& key, int frame, std::fu
 
 // ---------------------------------------------------------------- spots and their looks
 
-// On frame `from`, once every flag of `flags` is set, show `to`.
-struct LookRule {
-    int from;
-    std::vector<std::string> flags;
-    int to;
-};
 // A picture on a look frame, named `name` (`pt2`, `diamond2`, `s1`): shown
 // unless `hidden_when` is set and, if `shown_when` is given, only once it is set.
 struct LookPart {
@@ -81,7 +76,6 @@ struct SpotLooks {
     std::function<std::unique_ptr<Clip>()> closeup;  // the close-up clip `cl` on frame 2
 };
 std::function<std::unique_ptr<SpotClip>()> lookingSpot(SpotLooks looks);
-void followLooks(Clip& spot, const std::vector<LookRule>& rules);
 // The spot row for `looks`, placed where the art puts its look.
 SpotRow spotRow(int k, SpotLooks looks, std::vector<std::string> closed_when);
 

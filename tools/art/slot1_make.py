@@ -21,7 +21,7 @@ from slot1_items import ITEMS, item_37_ring, item_document
 from slot1_room import C, PEN, rect, room_defs
 from slot1_symbols import (DECOYS, KEY_W, KEYPAD, PAIRS, SYMBOL_WHEEL, WHEEL_H, WHEEL_W, keypad_key,
                            pair_tile, symbol, wheel_face)
-from svgkit import Motif, asset_dir, tiled, write_file
+from svgkit import write_place_table, Motif, asset_dir, tiled, write_file
 
 OUT = asset_dir("slot1")
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -286,23 +286,12 @@ def write_parts():
 
 
 def write_places():
-    lines = ["// Where the study's art puts each part: written by tools/art/slot1_make.py from the",
-             "// same table that draws the pictures. Keys: <scene>_m<k>.<close|face|look>[.<part>];",
-             "// x, y is the part's top-left, scale the scale of its picture.",
-             "#pragma once", "", "namespace et::slot1_art {", "",
-             "struct Place {", "    const char* key;", "    double x, y, scale;", "};", "",
-             "inline constexpr Place kPlaces[] = {"]
-    for k in sorted(PLACES):
-        x, y, s = PLACES[k]
-        lines.append('    {"%s", %s, %s, %s},' % (k, num(x), num(y), num(s, 3)))
-    lines += ["};", "", "}  // namespace et::slot1_art", ""]
-    with open(PLACES_H, "w") as fh:
-        fh.write("\n".join(lines))
+    write_place_table(PLACES_H, [
+        "Where the study's art puts each part: written by tools/art/slot1_make.py from the",
+        "same table that draws the pictures. Keys: <scene>_m<k>.<close|face|look>[.<part>];",
+        "x, y is the part's top-left, scale the scale of its picture.",
+    ], "et::slot1_art", PLACES)
 
-
-def num(v, places=1):
-    s = ("%%.%df" % places) % v
-    return s.rstrip("0").rstrip(".") if "." in s else s
 
 
 # ---------------------------------------------------------------- contact sheets

@@ -20,7 +20,7 @@ import slot2_objects as O  # noqa: E402
 from slot2_items import ITEMS, item_document  # noqa: E402
 from slot2_room import PAL, PEN, rect, circle, poly, path  # noqa: E402
 from slot2_rooms import ROOMS, build_room  # noqa: E402
-from svgkit import asset_dir, write_file  # noqa: E402
+from svgkit import write_place_table, asset_dir, write_file  # noqa: E402
 
 OUT = asset_dir("slot2")
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -422,25 +422,14 @@ def write_parts():
         write_file(OUT, "item_%d.svg" % n, item_document(n))
 
 
-def num(v, places=1):
-    s = ("%%.%df" % places) % v
-    return s.rstrip("0").rstrip(".") if "." in s else s
-
 
 def write_places():
-    lines = ["// Where the workshop's art puts each part: written by tools/art/slot2_make.py from the",
-             "// same table that draws the pictures. Keys: <scene>_m<k>.<close|face|look>[.<part>],",
-             "// <hotspot>[.<part>], panel[.<frame>.<part>]; x, y is the part's top-left, scale the",
-             "// scale of its picture.",
-             "#pragma once", "", "namespace et::slot2_art {", "",
-             "struct Place {", "    const char* key;", "    double x, y, scale;", "};", "",
-             "inline constexpr Place kPlaces[] = {"]
-    for k in sorted(PLACES):
-        x, y, s = PLACES[k]
-        lines.append('    {"%s", %s, %s, %s},' % (k, num(x), num(y), num(s, 3)))
-    lines += ["};", "", "}  // namespace et::slot2_art", ""]
-    with open(PLACES_H, "w") as fh:
-        fh.write("\n".join(lines))
+    write_place_table(PLACES_H, [
+        "Where the workshop's art puts each part: written by tools/art/slot2_make.py from the",
+        "same table that draws the pictures. Keys: <scene>_m<k>.<close|face|look>[.<part>],",
+        "<hotspot>[.<part>], panel[.<frame>.<part>]; x, y is the part's top-left, scale the",
+        "scale of its picture.",
+    ], "et::slot2_art", PLACES)
 
 
 # ---------------------------------------------------------------- contact sheets

@@ -16,6 +16,8 @@ bar, y >= 590 the advert banner; the left and right edges at mid height hold the
 """
 import os
 
+import svgkit
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 PLACES_H = os.path.join(ROOT, "src", "games", "slot3", "art_places.h")
 
@@ -134,8 +136,7 @@ RING_BUTTONS = {1: (30, 150, 70, 70), 2: (30, 240, 70, 70), 3: (860, 150, 70, 70
 
 
 def num(v):
-    s = "%.1f" % v
-    return s.rstrip("0").rstrip(".")
+    return svgkit.num(float(v))
 
 
 def write_places():

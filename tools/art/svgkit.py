@@ -34,6 +34,21 @@ def num(v, places=1):
     return str(v)
 
 
+def write_place_table(path, comment, namespace, places):
+    """Writes the C++ table of where a game's art puts each part: `places` maps a
+    key to (x, y, scale); `comment` is the header's opening lines."""
+    lines = ["// " + c for c in comment]
+    lines += ["#pragma once", "", "namespace %s {" % namespace, "",
+              "struct Place {", "    const char* key;", "    double x, y, scale;", "};", "",
+              "inline constexpr Place kPlaces[] = {"]
+    for k in sorted(places):
+        x, y, s = places[k]
+        lines.append('    {"%s", %s, %s, %s},' % (k, num(float(x)), num(float(y)), num(float(s), 3)))
+    lines += ["};", "", "}  // namespace %s" % namespace, ""]
+    with open(path, "w") as fh:
+        fh.write("\n".join(lines))
+
+
 def escape(s):
     return s.replace("&", "&amp;").replace("<", "&lt;")
 

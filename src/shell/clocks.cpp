@@ -79,12 +79,9 @@ void Ads::cancelClocks() {
 void Ads::initAds() {
     GameDocument* doc = currentSWF;
     if (!doc) return;
-    if (!doc->gameStatus) {
-        doc->timeCnt = settings::kCountdownStart;
-        startCountdown();
-    } else {
-        cancelClock(ShellClock::Countdown);
-    }
+    // A countdown stopped for good keeps its count; startCountdown leaves it stopped.
+    if (!doc->gameStatus) doc->timeCnt = settings::kCountdownStart;
+    startCountdown();
 }
 
 void Ads::showCountdown() {

@@ -20,7 +20,7 @@ import slot2_objects as O  # noqa: E402
 from slot2_items import ITEMS, item_document  # noqa: E402
 from slot2_room import PAL, PEN, rect, circle, poly, path  # noqa: E402
 from slot2_rooms import ROOMS, build_room  # noqa: E402
-from svgkit import write_place_table, asset_dir, write_file  # noqa: E402
+from svgkit import num, write_place_table, asset_dir, write_file  # noqa: E402
 
 OUT = asset_dir("slot2")
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -37,13 +37,16 @@ PANEL_AT, PANEL_SIZE = (170, 96), (620, 420)
 
 class Spot:
     """A spot: its drawing, box, place in the room and scale there, its looks (frame: state), its
-    close-up states, and anchors: part name -> (x, y, width) in the drawing's coordinates."""
+    close-up states, and anchors: part name -> (x, y, width) in the drawing's coordinates.
+    reach: state -> (left, top, right, bottom), how far that state's drawing runs past its box (a
+    door swung open, a lid raised), so its look's picture takes it in rather than cutting it off."""
 
     def __init__(self, scene, k, draw, size, at, scale, looks, closeups, anchors, face=None, face_anchors=None,
-                 backdrop="wall"):
+                 backdrop="wall", reach=None):
         self.scene, self.k, self.draw, self.size, self.at, self.scale = scene, k, draw, size, at, scale
         self.looks, self.closeups, self.anchors = looks, closeups, anchors
         self.face, self.face_anchors, self.backdrop = face, face_anchors or {}, backdrop
+        self.reach = reach or {}
 
     @property
     def key(self):
@@ -75,12 +78,13 @@ SPOTS = [
     Spot("main", 2, O.tool_chest, (260, 170), (560, 430), 0.65, {1: "rusty", 3: "oiled", 4: "open"},
          ["rusty", "oiled", "open"], {"mc1": (61, 41, 60), "mc2": (200, 70, 60), "pt2": (130, 84, 70)}, backdrop="floor"),
     Spot("main", 3, O.code_safe, (220, 200), (220, 350), 0.6, {1: "closed", 3: "open"}, ["closed", "open"],
-         {"ss": (110, 100, 170), "pt2": (110, 100, 90)}, face="five", face_anchors=wheels(5), backdrop="floor"),
+         {"ss": (110, 100, 170), "pt2": (110, 100, 90)}, face="five", face_anchors=wheels(5), backdrop="floor",
+         reach={"open": (12, 0, 0, 0)}),
     # ---- "f1": the door wall
     Spot("f1", 1, O.tile_box, (200, 200), (230, 170), 0.5, {1: "closed", 3: "open"}, ["closed", "open"],
-         {"mc1": (100, 100, 160), "pt2": (100, 100, 90)}, face="tiles", face_anchors=TILES),
+         {"mc1": (100, 100, 160), "pt2": (100, 100, 90)}, face="tiles", face_anchors=TILES, reach={"open": (16, 0, 0, 0)}),
     Spot("f1", 2, O.fuse_box, (160, 200), (640, 170), 0.5, {1: "closed", 3: "open"}, ["closed", "open"],
-         {"mc1": (80, 100, 110), "pt2": (80, 150, 80)}),
+         {"mc1": (80, 100, 110), "pt2": (80, 150, 80)}, reach={"open": (22, 0, 0, 0)}),
     Spot("f1", 3, O.exit_door, (220, 330), (381, 143), 0.9, {1: "locked"}, ["locked", "open"],
          {"mc1": (172, 186, 60)}),
     Spot("f1", 4, O.control_panel, (240, 200), (630, 360), 0.6, {1: "dark"}, ["dark", "lit", "open"],
@@ -93,7 +97,7 @@ SPOTS = [
     Spot("f2", 2, O.socket_plate, (200, 200), (420, 140), 0.55, {1: "closed", 3: "open"}, ["closed", "open"],
          {"mc1": (100, 64, 150), "s1": (66, 62, 56), "s2": (134, 62, 56), "pt2": (100, 145, 70)}),
     Spot("f2", 3, O.vent, (180, 150), (260, 170), 0.55, {1: "closed", 3: "open"}, ["closed", "open"],
-         {"mc1": (90, 75, 120), "pt2": (90, 80, 80)}),
+         {"mc1": (90, 75, 120), "pt2": (90, 80, 80)}, reach={"open": (32, 6, 0, 6)}),
     # ---- "f3": the brick wall
     Spot("f3", 1, O.dark_niche, (180, 160), (300, 180), 0.55, {1: "dark", 3: "lit"}, ["dark", "lit"],
          {"mc1": (90, 80, 110)}),
@@ -101,39 +105,41 @@ SPOTS = [
          ["bare", "geared", "running"], {"mc1": (70, 80, 60), "mc2": (170, 95, 70), "pt2": (120, 160, 70)},
          backdrop="floor"),
     Spot("f3", 3, O.button_box, (200, 160), (240, 380), 0.55, {1: "closed", 3: "open"}, ["closed", "open"],
-         {"mc1": (100, 84, 150), "pt2": (100, 84, 80)}, face="sequence", face_anchors=SEQ, backdrop="floor"),
+         {"mc1": (100, 84, 150), "pt2": (100, 84, 80)}, face="sequence", face_anchors=SEQ, backdrop="floor",
+         reach={"open": (0, 16, 0, 0)}),
     # ---- "f4": the plates wall
     Spot("f4", 1, O.nailed_crate, (200, 150), (220, 400), 0.65, {1: "nailed", 3: "open"}, ["nailed", "open"],
-         {"mc1": (100, 39, 90), "diamond2": (100, 66, 70)}, backdrop="floor"),
+         {"mc1": (100, 39, 90), "diamond2": (100, 66, 70)}, backdrop="floor", reach={"open": (8, 18, 0, 0)}),
     Spot("f4", 2, O.three_wheel_box, (200, 160), (600, 210), 0.6, {1: "closed", 3: "open"}, ["closed", "open"],
-         {"mc1": (100, 92, 130), "pt2": (100, 64, 80)}, face="three_a", face_anchors=wheels(3)),
+         {"mc1": (100, 92, 130), "pt2": (100, 64, 80)}, face="three_a", face_anchors=wheels(3),
+         reach={"open": (0, 16, 0, 0)}),
     Spot("f4", 3, O.floor_hatch, (220, 120), (520, 470), 0.7, {1: "bolted", 3: "open"}, ["bolted", "open"],
-         {"mc1": (110, 66, 60), "pt2": (110, 64, 70)}, backdrop="floor"),
+         {"mc1": (110, 66, 60), "pt2": (110, 64, 70)}, backdrop="floor", reach={"open": (0, 42, 0, 0)}),
     # ---- "f5": the loft
     Spot("f5", 1, O.plant_pot, (160, 180), (220, 350), 0.65, {1: "planted", 3: "dug"}, ["planted", "dug"],
          {"mc1": (80, 70, 110), "pt2": (120, 54, 70)}, backdrop="floor"),
     Spot("f5", 2, lambda s: O.three_wheel_box(s, body=PAL["rust_dk"]), (200, 160), (440, 200), 0.6,
          {1: "closed", 3: "open"}, ["closed", "open"], {"mc1": (100, 92, 130), "pt2": (100, 64, 80)},
-         face="three_b", face_anchors=wheels(3)),
+         face="three_b", face_anchors=wheels(3), reach={"open": (0, 16, 0, 0)}),
 ]
 
 
 class Hotspot:
     """A hotspot standing in a room, used at scene scale: its drawing, box, place and scale there,
-    its states and anchors (drawing coordinates)."""
+    its states and anchors (drawing coordinates), and how far a state runs past its box (as a spot's)."""
 
-    def __init__(self, scene, name, draw, size, at, scale, states, anchors):
+    def __init__(self, scene, name, draw, size, at, scale, states, anchors, reach=None):
         self.scene, self.name, self.draw, self.size, self.at, self.scale = scene, name, draw, size, at, scale
-        self.states, self.anchors = states, anchors
+        self.states, self.anchors, self.reach = states, anchors, reach or {}
 
 
 HOTSPOTS = [
     Hotspot("main", "MainOpener", O.wall_hatch, (140, 110), (400, 150), 0.8, ["closed", "open"],
-            {"mc1": (70, 55, 130), "pt2": (70, 60, 80)}),
+            {"mc1": (70, 55, 130), "pt2": (70, 60, 80)}, reach={"open": (32, 8, 0, 8)}),
     Hotspot("f2", "F2Opener", O.locker_drawer, (160, 100), (560, 330), 0.8, ["closed", "open"],
-            {"mc1": (80, 55, 140), "pt1": (50, 62, 70), "pt2": (112, 62, 70)}),
+            {"mc1": (80, 55, 140), "pt1": (50, 62, 70), "pt2": (112, 62, 70)}, reach={"open": (12, 0, 12, 0)}),
     Hotspot("f3", "F3Opener", O.wall_cupboard, (120, 150), (600, 150), 0.7, ["closed", "open"],
-            {"mc1": (60, 75, 110), "pt2": (60, 70, 80)}),
+            {"mc1": (60, 75, 110), "pt2": (60, 70, 80)}, reach={"open": (26, 0, 0, 0)}),
     Hotspot("f5", "F5UseSpot", O.token_machine, (150, 230), (680, 230), 0.9, ["idle", "dispensed"],
             {"mc1": (75, 130, 70), "pt2": (75, 186, 80)}),
 ]
@@ -146,7 +152,7 @@ LOOSE = [("f1", "F1LooseItem", 8, 470, 500, 70), ("f4", "F4LooseItem", 4, 380, 5
 
 def card(title):
     w, h = PANEL_SIZE
-    return [rect(0, 0, w, h, "#2b3a3a", stroke="#101818", sw=4, rx=18),
+    return [rect(2, 2, w - 4, h - 4, "#2b3a3a", stroke="#101818", sw=4, rx=18),
             rect(12, 12, w - 24, h - 24, "none", stroke=PAL["copper"], sw=2, rx=12),
             text(w / 2, 52, title, 26, "#f4ead2", weight="bold")]
 
@@ -254,7 +260,9 @@ def closeup_backdrop(kind):
 
 
 def tr(x, y, s):
-    return "translate(%s %s) scale(%s)" % (PEN.n(float(x)), PEN.n(float(y)), PEN.n(float(s)))
+    # The scale keeps four decimals: at one, a look drawn at 0.55 would come out at 0.6 and run
+    # past its box, and the parts placed from the exact scale would miss the drawing.
+    return "translate(%s %s) scale(%s)" % (PEN.n(float(x)), PEN.n(float(y)), num(float(s), 4))
 
 
 def face_drawing(spot, extra=None):
@@ -289,12 +297,21 @@ def place(name, x, y, scale):
     PLACES[name] = (x, y, scale)
 
 
+def look_document(body, size, s, reach, title):
+    """A drawing of `size` shown at scale s, its picture's box grown by reach (drawing units) where
+    the drawing runs past it; the drawing's top-left stays at the picture's origin, so what is
+    placed at the look's place does not move."""
+    w, h = size
+    left, top, right, bottom = (round(r * s + 0.49) for r in reach)
+    width, height = round(w * s + 0.49) + left + right, round(h * s + 0.49) + top + bottom
+    return PEN.document([PEN.group(body, transform=tr(0, 0, s))], title=title, width=width, height=height,
+                        view_box="%d %d %d %d" % (-left, -top, width, height))
+
+
 def spot_look(spot, state):
-    w, h = spot.size
-    s = spot.scale
-    O.DRAW_SCALE[0] = s
-    return PEN.document([PEN.group(spot.draw(state), transform=tr(0, 0, s))], title="%s look %s" % (spot.key, state),
-                        width=round(w * s + 0.49), height=round(h * s + 0.49))
+    O.DRAW_SCALE[0] = spot.scale
+    return look_document(spot.draw(state), spot.size, spot.scale, spot.reach.get(state, (0, 0, 0, 0)),
+                         "%s look %s" % (spot.key, state))
 
 
 def close_up(spot, state):
@@ -370,23 +387,22 @@ def exit_look(state, step):
     """The exit door in the room while it opens: the door, then the door open on daylight."""
     spot = next(s for s in SPOTS if s.key == "f1_m3")
     w, h = spot.size
-    s = spot.scale
-    O.DRAW_SCALE[0] = s
-    body = [PEN.group(spot.draw(state), transform=tr(0, 0, s))]
+    O.DRAW_SCALE[0] = spot.scale
+    body = spot.draw(state)
     if step == 3:
-        body.append(rect(0, 0, w * s, h * s, "#ffffff", fill_opacity="0.25"))
-    return PEN.document(body, title="the door opens %d" % step, width=round(w * s + 0.49), height=round(h * s + 0.49))
+        body = body + [rect(0, 0, w, h, "#ffffff", fill_opacity="0.25")]
+    # The leaf swings past the frame, and once wide open the daylight spills on the floor.
+    reach = {"ajar": (0, 4, 0, 10), "open": (82, 6, 82, 72)}.get(state, (0, 0, 0, 0))
+    return look_document(body, spot.size, spot.scale, reach, "the door opens %d" % step)
 
 
 def write_hotspots():
     for hs in HOTSPOTS:
-        w, h = hs.size
         O.DRAW_SCALE[0] = hs.scale
         for state in hs.states:
             write_file(OUT, "hotspot_%s_%s.svg" % (hs.name, state),
-                       PEN.document([PEN.group(hs.draw(state), transform=tr(0, 0, hs.scale))],
-                                    title="%s %s" % (hs.name, state), width=round(w * hs.scale + 0.49),
-                                    height=round(h * hs.scale + 0.49)))
+                       look_document(hs.draw(state), hs.size, hs.scale, hs.reach.get(state, (0, 0, 0, 0)),
+                                     "%s %s" % (hs.name, state)))
         place(hs.name, hs.at[0], hs.at[1], 1)
         anchor_places(hs.name, hs.anchors, 0, 0, hs.scale)
     for _, name, n, x, y, w in LOOSE:
@@ -441,6 +457,13 @@ def render(svg_path, png_path, width=None):
     subprocess.run(cmd, check=True)
 
 
+def view_box_origin(svg_path):
+    with open(svg_path) as f:
+        head = f.read(400)
+    x, y = head.split('viewBox="', 1)[1].split()[:2]
+    return float(x), float(y)
+
+
 def room_with_spots(scene, tmp, frame):
     layers = [(os.path.join(OUT, "room_%s.svg" % scene), 0, 0, None)]
     for spot in SPOTS:
@@ -458,7 +481,10 @@ def room_with_spots(scene, tmp, frame):
     for i, (svg, x, y, w) in enumerate(layers):
         png = os.path.join(tmp, "layer_%s_%d_%d.png" % (scene, frame, i))
         render(svg, png, w)
-        cmd += [png] if i == 0 else [png, "-geometry", "+%d+%d" % (x, y), "-composite"]
+        if w is None:  # a look whose box was grown past its drawing's origin
+            x0, y0 = view_box_origin(svg)
+            x, y = x + x0, y + y0
+        cmd += [png] if i == 0 else [png, "-geometry", "%+d%+d" % (x, y), "-composite"]
     out = os.path.join(tmp, "scene_%s_%d.png" % (scene, frame))
     subprocess.run(cmd + [out], check=True)
     return out

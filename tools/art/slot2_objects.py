@@ -4,6 +4,7 @@ each of its states. The same drawing makes the spot's look in the room (small) a
 """
 from slot2_items import ITEMS, BRASS, BRASS_DK, BRASS_LT, EDGE, RED, RED_DK, STEEL, STEEL_DK, STEEL_LT
 from slot2_room import PAL, PEN, circle, ellipse, path, poly, rect
+from svgkit import num
 
 text = PEN.text
 P = PAL
@@ -26,7 +27,7 @@ def g(items, transform=None, **kw):
 def item_at(n, cx, cy, w):
     """Item n's picture centred on (cx, cy), w wide (a revealed reward drawn into a look)."""
     k = w / 80.0
-    return g(ITEMS[n][1](), transform="translate(%s %s) scale(%s)" % (PEN.n(cx - w / 2), PEN.n(cy - w / 2), PEN.n(k)))
+    return g(ITEMS[n][1](), transform="translate(%s %s) scale(%s)" % (PEN.n(cx - w / 2), PEN.n(cy - w / 2), num(k, 4)))
 
 
 def bolt(x, y, r=5, col=STEEL):

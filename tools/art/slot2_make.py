@@ -87,7 +87,7 @@ SPOTS = [
          {"mc1": (80, 100, 110), "pt2": (80, 150, 80)}, reach={"open": (22, 0, 0, 0)}),
     Spot("f1", 3, O.exit_door, (220, 330), (381, 143), 0.9, {1: "locked"}, ["locked", "open"],
          {"mc1": (172, 186, 60)}),
-    Spot("f1", 4, O.control_panel, (240, 200), (630, 360), 0.6, {1: "dark"}, ["dark", "lit", "open"],
+    Spot("f1", 4, O.control_panel, (240, 200), (630, 360), 0.6, {1: "dark", 3: "lit", 4: "open"}, ["dark", "lit", "open"],
          {"mc1": (60, 100, 70), "mc2": (168, 128, 100), "pt1": (168, 128, 80)}, face="boards", backdrop="floor"),
     Spot("f1", 5, O.projector, (180, 190), (200, 360), 0.6, {1: "off", 3: "on"}, ["off", "on"],
          {"mc1": (70, 42, 60)}, backdrop="floor"),

@@ -138,7 +138,13 @@ std::vector<SceneRow> scenes() {
         twoLooks(2, "f1_m2", "closed", "open", "obj6_hit", {reward(3, 11)}, use(f1m2), {"obj11_taken"}),
         SpotRow{.number = 3, .x = artPlace("f1_m3.look").x, .y = artPlace("f1_m3.look").y, .make = exitSpot,
                 .closed_when = {"obj10_hit"}},
-        spotRow(4, {.key = "f1_m4", .frames = 2, .art = {{1, "dark"}}, .closeup = [] { return controlDeskCloseUp(); }},
+        // The desk shows in the room what was done to it: lit with the battery in, then open
+        // on the punched card once the third board is won.
+        spotRow(4,
+                {.key = "f1_m4", .frames = 4, .art = {{1, "dark"}, {3, "lit"}, {4, "open"}},
+                 .rules = {{1, {"obj12_hit"}, 3}, {3, {"solve5"}, 4}},
+                 .parts = {{.frame = 4, .name = "pt1", .art = itemArt(13), .hidden_when = takenFlag(13)}},
+                 .closeup = [] { return controlDeskCloseUp(); }},
                 {"obj13_taken"}),
         twoLooks(5, "f1_m5", "off", "on", "obj9_hit", {}, use(f1m5), {"solve2"}),
     };

@@ -20,16 +20,18 @@ def g(items, transform):
 
 
 def key(bow, fill, light, dark, length=56):
-    """A key lying across the box, bow on the left: 'ring' or 'trefoil'."""
-    out = [rect(30, 36, length - 8, 8, fill, stroke=dark, sw=2),
-           rect(12 + length, 36, 8, 20, fill, stroke=dark, sw=2),
-           rect(length, 44, 8, 10, fill, stroke=dark, sw=2)]
+    """A key lying across the box, bow on the left: 'ring' or 'trefoil'. The shaft and its bit are
+    one outline, so the teeth hang from the shaft rather than floating beside it."""
+    end = 20 + length
+    blade = [(30, 36), (end, 36), (end, 56), (end - 6, 56), (end - 6, 50), (end - 11, 50), (end - 11, 54),
+             (end - 16, 54), (end - 16, 44), (30, 44)]
+    out = [poly(blade, fill, stroke=dark, sw=2, stroke_linejoin="round")]
     if bow == "ring":
         out += [circle(20, 40, 15, fill, stroke=dark, sw=2.5), circle(20, 40, 7, "#00000000", stroke=dark, sw=2)]
     else:
         out += [circle(14, 40, 9, fill, stroke=dark, sw=2), circle(24, 30, 9, fill, stroke=dark, sw=2),
                 circle(24, 50, 9, fill, stroke=dark, sw=2), circle(20, 40, 4, dark)]
-    out.append(path("M32 38 H%s" % (20 + length), stroke=light, sw=2))
+    out.append(path("M32 38.5 H%s" % (end - 2), stroke=light, sw=2))
     return out
 
 
@@ -116,7 +118,8 @@ def item_12():  # battery
 
 
 def item_13():  # punched card: five round holes, then three square ones
-    holes = [circle(16 + i * 8, 44, 3, EDGE) for i in range(5)] + [rect(53 + i * 7, 41, 5, 6, EDGE) for i in range(3)]
+    # Every hole well inside the card, with a gap between the round ones and the square ones.
+    holes = [circle(16 + i * 7, 44, 2.5, EDGE) for i in range(5)] + [rect(50 + i * 6.5, 41.5, 4.5, 5, EDGE) for i in range(3)]
     return [rect(8, 22, 64, 40, "#e9d9a8", stroke=PAPER_DK, sw=2.5, rx=3), poly([(8, 22), (18, 22), (8, 32)], "#c8b888")] + holes
 
 
@@ -172,11 +175,17 @@ def item_22():  # casket with a lock
             path("M10 50 H70", stroke=BRASS, sw=3)]
 
 
-def item_23():  # clockwork box
+def clock_gear(cx, cy, r, fill, edge, sw):
+    """The gear on the clockwork box's front, in the bar and in its close-up alike."""
+    teeth = [PEN.group([rect(-r * 0.22, -r * 1.25, r * 0.44, r * 0.5, fill, stroke=edge, sw=sw)],
+                       transform="translate(%s %s) rotate(%d)" % (PEN.n(float(cx)), PEN.n(float(cy)), k * 45)) for k in range(8)]
+    return teeth + [circle(cx, cy, r, fill, stroke=edge, sw=sw), circle(cx, cy, r * 0.35, "#2a1420", stroke=edge, sw=sw * 0.8)]
+
+
+def item_23():  # clockwork box: a lid with a brass catch, a gear on its front
     return [rect(12, 24, 56, 44, "#6a3a6e", stroke=EDGE, sw=2.5, rx=4),
-            rect(10, 18, 60, 10, "#8e56a0", stroke=EDGE, sw=2.5, rx=3),
-            circle(40, 46, 12, BRASS, stroke=BRASS_DK, sw=2), path("M40 38 V46 L46 50", stroke=EDGE, sw=2.5),
-            rect(66, 40, 10, 6, BRASS_DK)]
+            rect(10, 18, 60, 10, "#8e56a0", stroke=EDGE, sw=2.5, rx=3), circle(40, 23, 3, BRASS, stroke=BRASS_DK, sw=1.2)] + \
+        clock_gear(40, 47, 10, BRASS, BRASS_DK, 1.8)
 
 
 def item_24():  # casket key: small and iron, ring bow

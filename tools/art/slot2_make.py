@@ -17,8 +17,8 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import slot2_objects as O  # noqa: E402
-from slot2_items import ITEMS, item_document  # noqa: E402
-from slot2_room import PAL, PEN, rect, circle, poly, path  # noqa: E402
+from slot2_items import ITEMS, clock_gear, item_document  # noqa: E402
+from slot2_room import PAL, PEN, rect, circle, ellipse, poly, path  # noqa: E402
 from slot2_rooms import ROOMS, build_room  # noqa: E402
 from svgkit import num, write_place_table, asset_dir, write_file  # noqa: E402
 
@@ -185,14 +185,31 @@ def panel_clockwork(state):
     box = [rect(170, 160, 280, 200, "#6a3a6e", stroke="#1b1410", sw=4, rx=10)]
     if state == "closed":
         box += [rect(160, 130, 300, 40, "#8e56a0", stroke="#1b1410", sw=4, rx=8), circle(310, 150, 10, O.BRASS, stroke=O.BRASS_DK, sw=2)]
+        box += clock_gear(310, 265, 46, O.BRASS, O.BRASS_DK, 4)
     else:
         box += [poly([(160, 160), (460, 160), (440, 80), (180, 80)], "#8e56a0", stroke="#1b1410", sw=4),
                 rect(190, 180, 240, 160, "#2a1420", stroke="#1b1410", sw=2)]
         if state == "open":
-            box += [circle(310, 260, 34, O.BRASS, stroke=O.BRASS_DK, sw=3), rect(300, 250, 20, 20, "#1b1410")]
+            box += winding_spindle(310, 300)
         else:  # sprung: the spring has pushed the token up
             box += [path("M310 330 q-30 -10 0 -20 q30 -10 0 -20 q-30 -10 0 -20 q30 -10 0 -20", stroke=O.STEEL_LT, sw=5)]
     return out + box
+
+
+def winding_spindle(cx, foot):
+    """The clockwork's square winding arbor, standing in steel on its plate, and an arrow that
+    turns round it: the butterfly key's stem fits over it, and it looks like nothing else."""
+    out = [ellipse(cx, foot, 46, 13, O.STEEL_DK, stroke="#1b1410", sw=3),
+           ellipse(cx, foot - 3, 30, 8, O.STEEL, stroke="#1b1410", sw=2),
+           rect(cx - 10, foot - 74, 20, 72, O.STEEL, stroke="#1b1410", sw=3),
+           rect(cx - 6, foot - 70, 5, 64, O.STEEL_LT),
+           rect(cx - 14, foot - 86, 28, 16, O.STEEL_DK, stroke="#1b1410", sw=3, rx=2),
+           path("M%s %s h12" % (cx - 6, foot - 78), stroke="#1b1410", sw=3)]
+    # a turn arrow round the arbor, in cream so it reads on the dark inside
+    ay = foot - 40
+    out += [path("M%s %s A52 16 0 0 0 %s %s" % (cx - 52, ay, cx + 46, ay + 7), stroke="#f4ead2", sw=5, stroke_linecap="round"),
+            poly([(cx + 36, ay - 4), (cx + 58, ay + 8), (cx + 34, ay + 16)], "#f4ead2")]
+    return out
 
 
 def panel_ticket(state):

@@ -407,7 +407,7 @@ def exit_look(state, step):
     O.DRAW_SCALE[0] = spot.scale
     body = spot.draw(state)
     if step == 3:
-        body = body + [rect(0, 0, w, h, "#ffffff", fill_opacity="0.25")]
+        body = body + [rect(14, 14, w - 28, h - 14, "#ffffff", fill_opacity="0.25")]  # the doorway, not the leaf
     # The leaf swings past the frame, and once wide open the daylight spills on the floor.
     reach = {"ajar": (0, 4, 0, 10), "open": (82, 6, 82, 72)}.get(state, (0, 0, 0, 0))
     return look_document(body, spot.size, spot.scale, reach, "the door opens %d" % step)

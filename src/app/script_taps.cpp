@@ -1,7 +1,6 @@
 #include "app/script_taps.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "app/clip_paths.h"
@@ -63,27 +62,20 @@ Result<Point> aimAt(Runtime& rt, const Clip& c) {
     for (const Clip* a = &c; a && b; a = a->parent())
         if (a->mask()) b = intersect(*b, maskOnStage(*a, *a->mask()));
     if (!b) return Error{pathOf(c) + " has no visible part on the stage"};
-    const Point centre{b->x + b->w / 2, b->y + b->h / 2};
-    if (showsAt(rt, c, centre)) return centre;
-    // A ring or an L-shape: take the visible painted point nearest the centre.
-    constexpr int kSteps = 24;
-    std::optional<Point> best;
-    double best_d = 0;
-    for (int iy = 0; iy < kSteps; ++iy)
-        for (int ix = 0; ix < kSteps; ++ix) {
-            const Point p{b->x + b->w * (ix + 0.5) / kSteps, b->y + b->h * (iy + 0.5) / kSteps};
-            if (!showsAt(rt, c, p)) continue;
-            const double d = std::hypot(p.x - centre.x, p.y - centre.y);
-            if (!best || d < best_d) best = p, best_d = d;
-        }
-    if (!best) return Error{pathOf(c) + " has no visible painted point on the stage"};
-    return *best;
+    // A player aims at the middle of what they see; a shape whose middle is not
+    // its own (an L-shape) says where it is tapped with a hit area.
+    return Point{b->x + b->w / 2, b->y + b->h / 2};
 }
 
 Status reaches(Runtime& rt, const Clip& c, Point p) {
     const Clip* hit = rt.stage.hitTest(p);
     if (within(hit, c)) return {};
-    const std::string what = " the tap at " + at(p) + " hit " + (hit ? pathOf(*hit) : std::string("nothing"));
+    const std::string hit_name = hit ? pathOf(*hit) : std::string("nothing");
+    // The clip itself leaves its centre empty (a ring's hole, the gap of an L):
+    // a player aiming there misses it, whatever lies on top.
+    if (!showsAt(rt, c, p))
+        return Error{pathOf(c) + " is not hit at its centre " + at(p) + ": the tap there hit " + hit_name};
+    const std::string what = " the tap at " + at(p) + " hit " + hit_name;
     // Something painted on top is a cover, whether or not it takes input itself.
     const Clip* top = rt.stage.paintedAt(p);
     if (top && !within(top, c)) return Error{pathOf(c) + " is covered by " + pathOf(*top) + ":" + what};

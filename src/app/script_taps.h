@@ -9,10 +9,12 @@
 
 namespace et {
 
-// The point a finger would aim at: the centre of the clip's visible painted
-// shape, or the painted point nearest to it.
+// The point a finger would aim at: the centre of the box of what is visible
+// of the clip (cut by the stage edges and by masks).
 Result<Point> aimAt(Runtime& rt, const Clip& c);
-// Checks that a press at `p` reaches the clip (or one of its descendants).
+// Checks that a press at `p`, the clip's centre, reaches the clip (or one of
+// its descendants); if not, says why: the clip leaves its centre empty, is
+// covered there, or does not take input.
 Status reaches(Runtime& rt, const Clip& c, Point p);
 Status tapClip(Runtime& rt, Clip& c);
 

@@ -25,12 +25,12 @@ void GameDocument::setPanelOpen(bool open, int frame) {
     }
 }
 
-void GameDocument::closeUpRule(int item) {
+const CloseUpRow* GameDocument::closeUpRowFor(int item) const {
     Clip* p = panel();
-    if (!p) return;
+    if (!p) return nullptr;
     if (style() == Style::Instant) {
         Clip* second = panel1();
-        if (second && second->currentFrame() != 1) return;
+        if (second && second->currentFrame() != 1) return nullptr;
     }
     const int shown = p->currentFrame();
     for (const CloseUpRow& row : layout_.content.close_ups) {
@@ -38,9 +38,13 @@ void GameDocument::closeUpRule(int item) {
         if (std::find(row.blocked_by.begin(), row.blocked_by.end(), shown) != row.blocked_by.end()) continue;
         if (std::any_of(row.unless_any.begin(), row.unless_any.end(), [&](const std::string& f) { return flag(f); }))
             continue;
-        openPanel(row, item);
-        return;
+        return &row;
     }
+    return nullptr;
+}
+
+void GameDocument::closeUpRule(int item) {
+    if (const CloseUpRow* row = closeUpRowFor(item)) openPanel(*row, item);
 }
 
 void GameDocument::openPanel(const CloseUpRow& row, int item) {

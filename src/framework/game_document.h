@@ -241,6 +241,8 @@ private:
     void fadeThen(std::function<void()> then);
     void layOut();
     void closeUpRule(int item);
+    // The close-up row a tap on item N would open now, if any.
+    const CloseUpRow* closeUpRowFor(int item) const;
     void openPanel(const CloseUpRow& row, int item);
     void setPanelOpen(bool open, int frame);
     void writeRecord();

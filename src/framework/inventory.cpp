@@ -91,10 +91,22 @@ void GameDocument::pannalscontentclicks(Clip& item) {
         n = 0;
     }
     if (n < 1 || n > total) return;
+    // The selected item tapped again lets go of it, so a player can always get
+    // back to holding nothing; unless that tap opens its close-up, which is
+    // then what the player asked for.
+    const CloseUpRow* opens = closeUpRowFor(n);
+    const bool opens_other_frame = opens && panel() && panel()->currentFrame() != opens->frame;
+    const bool lets_go = item.currentFrame() == 2 && !opens_other_frame;
     ans = n;
     anothermov_ = n;
     item.setAlpha(1);
     const Point touch = runtime() ? runtime()->stage.pointer() : Point{};
+    if (lets_go) {
+        valx = touch.x;
+        valy = touch.y;
+        prev();
+        return;
+    }
     if (style() == Style::Instant) {
         // 2.
         dummymovieclip_ = true;

@@ -297,6 +297,13 @@ void Clip::setMask(std::optional<Rect> m) {
     mask_ = m;
     changed();
 }
+bool Clip::hitAreaContains(double px, double py) const {
+    if (!hit_area_ || !hit_area_->contains(px, py)) return false;
+    if (hit_shape_ == HitShape::Box) return true;
+    const Rect& r = *hit_area_;
+    const double dx = (px - (r.x + r.w / 2)) / (r.w / 2), dy = (py - (r.y + r.h / 2)) / (r.h / 2);
+    return dx * dx + dy * dy <= 1;
+}
 
 std::string Clip::art() const {
     if (art_override_) return *art_override_;

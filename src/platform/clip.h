@@ -189,8 +189,16 @@ public:
     void setTextBox(Rect r);
     // A local box that takes taps as painted art does, empty parts of the art
     // included (an item answering anywhere in its slot); it paints nothing.
+    // As a disc it is the ellipse inside the box (a ring answering anywhere inside it).
+    enum class HitShape { Box, Disc };
     const std::optional<Rect>& hitArea() const { return hit_area_; }
-    void setHitArea(std::optional<Rect> r) { hit_area_ = r; }
+    HitShape hitShape() const { return hit_shape_; }
+    void setHitArea(std::optional<Rect> r, HitShape shape = HitShape::Box) {
+        hit_area_ = r;
+        hit_shape_ = shape;
+    }
+    // Whether a local point falls in the hit area.
+    bool hitAreaContains(double px, double py) const;
 
     // ---- input
     bool handCursor = false;
@@ -269,6 +277,7 @@ private:
     TextStyle text_style_;
     Rect text_box_;
     std::optional<Rect> hit_area_;
+    HitShape hit_shape_ = HitShape::Box;
     bool input_self_ = true;
     bool input_children_ = true;
     Listeners listeners_;

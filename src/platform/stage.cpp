@@ -65,7 +65,7 @@ std::optional<Rect> Stage::ownBounds(const Clip& c) const {
 
 bool Stage::ownPaintContains(const Clip& c, Point lp) const {
     if (!c.text().empty() && c.textBox().contains(lp.x, lp.y)) return true;
-    if (c.hitArea() && c.hitArea()->contains(lp.x, lp.y)) return true;
+    if (c.hitAreaContains(lp.x, lp.y)) return true;
     const std::string art = c.art();
     return !art.empty() && rt_.services.shapes && rt_.services.shapes->contains(art, lp.x, lp.y);
 }

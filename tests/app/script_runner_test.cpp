@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <map>
 #include <sstream>
+#include <tuple>
+#include <utility>
 
 #include "app/clip_paths.h"
 #include "platform/fields.h"
@@ -283,6 +285,62 @@ TEST(ScriptRunnerTap, AClipAPlayerCouldNotTapFailsSayingWhatWasHit) {
         EXPECT_FALSE(o.ok);
         EXPECT_THAT(o.err, HasSubstr(c.error));
         EXPECT_THAT(host.journal, IsEmpty()) << "nothing may be pressed";
+    }
+}
+
+// A player aims at the middle of what they see: a shape that leaves its middle
+// empty is missed there, unless a hit area says the middle is its own.
+TEST(ScriptRunnerTap, AimsAtTheCentreOfTheVisibleBoxAndFailsWhereAPlayerWouldMiss) {
+    enum class Hit { None, Box, Disc };
+    struct Case {
+        const char* what;
+        const char* script;
+        Hit hit_area;
+        bool patch;        // a box lies over the shapes' centres
+        const char* error;  // "" when the tap lands
+        const char* released;
+    } cases[] = {
+        {"an L-shape is missed in its gap", "tap ell", Hit::None, false,
+         "t.et:1: ell is not hit at its centre (800, 525): the tap there hit nothing", ""},
+        {"down aims as tap does", "down ell", Hit::None, false, "ell is not hit at its centre (800, 525)", ""},
+        {"an L-shape with a hit area over its box", "tap ell", Hit::Box, false, "", "release on ell at 800,525"},
+        {"a ring is missed in its hole", "tap ring", Hit::None, false,
+         "ring is not hit at its centre (470, 520): the tap there hit nothing", ""},
+        {"a ring taking its whole disc", "tap ring", Hit::Disc, false, "", "release on ring at 470,520"},
+        {"what lies in the hole is named", "tap ring", Hit::None, true,
+         "ring is not hit at its centre (470, 520): the tap there hit patch", ""},
+        {"a ring whose disc is covered", "tap ring", Hit::Disc, true,
+         "ring is covered by patch: the tap at (470, 520) hit patch", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeHost host;
+        host.shapes.define("hbar", Rect{0, 0, 140, 20});
+        host.shapes.define("vbar", Rect{0, 0, 20, 140});
+        // ell (700,450): a column of three boxes and a foot to its right; its box's centre is in the gap.
+        Clip& ell = host.container(*host.root, "ell", 700, 450);
+        for (auto [x, y] : std::initializer_list<std::pair<int, int>>{{0, 0}, {0, 50}, {0, 100}, {100, 100}})
+            host.box(ell, "p" + std::to_string(x) + "_" + std::to_string(y), x, y);
+        // ring (400,450): four bars round a 100 x 100 hole.
+        Clip& ring = host.container(*host.root, "ring", 400, 450);
+        using Bar = std::tuple<int, int, const char*>;
+        for (auto [x, y, art] : std::initializer_list<Bar>{{0, 0, "hbar"}, {0, 120, "hbar"}, {0, 0, "vbar"}, {120, 0, "vbar"}}) {
+            Clip& bar = host.container(ring, std::string(art) + std::to_string(x + y), x, y);
+            bar.setArt(std::string(art));
+        }
+        if (c.hit_area == Hit::Box) ell.setHitArea(Rect{0, 0, 200, 150});
+        if (c.hit_area == Hit::Disc) ring.setHitArea(Rect{0, 0, 140, 140}, Clip::HitShape::Disc);
+        if (c.patch) host.box(*host.root, "patch", 440, 510);
+        host.journal.clear();
+        const Outcome o = host.run(c.script);
+        if (*c.error) {
+            EXPECT_FALSE(o.ok);
+            EXPECT_THAT(o.err, HasSubstr(c.error));
+            EXPECT_THAT(host.journal, IsEmpty()) << "nothing may be pressed";
+        } else {
+            EXPECT_TRUE(o.ok) << o.err;
+            EXPECT_THAT(host.journal, ElementsAre(HasSubstr(c.released))) << "the press and tap go to the shape itself";
+        }
     }
 }
 

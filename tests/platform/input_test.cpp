@@ -46,6 +46,11 @@ struct InputScene : RuntimeFixture {
     }
 };
 
+void discOnPanel(InputScene& s) {
+    s.back->setVisible(false);
+    s.panel->setHitArea(Rect{100, 100, 80, 80}, Clip::HitShape::Disc);
+}
+
 TEST(Input, HitTestingTable) {
     struct Row {
         const char* what;
@@ -77,6 +82,15 @@ TEST(Input, HitTestingTable) {
         {"a button hanging over the stage's bottom edge: its part below is out of reach",
          [](InputScene& s) { s.panel->setPosition(50, 620); }, {60, 650}, ""},
         {"... its part on the stage is not", [](InputScene& s) { s.panel->setPosition(50, 620); }, {60, 630}, "btn"},
+        // panel's hit area: the box (100,100)..(180,180) of its own, on the stage (150,150)..(230,230).
+        {"a disc hit area takes a tap off any art, inside its disc", [](InputScene& s) { discOnPanel(s); }, {160, 190},
+         "panel"},
+        {"... but not in its box's corners", [](InputScene& s) { discOnPanel(s); }, {153, 153}, ""},
+        {"... nor outside its box", [](InputScene& s) { discOnPanel(s); }, {190, 235}, ""},
+        {"a box hit area takes its corners", [](InputScene& s) {
+             s.back->setVisible(false);
+             s.panel->setHitArea(Rect{100, 100, 80, 80});
+         }, {153, 153}, "panel"},
     };
     for (const Row& row : rows) {
         InputScene s;

@@ -4,6 +4,7 @@
 
 #include "framework/art_clip.h"
 #include "framework/game_document.h"
+#include "framework/hotspot.h"
 #include "framework/inventory_bar.h"
 #include "framework/pick_up.h"
 #include "games/slot1/places.h"
@@ -19,20 +20,9 @@ Placement placeAt(std::string name, const std::string& key, std::function<std::u
     return placementAt(artPlace(key), std::move(name), std::move(make), first, last, art_w);
 }
 
-namespace {
-// The hotspot rings come in a few sizes; take the one nearest the place's box.
-int ringFor(double box) {
-    static const int radii[] = {30, 45, 60, 80, 100, 120};
-    int best = radii[0];
-    for (int r : radii)
-        if (std::abs(2 * r - box) < std::abs(2 * best - box)) best = r;
-    return best;
-}
-}  // namespace
-
 Placement hotspotAt(std::string name, const std::string& key, int first, int last) {
-    const int r = ringFor(80 * artPlace(key).scale);
-    return placeAt(std::move(name), key, [r] { return artClip("slot1/hot_" + std::to_string(r)); }, first, last, 2.0 * r);
+    static constexpr int kRadii[] = {30, 45, 60, 80, 100, 120};
+    return hotspotPlacement(artPlace(key), std::move(name), "slot1/hot_", kRadii, first, last);
 }
 
 void useUp(const Clip& place, int item, const std::string& flag) {

@@ -4,6 +4,7 @@
 
 #include "framework/art_clip.h"
 #include "framework/game_document.h"
+#include "framework/hotspot.h"
 #include "framework/inventory_bar.h"
 #include "framework/pick_up.h"
 #include "games/slot2/myvar1.h"
@@ -20,19 +21,8 @@ Placement placeAt(std::string name, const std::string& key, std::function<std::u
 }
 
 Placement hotspotAt(std::string name, const std::string& key, int first, int last) {
-    static const int radii[] = {30, 45, 60, 80};
-    const double box = 80 * artPlace(key).scale;
-    int r = radii[0];
-    for (int c : radii)
-        if (std::abs(2 * c - box) < std::abs(2 * r - box)) r = c;
-    return placeAt(
-        std::move(name), key,
-        [r] {
-            auto c = artClip("slot2/hot_" + std::to_string(r));
-            c->setHitArea(Rect{0, 0, 2.0 * r, 2.0 * r});
-            return c;
-        },
-        first, last, 2.0 * r);
+    static constexpr int kRadii[] = {30, 45, 60, 80};
+    return hotspotPlacement(artPlace(key), std::move(name), "slot2/hot_", kRadii, first, last);
 }
 
 Placement faceDownButton(int first, int last) {

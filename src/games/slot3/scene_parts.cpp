@@ -88,8 +88,14 @@ private:
                                               },
                                               .x = b.x, .y = b.y});
         }
-        for (const char* name : {"dup", "lad"})
-            tl.placements.push_back(Placement{.name = name, .make = [] { return artClip(pic("f1_ladder")); }});
+        tl.placements.push_back(Placement{.name = "dup", .make = [] { return artClip(pic("f1_ladder")); }});
+        // The ladder is grabbed anywhere on it, between its rungs too, where a player aims.
+        const Rect size = box("f1.lad");
+        tl.placements.push_back(Placement{.name = "lad", .make = [size] {
+                                              auto c = artClip(pic("f1_ladder"));
+                                              c->setHitArea(Rect{0, 0, size.w, size.h});
+                                              return c;
+                                          }});
         return tl;
     }
 

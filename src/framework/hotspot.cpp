@@ -1,0 +1,32 @@
+#include "framework/hotspot.h"
+
+#include <cmath>
+
+#include "framework/art_clip.h"
+
+namespace et {
+
+std::unique_ptr<Clip> hotspotClip(const std::string& art_id, double diameter) {
+    auto c = artClip(art_id);
+    c->setHitArea(Rect{0, 0, diameter, diameter}, Clip::HitShape::Disc);
+    return c;
+}
+
+int ringRadiusFor(double box, std::span<const int> radii) {
+    if (radii.empty()) return 0;
+    int best = radii.front();
+    for (int r : radii)
+        if (std::abs(2 * r - box) < std::abs(2 * best - box)) best = r;
+    return best;
+}
+
+Placement hotspotPlacement(const ArtPlace& at, std::string name, const std::string& art_prefix,
+                           std::span<const int> radii, int first, int last) {
+    const int r = ringRadiusFor(80 * at.scale, radii);
+    const double d = 2.0 * r;
+    return placementAt(
+        at, std::move(name), [art = art_prefix + std::to_string(r), d] { return hotspotClip(art, d); }, first, last,
+        d > 0 ? d : 80);
+}
+
+}  // namespace et

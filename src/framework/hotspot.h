@@ -1,0 +1,25 @@
+#pragma once
+// A hotspot: a ring that shows where to tap. It answers a tap anywhere on the
+// disc inside it, not only on the ring's painted strokes, in every game.
+#include <memory>
+#include <span>
+#include <string>
+
+#include "framework/art_places.h"
+#include "platform/clip.h"
+
+namespace et {
+
+// A clip showing the ring `art_id`, whose picture is `diameter` across, that
+// takes taps on its whole disc.
+std::unique_ptr<Clip> hotspotClip(const std::string& art_id, double diameter);
+
+// The ring radius of `radii` whose diameter is nearest the place's box.
+int ringRadiusFor(double box, std::span<const int> radii);
+
+// A hotspot placed at `at`: the ring "<art_prefix><radius>" nearest the place's
+// 80-wide box, kept to that box.
+Placement hotspotPlacement(const ArtPlace& at, std::string name, const std::string& art_prefix,
+                           std::span<const int> radii, int first, int last);
+
+}  // namespace et

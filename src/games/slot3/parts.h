@@ -1,7 +1,7 @@
 #pragma once
 // The garden house's one-of-a-kind parts: its locks, the icon slots, the
 // numeral sockets, the egg holder, the stick and paper close-ups, the fish,
-// the mushroom, the ladder, the exit door, the ring puzzle and the clue viewer.
+// the mushroom, the ladder, the exit door and the ring puzzle.
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +42,5 @@ std::unique_ptr<Clip> mushroomSpot();
 std::unique_ptr<Clip> ladder();
 std::unique_ptr<SpotClip> exitDoor();
 std::unique_ptr<SpotClip> ringPuzzle();
-std::unique_ptr<Clip> clueViewer();
 
 }  // namespace et::slot3

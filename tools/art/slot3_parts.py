@@ -979,6 +979,11 @@ def page_ring(d):
         piece_mark(d, cx + r * 0.72 * math.sin(a), cy - r * 0.72 * math.cos(a), n, 13)
 
 
+def page_cover(d):
+    d.text(480, 250, "Clues you find are kept here.", 20, INK, SERIF)
+    d.text(480, 290, "Page through them with < and >.", 20, INK, SERIF)
+
+
 CLUE_PAGES = {
     "arrows": ("Arrows", "Carved on the stone plaque in the hall", page_arrows),
     "4132": ("A number", "Under the dust of the hall's plaque", page_4132),
@@ -996,7 +1001,7 @@ def clues_pictures():
     d.circle(w / 2, h / 2, w / 2 - 2, PAPER, PAPER_D, 3)
     d.text(w / 2, h / 2 + 9, "?", 28, INK, SERIF, "bold")
     out["clues_button"] = doc(d, w, h, "clue viewer")
-    out["clues_page"] = clue_page("Clues", "", lambda d: d.text(480, 290, "Clues you find are kept here.", 20, INK, SERIF))
+    out["clues_page"] = clue_page("Clues", "", page_cover)
     for name, (title, caption, draw) in CLUE_PAGES.items():
         out["clues_page_" + name] = clue_page(title, caption, draw)
     for name, text in (("clues_close", "x"), ("clues_w1", "<"), ("clues_w2", ">")):

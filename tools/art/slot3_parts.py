@@ -206,8 +206,10 @@ def net_bag(d, x, y, w, h, state):
         d.path(PEN.lines_d([((cx - w * 0.42, y + h * (0.55 + 0.12 * i)), (cx + w * 0.42, y + h * (0.55 + 0.12 * i)))
                             for i in range(3)]), stroke="#8a7040", sw=max(1, w / 40))
     else:
+        # Only the cut cord is left up there: the bag came down with the egg.
         d.line(cx, y, cx, y + h * 0.15, "#c8b070", max(2, w / 25))
-        d.ellipse(cx, y + h * 0.92, w * 0.48, h * 0.08, "#d9c890", "#8a7040", max(1, w / 40))
+        d.path(PEN.lines_d([((cx, y + h * 0.15), (cx - w * 0.06, y + h * 0.2)), ((cx, y + h * 0.15), (cx + w * 0.05, y + h * 0.21))]),
+               stroke="#c8b070", sw=max(1, w / 40))
 
 
 def door(d, x, y, w, h, state):
@@ -367,6 +369,9 @@ def disc(d, x, y, w, h, solved=False):
 
 
 def nest(d, x, y, w, h):
+    # The leaves grow out of the nest on their own stems.
+    d.path(PEN.lines_d([((x + w * 0.1 + w * 0.25 * i, y + h * 0.3), (x + w * (0.3 + 0.13 * i), y + h * 0.62))
+                        for i in range(4)]), stroke=LEAF_D, sw=max(1.5, w / 60))
     for i in range(4):
         d.path(leaf(x + w * 0.1 + w * 0.25 * i, y + h * 0.3, math.radians(-120 + 25 * i), h * 0.4), fill=LEAF_L,
                stroke=LEAF_D, sw=max(1, w / 80))
@@ -384,7 +389,9 @@ def tool_box(d, x, y, w, h, state):
         d.rect(x + w * 0.42, y + h * 0.3, w * 0.16, h * 0.3, IRON_L, IRON_D, max(1, w / 120), rx=w / 80)
         d.circle(x + w * 0.5, y + h * 0.42, h * 0.04, "#101214")
     else:
-        d.rect(x + w * 0.06, y + h * 0.38, w * 0.88, h * 0.1, "#3a120a")
+        # Open: its inside shows from above, deep enough for what it holds.
+        d.rect(x + w * 0.05, y + h * 0.38, w * 0.9, h * 0.32, "#3a120a", "#5a1a10", max(1, w / 120), rx=w / 60)
+        d.rect(x + w * 0.05, y + h * 0.38, w * 0.9, h * 0.05, "#24090a")
 
 
 # ---------------------------------------------------------------- looks and close-ups
@@ -483,7 +490,9 @@ def close_up(key, state):
     elif key == "main_m7":
         net_bag(d, 380, 90, 200, 330, state)
         if state == "cut":
-            d.ellipse(480, 420, 130, 26, "#d9c890", "#8a7040", 3)
+            # The empty bag lies on the floor under the cord.
+            d.ellipse(480, 474, 110, 14, "#000000", opacity=0.25)
+            d.ellipse(480, 466, 100, 16, "#d9c890", "#8a7040", 3, opacity=0.6)
     elif key == "main_m8":
         door(d, 300, 60, 360, 410, state)
     elif key == "f1_m1":
@@ -907,12 +916,17 @@ def ladder_place():
 def mushroom(state):
     w, h = local("f1.mush")
     d = new()
-    tilt = {"up": 0, "tipping": 25, "down": 70}[state]
+    tilt = {"up": 0, "tipping": 25, "down": 0}[state]
+    place = "rotate(%d %s %s)" % (tilt, f(w * 0.7), f(h * 0.95))
+    if state == "down":
+        # Knocked over: it lies whole on the ground, smaller in its fall, inside its own picture.
+        place = "translate(%s %s) rotate(-80) scale(0.6) translate(%s %s)" % (f(w * 0.55), f(h * 0.72), f(-w * 0.5),
+                                                                              f(-h * 0.95))
     d.add(PEN.group([PEN.rect(w * 0.42, h * 0.45, w * 0.16, h * 0.5, "#f0e6d0", "#8a7a5a", 2),
                      PEN.path("M%s,%s Q%s,%s %s,%s Z" % (f(w * 0.1), f(h * 0.5), f(w * 0.5), f(-h * 0.1), f(w * 0.9), f(h * 0.5)),
                               fill="#c8402a", stroke="#6a1a10", sw=2),
                      PEN.circle(w * 0.35, h * 0.3, 4, "#ffffff"), PEN.circle(w * 0.6, h * 0.22, 5, "#ffffff")],
-                    transform="rotate(%d %s %s)" % (tilt, f(w * 0.7), f(h * 0.95))))
+                    transform=place))
     return doc(d, w, h, "mushroom, %s" % state)
 
 

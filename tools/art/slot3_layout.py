@@ -130,15 +130,27 @@ BOXES = {
     "note": (200, 424, 560, 60),          # a short line the room answers in
 }
 
+# A look is drawn a little inside its box, so its outline and the shadow under it are not cut
+# off at the box's edges: (dx, dy, sx, sy) for a box w x h.
+def look_inset(w, h):
+    return 2, 2, (w - 11) / w, (h - 12) / h
+
+
+def in_look(key, fx, fy, fw, fh):
+    """A place given as fractions of the look of spot `key`, in stage units."""
+    x, y, w, h = BOXES[key]
+    dx, dy, sx, sy = look_inset(w, h)
+    return (x + dx + fx * w * sx, y + dy + fy * h * sy, fw * w * sx, fh * h * sy)
+
+
 # What the room views show once done, drawn in the looks' own places: the tablet's three
 # sun hollows ("f2.m1.b1" …) and the wall panel's five numeral sockets ("f1.dc.r1" …).
 def _room_slots():
     x, y, w, h = BOXES["f2.m1"]
     for i in range(3):
-        BOXES["f2.m1.b%d" % (i + 1)] = (x + w * (0.1 + 0.3 * i), y + h * 0.15, w * 0.22, w * 0.22)
-    x, y, w, h = BOXES["f1.dc"]
+        BOXES["f2.m1.b%d" % (i + 1)] = in_look("f2.m1", 0.1 + 0.3 * i, 0.15, 0.22, 0.22 * w / h)
     for i in range(5):
-        BOXES["f1.dc.r%d" % (i + 1)] = (x + w * (0.03 + 0.2 * i), y + h * 0.2, w * 0.14, h * 0.55)
+        BOXES["f1.dc.r%d" % (i + 1)] = in_look("f1.dc", 0.03 + 0.2 * i, 0.2, 0.14, 0.55)
 
 
 _room_slots()

@@ -11,7 +11,7 @@ numeral wall, and the ring puzzle's goal on its face.
 import math
 
 from svgkit import SANS, SERIF, W, H, Drawing, Pen
-from slot3_layout import BOXES, RING_BUTTONS, RING_CENTRE, RING_RADII, RING_TILE
+from slot3_layout import BOXES, RING_BUTTONS, RING_CENTRE, RING_RADII, RING_TILE, look_inset
 from slot3_room import (FRAME_D, FRAME_L, FRAME_M, INK, LEAF_D, LEAF_L, MOSS_D, MOSS_L, MOSS_M, STONE_D,
                         STONE_L, STONE_M, STONE_XL, TERRA_D, TERRA_L, TERRA_M, leaf)
 
@@ -294,8 +294,8 @@ def socket_wall(d, x, y, w, h, closeup=False):
             d.rect(bx + 8, by + 8, bw - 16, bh - 16, "#3b3e35", STONE_D, 3, rx=8)
         return
     for i, lab in enumerate(labels):
-        bx, by, bw, bh = rel("f1.dc.r%d" % (i + 1), "f1.dc")
-        d.rect(x + bx, y + by, bw, bh, "#4f5348", STONE_D, max(1, w / 200), rx=w / 100)
+        cx = x + w * (0.1 + 0.2 * i)
+        d.rect(cx - w * 0.07, y + h * 0.2, w * 0.14, h * 0.55, "#4f5348", STONE_D, max(1, w / 200), rx=w / 100)
 
 
 def socket_filled(k):
@@ -345,7 +345,7 @@ def painted_number(d, x, y, w, h, readable=True):
 
 def tablet(d, x, y, w, h, state, boxes=None, filled=False):
     frame(d, x, y, w, h, STONE_L, STONE_D, max(2, w / 80), rx=w / 20)
-    holes = boxes or [rel("f2.m1.b%d" % (i + 1), "f2.m1") for i in range(3)]
+    holes = boxes or [(x + w * (0.1 + 0.3 * i), y + h * 0.15, w * 0.22, w * 0.22) for i in range(3)]
     for hx, hy, hw, hh in holes:
         d.poly(star_pts(hx + hw / 2, hy + hh / 2, hw * 0.45, 12, 0.72), "#4f5348", STONE_D, max(1, w / 200))
         if filled:
@@ -427,6 +427,8 @@ def look_pictures():
         for state in states:
             d = new()
             draw(d, w, h, state)
+            dx, dy, sx, sy = look_inset(w, h)
+            d.body = [PEN.group(d.body, transform="translate(%g %g) scale(%.4f %.4f)" % (dx, dy, sx, sy))]
             out["look_%s_%s" % (key, state)] = doc(d, w, h, "%s at rest, %s" % (key, state))
     return out
 
@@ -450,7 +452,8 @@ def wheels_housing(d, key, n, pad=36):
 
 def close_main_m2(d, state):
     x, y, w, h = keys_housing(d, "main_m2")
-    key_box(d, x, y, w, h + 30, state)
+    # Ends above the item bar along the bottom.
+    key_box(d, x, y, w, h + 10, state)
 
 
 def close_main_m3(d, state, key="main_m3", n=4, tone="stone"):
@@ -608,7 +611,7 @@ def wheel_face(w, h, content, kind):
 
 def footprint_clue(w, h):
     d = new()
-    d.rect(0, 0, w, h, STONE_XL, STONE_D, 3, rx=12)
+    d.rect(2.5, 2.5, w - 5, h - 5, STONE_XL, STONE_D, 3, rx=12)
     for i, face in enumerate((4, 6, 2, 5, 3)):
         cx = w * (0.1 + 0.2 * i)
         d.rect(cx - w * 0.08, h * 0.1, w * 0.16, h * 0.8, "#e8e2cc", STONE_M, 2, rx=8)
@@ -899,8 +902,8 @@ def egg_in_cup(colour):
 def ladder():
     w, h = local("f1.lad")
     d = new()
-    d.line(12, 4, 8, h - 4, WOOD_M, 9, stroke_linecap="round")
-    d.line(w - 12, 4, w - 8, h - 4, WOOD_M, 9, stroke_linecap="round")
+    d.line(12, 6, 8, h - 6, WOOD_M, 9, stroke_linecap="round")
+    d.line(w - 12, 6, w - 8, h - 6, WOOD_M, 9, stroke_linecap="round")
     d.path(PEN.lines_d([((11, 26 + 34 * i), (w - 11, 26 + 34 * i)) for i in range(8)]), stroke=WOOD_L, sw=7)
     return doc(d, w, h, "ladder")
 
@@ -917,7 +920,8 @@ def mushroom(state):
     w, h = local("f1.mush")
     d = new()
     tilt = {"up": 0, "tipping": 25, "down": 0}[state]
-    place = "rotate(%d %s %s)" % (tilt, f(w * 0.7), f(h * 0.95))
+    place = "translate(%s %s) rotate(%d) scale(0.85) translate(%s %s)" % (f(w * 0.5), f(h * 0.9), tilt, f(-w * 0.5),
+                                                                           f(-h * 0.95))
     if state == "down":
         # Knocked over: it lies whole on the ground, smaller in its fall, inside its own picture.
         place = "translate(%s %s) rotate(-80) scale(0.6) translate(%s %s)" % (f(w * 0.55), f(h * 0.72), f(-w * 0.5),

@@ -706,7 +706,7 @@ def ring_face():
     for p, n in ((1, 2), (3, 4), (5, 3), (7, 1)):
         a = math.radians(45 * p)
         piece_mark(d, gx + gr * 0.72 * math.sin(a), gy - gr * 0.72 * math.cos(a), n, 9)
-    d.text(gx, gy + 88, "centre", 15, INK, SANS, "bold")
+    d.text(gx, gy + 86, "the goal", 18, INK, SANS, "bold")
     for k, (bx, by, bw, bh) in RING_BUTTONS.items():
         d.rect(bx - 6, by - 6, bw + 12, bh + 12, "#5d6056", rx=12, opacity=0.6)
     # A pale plate where the board says what it waits for and how it is played.

@@ -88,6 +88,17 @@ SpotTimeline lockSpot(const std::string& key, int anim_end, bool* done, std::fun
                         .reward = reward};
 }
 
+// A wheel lock: its wheels stay in their windows once it opens, showing the answer that opened it.
+SpotTimeline wheelLockSpot(const std::string& key, int anim_end, WheelLock lock, const std::vector<std::string>& faces,
+                           PickUpRow reward) {
+    SpotTimeline t = lockSpot(key, anim_end, lock.done, wheelSequence(lock),
+                              wheelsOf(key, faces, static_cast<int>(lock.answer.size()), anim_end + 1), reward);
+    t.on_open = [answer = lock.answer, done = lock.done](SpotClip& spot) {
+        if (*done) showWheels(spot, answer);
+    };
+    return t;
+}
+
 SpotRow spot(int k, const std::string& scene, SpotTimeline t, AllFlagsSet closed) {
     const Rect b = box(scene + ".m" + std::to_string(k));
     return SpotRow{.number = k, .x = b.x, .y = b.y, .make = timelineSpot(std::move(t)), .closed_when = std::move(closed)};
@@ -150,12 +161,12 @@ SceneRow mainScene() {
                       icon(&MyVar2::icon1_taken)),
              {"icon1_taken"}),
         spot(3, "main",
-             lockSpot("main_m3", 11, &MyVar2::num_9736_used,
-                      wheelSequence({.answer = {10, 8, 4, 7},
-                                     .ready = [] { return MyVar2::num_9736_seen && MyVar2::paper_seen; },
-                                     .done = &MyVar2::num_9736_used,
-                                     .also = [](GameDocument& d) { house(d).paper_used_fun(); }}),
-                      wheelsOf("main_m3", kDigits, 4, 11), icon(&MyVar2::icon3_taken)),
+             wheelLockSpot("main_m3", 11,
+                           {.answer = {10, 8, 4, 7},
+                            .ready = [] { return MyVar2::num_9736_seen && MyVar2::paper_seen; },
+                            .done = &MyVar2::num_9736_used,
+                            .also = [](GameDocument& d) { house(d).paper_used_fun(); }},
+                           kDigits, icon(&MyVar2::icon3_taken)),
              {"icon3_taken"}),
         spot(4, "main",
              itemUseSpot({.key = "main_m4", .item = 10, .done = &MyVar2::rod_hitted1, .anim_end = 17, .before = "shut",
@@ -163,11 +174,11 @@ SceneRow mainScene() {
                           .remove = removeRod, .at_end = rodBackUnless(&MyVar2::rod_hitted2)}),
              {"roman_taken4"}),
         spot(5, "main",
-             lockSpot("main_m5", 8, &MyVar2::animal_foots_used,
-                      wheelSequence({.answer = {4, 6, 2, 5, 3},
-                                     .ready = [] { return MyVar2::animal_foots_seen; },
-                                     .done = &MyVar2::animal_foots_used}),
-                      wheelsOf("main_m5", kFootprints, 5, 8), {.item = 13, .flag = &MyVar2::key_taken}),
+             wheelLockSpot("main_m5", 8,
+                           {.answer = {4, 6, 2, 5, 3},
+                            .ready = [] { return MyVar2::animal_foots_seen; },
+                            .done = &MyVar2::animal_foots_used},
+                           kFootprints, {.item = 13, .flag = &MyVar2::key_taken}),
              {"key_taken"}),
         spot(6, "main",
              plainSpot("main_m6", "pot", {pickUpAt("s2", "main_m6.s2", {.item = 20, .flag = &MyVar2::yellow_egg_taken}, 2, 2)}),

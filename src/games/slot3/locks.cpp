@@ -72,6 +72,11 @@ std::function<void(SpotClip&)> wheelSequence(WheelLock lock) {
     };
 }
 
+void showWheels(Clip& spot, const std::vector<int>& frames) {
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        if (Clip* d = spot.child("d" + std::to_string(i + 1))) d->gotoAndStop(frames[i]);
+}
+
 std::vector<Placement> keysOf(const std::string& key, const std::vector<std::string>& key_art, int last) {
     std::vector<Placement> out;
     for (std::size_t i = 0; i < key_art.size(); ++i) {

@@ -22,6 +22,8 @@ struct WheelLock {
     std::function<void(GameDocument&)> also;  // on success, besides the done flag
 };
 std::function<void(SpotClip&)> wheelSequence(WheelLock lock);
+// Sets wheels d1, d2, … to the frames given.
+void showWheels(Clip& spot, const std::vector<int>& frames);
 // The parts of a lock: key pictures or wheels at their boxes, on the close-up frames.
 std::vector<Placement> keysOf(const std::string& key, const std::vector<std::string>& key_art, int last);
 std::vector<Placement> wheelsOf(const std::string& key, const std::vector<std::string>& face_art, int count, int last);

@@ -1002,6 +1002,21 @@ def page_cover(d):
     d.text(480, 290, "Page through them with < and >.", 20, INK, SERIF)
 
 
+def page_eggs(d):
+    for i, colour in enumerate(("green", "yellow", "red", "blue")):
+        cx = 330 + 100 * i
+        d.ellipse(cx, 270, 34, 16, "#3a2614", WOOD_D, 2)
+        d.ellipse(cx, 300, 22, 5, EGG[colour][0])
+        egg(d, cx, 232, 24, colour)
+
+
+def page_numerals(d):
+    for i, lab in enumerate(("I", "II", "III", "IV", "V")):
+        cx = 280 + 100 * i
+        d.text(cx, 200, lab, 24, INK, SERIF, "bold")
+        d.rect(cx - 30, 212, 60, 80, "#4f5348", STONE_D, 3, rx=8)
+
+
 CLUE_PAGES = {
     "arrows": ("Arrows", "Carved on the stone plaque in the hall", page_arrows),
     "4132": ("A number", "Under the dust of the hall's plaque", page_4132),
@@ -1009,6 +1024,8 @@ CLUE_PAGES = {
     "paper": ("The paper", "The hall's wheel box takes the number up high", page_paper),
     "footprints": ("Footprints", "Under the numerals' sockets, in this order", page_footprints),
     "ring": ("The ring key", "Each piece to its place on the centre ring", page_ring),
+    "eggs": ("The egg holder", "Each egg goes in the cup of its colour", page_eggs),
+    "numerals": ("The numeral wall", "Each numeral goes in the socket named above it", page_numerals),
 }
 
 

@@ -41,7 +41,7 @@ void turnPage(Clip& viewer, int step) {
 }  // namespace
 
 const std::vector<std::string>& clueNames() {
-    static const std::vector<std::string> names = {"arrows", "4132", "9736", "paper", "footprints", "ring"};
+    static const std::vector<std::string> names = {"arrows", "4132", "9736", "paper", "footprints", "ring", "eggs", "numerals"};
     return names;
 }
 

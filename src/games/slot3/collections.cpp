@@ -279,6 +279,7 @@ std::unique_ptr<Clip> eggHolderPanel() {
         raw->stop();
         showEggMarks(*raw);
         sayNextStep(*raw);
+        if (GameDocument* doc = hostedGame(*raw)) keepClue(*doc, "eggs");
         if (MyVar2::eggs_moved) {
             raw->gotoAndStop(kLast);
             return;

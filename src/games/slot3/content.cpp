@@ -226,7 +226,9 @@ std::unique_ptr<Clip> socketPanel() {
 
 // The wall's close-up opens from its panel in the scene (`dc`), which shows it at rest.
 SpotTimeline wallSpot() {
-    SpotTimeline t = plainSpot("f1_m4", "wall", romanSockets());
+    SpotTimeline t = plainSpot("f1_m4", "wall", romanSockets(), [](SpotClip& spot) {
+        if (GameDocument* doc = hostedGame(spot)) keepClue(*doc, "numerals");
+    });
     t.look_before = "";
     t.tapped_at_rest = false;
     return t;

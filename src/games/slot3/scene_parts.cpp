@@ -145,6 +145,8 @@ private:
     // A tap without a drag: the ladder rocks on its foot and the room says how it moves.
     void wobble() {
         wobble_left_ = kWobbleFrames;
+        // The drag image waits behind the ladder: out of sight while it rocks.
+        if (Clip* dup = child("dup")) dup->setVisible(false);
         sayLine(*this, "The ladder can be dragged: hold it and move it to the other mark.");
     }
 
@@ -153,12 +155,14 @@ private:
         if (!lad || wobble_left_ <= 0) return;
         --wobble_left_;
         const double t = static_cast<double>(kWobbleFrames - wobble_left_);
-        const double deg = wobble_left_ == 0 ? 0 : 4.0 * std::sin(t * 1.2) * wobble_left_ / kWobbleFrames;
+        const double deg = wobble_left_ == 0 ? 0 : 7.0 * std::sin(t * 1.1) * wobble_left_ / kWobbleFrames;
         // Turned about the middle of its foot, which stays on the mark.
         const Rect size = box("f1.lad");
         const double a = deg * 3.14159265358979323846 / 180.0;
         const double fx = size.w / 2, fy = size.h;
         lad->setRotation(deg);
+        if (wobble_left_ == 0)
+            if (Clip* dup = child("dup")) dup->setVisible(true);
         lad->setPosition(vx + fx - (fx * std::cos(a) - fy * std::sin(a)), vy + fy - (fx * std::sin(a) + fy * std::cos(a)));
     }
 
@@ -212,7 +216,7 @@ private:
         return Clip::field(name);
     }
 
-    static constexpr int kWobbleFrames = 12;
+    static constexpr int kWobbleFrames = 15;
     static constexpr double kTapSlop = 12;
     bool takes = false;
     double vx = 0, vy = 0;

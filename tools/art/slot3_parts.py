@@ -136,13 +136,15 @@ def plaque(d, x, y, w, h, state, readable=True):
         d.rect(x + w * 0.04, y + h * 0.5, w * 0.92 * cover, h * 0.46, "#8a7356", "#6d5a40", max(1, w / 150), rx=w / 30)
         for i in range(int(9 * cover)):
             d.circle(x + w * (0.08 + 0.1 * i), y + h * (0.6 + 0.12 * (i % 3)), h * 0.04, "#6d5a40", opacity=0.6)
-        # The tops of carved grooves show through thin places in the dust: something is under it.
+        # Where the dust lies thin, the tops of carved strokes show: something is cut in below.
         for i in range(4):
             gx = x + w * (0.2 + 0.2 * i)
             if gx > x + w * 0.04 + w * 0.92 * cover:
                 continue
-            d.rect(gx - w * 0.045, y + h * 0.53, w * 0.09, h * 0.06, STONE_L, opacity=0.9, rx=w / 120)
-            d.line(gx - w * 0.03, y + h * 0.56, gx + w * 0.03, y + h * 0.56, INK, max(1.5, h / 60), opacity=0.55)
+            top = y + h * 0.53
+            d.path("M%s,%s q%s,%s %s,%s" % (f(gx - w * 0.035), f(top + h * 0.05), f(w * 0.02), f(-h * 0.05), f(w * 0.06),
+                                           f(-h * 0.01)), stroke=INK, sw=max(1.5, h / 40), opacity=0.7)
+            d.circle(gx + w * 0.03, top + h * 0.09, h * 0.035, "#9a8466", opacity=0.9)
 
 
 def key_box(d, x, y, w, h, state, knob=BRASS_M):

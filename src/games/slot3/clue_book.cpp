@@ -12,7 +12,7 @@ namespace et::slot3 {
 namespace {
 constexpr TimeMs kLineMs = 2500;
 const TextStyle kPageNumberStyle{.size = 18, .rgb = 0x1f3a26, .bold = true, .align = TextStyle::Align::Centre, .width = 120};
-const TextStyle kLineStyle{.size = 20, .rgb = 0xf6f1ea, .bold = true, .align = TextStyle::Align::Centre, .width = 540};
+const TextStyle kLineStyle{.size = 18, .rgb = 0xf6f1ea, .bold = true, .align = TextStyle::Align::Centre, .width = 226};
 
 int clampedPage(const GameDocument& doc) {
     const int n = static_cast<int>(doc.clueArr.size());
@@ -154,7 +154,7 @@ private:
         Timeline tl;
         tl.placements.push_back(Placement{.name = "plate", .make = [] { return artClip(pic("note_plate")); }});
         tl.placements.push_back(Placement{.name = "txt", .make = [b] {
-                                              return textClip(Rect{10, 12, b.w - 20, b.h - 16}, kLineStyle);
+                                              return textClip(Rect{10, 8, b.w - 20, b.h - 12}, kLineStyle);
                                           }});
         return tl;
     }

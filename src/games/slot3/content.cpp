@@ -151,7 +151,11 @@ SceneRow mainScene() {
     SpotTimeline brush = itemUseSpot({.key = "main_m1", .item = 5, .done = &MyVar2::brush_hitted, .anim_end = 37,
                                       .before = "dusty", .during = "brushing", .after = "clean"});
     brush.close_art = closeArt("main_m1", {{2, "dusty"}, {3, "brushing"}, {20, "clean"}});
-    brush.on_open = seen(&MyVar2::dir_seen, "arrows");
+    // Opening the plaque shows the arrows; while the dust lies, it says something is under it.
+    brush.on_open = [arrows = seen(&MyVar2::dir_seen, "arrows")](SpotClip& spot) {
+        arrows(spot);
+        if (!MyVar2::brush_hitted) sayLine(spot, "Something is carved under the dust.");
+    };
     brush.at_start = seen(&MyVar2::num_4132_seen, "4132");
     s.spots = {
         spot(1, "main", brush, {"dir_used", "num_4132_used"}),

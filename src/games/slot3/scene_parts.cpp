@@ -147,7 +147,7 @@ private:
         wobble_left_ = kWobbleFrames;
         // The drag image waits behind the ladder: out of sight while it rocks.
         if (Clip* dup = child("dup")) dup->setVisible(false);
-        sayLine(*this, "The ladder can be dragged: hold it and move it to the other mark.");
+        sayLine(*this, "Drag the ladder to move it to its other mark.");
     }
 
     void rock() {

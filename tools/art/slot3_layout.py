@@ -120,11 +120,40 @@ BOXES = {
     "panel4.b3": (510, 230, 70, 90),
     "panel4.b4": (600, 230, 70, 90),
     "panel.btn": (860, 100, 60, 60),      # the panel's close button
+    "panel4.say": (180, 438, 600, 48),    # what the holder waits for next
     "clues.cc": (890, 515, 50, 50),       # the clue viewer's button
-    "clues.ftn": (760, 110, 60, 60),      # its page's close button
-    "clues.w1": (200, 440, 60, 60),       # its page buttons
-    "clues.w2": (700, 440, 60, 60),
+    "clues.ftn": (726, 104, 60, 60),      # its page's close button (the page: 180, 100, 600, 380)
+    "clues.w1": (200, 404, 60, 60),       # its page buttons
+    "clues.w2": (700, 404, 60, 60),
+    "clues.num": (420, 420, 120, 30),     # "2 / 4"
+    "f2_m2.note": (712, 322, 236, 160),   # the ring board says what it waits for, then how it is played
+    "note": (8, 494, 246, 90),            # a short line the room answers in, beside the item bar
 }
+
+# A look is drawn a little inside its box, so its outline and the shadow under it are not cut
+# off at the box's edges: (dx, dy, sx, sy) for a box w x h.
+def look_inset(w, h):
+    return 2, 2, (w - 11) / w, (h - 12) / h
+
+
+def in_look(key, fx, fy, fw, fh):
+    """A place given as fractions of the look of spot `key`, in stage units."""
+    x, y, w, h = BOXES[key]
+    dx, dy, sx, sy = look_inset(w, h)
+    return (x + dx + fx * w * sx, y + dy + fy * h * sy, fw * w * sx, fh * h * sy)
+
+
+# What the room views show once done, drawn in the looks' own places: the tablet's three
+# sun hollows ("f2.m1.b1" …) and the wall panel's five numeral sockets ("f1.dc.r1" …).
+def _room_slots():
+    x, y, w, h = BOXES["f2.m1"]
+    for i in range(3):
+        BOXES["f2.m1.b%d" % (i + 1)] = in_look("f2.m1", 0.1 + 0.3 * i, 0.15, 0.22, 0.22 * w / h)
+    for i in range(5):
+        BOXES["f1.dc.r%d" % (i + 1)] = in_look("f1.dc", 0.03 + 0.2 * i, 0.2, 0.14, 0.55)
+
+
+_room_slots()
 
 # The ring puzzle ("f2_m2"): the centre of its five circles, their radii (circle 1 innermost)
 # and the size of a tile; position p of a circle lies at -90 + 45 (p - 1) degrees, clockwise

@@ -169,7 +169,7 @@ def draw_instructions():
     s.path("M330,184 H630", stroke="#7fa96f", sw=3)
     lines = [("arrows", "Click the arrows at the sides to move around the house."),
              ("look", "Click a spot to look closer. Click Back to step away."),
-             ("bar", "Click an item in the bar at the top to select it."),
+             ("bar", "Click an item in the bar at the bottom to select it."),
              ("use", "Then click the place where it belongs to use it."),
              ("key", "Find the clues, open the locks and escape!")]
     for i, (kind, text) in enumerate(lines):

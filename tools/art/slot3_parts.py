@@ -11,7 +11,7 @@ numeral wall, and the ring puzzle's goal on its face.
 import math
 
 from svgkit import SANS, SERIF, W, H, Drawing, Pen
-from slot3_layout import BOXES, RING_BUTTONS, RING_CENTRE, RING_RADII, RING_TILE
+from slot3_layout import BOXES, RING_BUTTONS, RING_CENTRE, RING_RADII, RING_TILE, look_inset
 from slot3_room import (FRAME_D, FRAME_L, FRAME_M, INK, LEAF_D, LEAF_L, MOSS_D, MOSS_L, MOSS_M, STONE_D,
                         STONE_L, STONE_M, STONE_XL, TERRA_D, TERRA_L, TERRA_M, leaf)
 
@@ -22,6 +22,7 @@ WOOD_D, WOOD_M, WOOD_L = "#5a3a22", "#8a5a34", "#b4804e"
 IRON_D, IRON_M, IRON_L = "#2e3336", "#4d565b", "#7c878c"
 BRASS_D, BRASS_M, BRASS_L = "#7a5a1c", "#b8902e", "#e2c260"
 PAPER, PAPER_D = "#f3ead2", "#c9b890"
+LINING, LINING_D = "#d8c8a0", "#a89468"
 EGG = {"green": ("#5fae4a", "#2f6a25"), "yellow": ("#f2d040", "#a08418"),
        "red": ("#d9503a", "#86281a"), "blue": ("#4f86d8", "#23498a")}
 PIECE = {1: ("#d9503a", "#7a2214", "circle"), 2: ("#4f86d8", "#1f3f7a", "square"),
@@ -117,12 +118,16 @@ def frame(d, x, y, w, h, fill, edge, sw=4, rx=10):
 # Each draws its object to fill (x, y, w, h) in the given state; looks use the spot's box at
 # the origin, close-ups a big box on the stage.
 
-def plaque(d, x, y, w, h, state):
+def plaque(d, x, y, w, h, state, readable=True):
     frame(d, x, y, w, h, STONE_XL, STONE_D, max(2, w / 60), rx=w / 30)
     d.rect(x + w * 0.05, y + h * 0.06, w * 0.9, h * 0.4, STONE_L, STONE_M, max(1, w / 120), rx=w / 40)
     for i, dirn in enumerate(("up", "left", "down", "right")):
         cx = x + w * (0.2 + 0.2 * i)
-        d.poly(arrow_pts(cx, y + h * 0.26, h * 0.14, dirn), INK)
+        if readable:
+            d.poly(arrow_pts(cx, y + h * 0.26, h * 0.14, dirn), INK)
+        else:
+            # From across the room the carving is worn to smudges: it reads only close up.
+            d.circle(cx, y + h * 0.26, h * 0.1, STONE_M, opacity=0.8)
     d.rect(x + w * 0.05, y + h * 0.52, w * 0.9, h * 0.42, STONE_L, STONE_M, max(1, w / 120), rx=w / 40)
     for i, ch in enumerate("4132"):
         d.text(x + w * (0.2 + 0.2 * i), y + h * 0.86, ch, h * 0.34, INK, SERIF, "bold")
@@ -131,6 +136,15 @@ def plaque(d, x, y, w, h, state):
         d.rect(x + w * 0.04, y + h * 0.5, w * 0.92 * cover, h * 0.46, "#8a7356", "#6d5a40", max(1, w / 150), rx=w / 30)
         for i in range(int(9 * cover)):
             d.circle(x + w * (0.08 + 0.1 * i), y + h * (0.6 + 0.12 * (i % 3)), h * 0.04, "#6d5a40", opacity=0.6)
+        # Where the dust lies thin, the tops of carved strokes show: something is cut in below.
+        for i in range(4):
+            gx = x + w * (0.2 + 0.2 * i)
+            if gx > x + w * 0.04 + w * 0.92 * cover:
+                continue
+            top = y + h * 0.53
+            d.path("M%s,%s q%s,%s %s,%s" % (f(gx - w * 0.035), f(top + h * 0.05), f(w * 0.02), f(-h * 0.05), f(w * 0.06),
+                                           f(-h * 0.01)), stroke=INK, sw=max(1.5, h / 40), opacity=0.7)
+            d.circle(gx + w * 0.03, top + h * 0.09, h * 0.035, "#9a8466", opacity=0.9)
 
 
 def key_box(d, x, y, w, h, state, knob=BRASS_M):
@@ -148,7 +162,7 @@ def wheel_box(d, x, y, w, h, state, n):
         d.rect(x + w * (0.06 + 0.88 * i / n), y + h * 0.12, w * 0.88 / n - w * 0.02, h * 0.5, "#1e2224", IRON_L,
                max(1, w / 200), rx=w / 80)
     if state == "open":
-        d.rect(x + w * 0.3, y + h * 0.68, w * 0.4, h * 0.28, "#15181a", BRASS_M, max(1, w / 150), rx=w / 60)
+        d.rect(x + w * 0.3, y + h * 0.68, w * 0.4, h * 0.28, LINING, BRASS_M, max(1, w / 150), rx=w / 60)
     else:
         d.rect(x + w * 0.3, y + h * 0.68, w * 0.4, h * 0.28, IRON_L, IRON_D, max(1, w / 150), rx=w / 60)
         d.circle(x + w * 0.5, y + h * 0.82, h * 0.05, IRON_D)
@@ -194,8 +208,10 @@ def net_bag(d, x, y, w, h, state):
         d.path(PEN.lines_d([((cx - w * 0.42, y + h * (0.55 + 0.12 * i)), (cx + w * 0.42, y + h * (0.55 + 0.12 * i)))
                             for i in range(3)]), stroke="#8a7040", sw=max(1, w / 40))
     else:
+        # Only the cut cord is left up there: the bag came down with the egg.
         d.line(cx, y, cx, y + h * 0.15, "#c8b070", max(2, w / 25))
-        d.ellipse(cx, y + h * 0.92, w * 0.48, h * 0.08, "#d9c890", "#8a7040", max(1, w / 40))
+        d.path(PEN.lines_d([((cx, y + h * 0.15), (cx - w * 0.06, y + h * 0.2)), ((cx, y + h * 0.15), (cx + w * 0.05, y + h * 0.21))]),
+               stroke="#c8b070", sw=max(1, w / 40))
 
 
 def door(d, x, y, w, h, state):
@@ -284,6 +300,23 @@ def socket_wall(d, x, y, w, h, closeup=False):
         d.rect(cx - w * 0.07, y + h * 0.2, w * 0.14, h * 0.55, "#4f5348", STONE_D, max(1, w / 200), rx=w / 100)
 
 
+def socket_filled(k):
+    """Numeral k set in its socket, as the wall panel shows it from across the room."""
+    w, h = local("f1.dc.r%d" % k)
+    d = new()
+    d.rect(1, 1, w - 2, h - 2, STONE_XL, STONE_D, 1.5, rx=3)
+    label = ("I", "II", "III", "IV", "V")[k - 1]
+    d.text(w / 2, h * 0.62, label, min(h * 0.3, w * 1.9 / max(1, len(label))), INK, SERIF, "bold")
+    return doc(d, w, h, "numeral %s in its socket" % label)
+
+
+def icon_in_room_hollow():
+    w, h = local("f2.m1.b1")
+    d = new()
+    sun_icon(d, w / 2, h / 2, w * 0.46)
+    return doc(d, w, h, "icon in a hollow of the tablet")
+
+
 def stork(d, x, y, w, h, state, closeup=False):
     d.ellipse(x + w / 2, y + h * 0.85, w * 0.45, h * 0.15, "#8a6a3a", "#5a3a1a", max(2, w / 60))
     seg = [((x + w * (0.1 + 0.08 * i), y + h * 0.78), (x + w * (0.2 + 0.08 * i), y + h * 0.95)) for i in range(10)]
@@ -312,11 +345,13 @@ def painted_number(d, x, y, w, h, readable=True):
         d.text(x + w * (0.17 + 0.22 * i), y + h * 0.75, ch, h * 0.62, "#8e2a1a", SERIF, "bold")
 
 
-def tablet(d, x, y, w, h, state, boxes=None):
+def tablet(d, x, y, w, h, state, boxes=None, filled=False):
     frame(d, x, y, w, h, STONE_L, STONE_D, max(2, w / 80), rx=w / 20)
     holes = boxes or [(x + w * (0.1 + 0.3 * i), y + h * 0.15, w * 0.22, w * 0.22) for i in range(3)]
     for hx, hy, hw, hh in holes:
         d.poly(star_pts(hx + hw / 2, hy + hh / 2, hw * 0.45, 12, 0.72), "#4f5348", STONE_D, max(1, w / 200))
+        if filled:
+            sun_icon(d, hx + hw / 2, hy + hh / 2, hw * 0.46)
     if state == "open":
         d.rect(x + w * 0.36, y + h * 0.66, w * 0.28, h * 0.28, "#1a1c16", BRASS_M, max(1, w / 150), rx=w / 60)
     else:
@@ -336,6 +371,9 @@ def disc(d, x, y, w, h, solved=False):
 
 
 def nest(d, x, y, w, h):
+    # The leaves grow out of the nest on their own stems.
+    d.path(PEN.lines_d([((x + w * 0.1 + w * 0.25 * i, y + h * 0.3), (x + w * (0.3 + 0.13 * i), y + h * 0.62))
+                        for i in range(4)]), stroke=LEAF_D, sw=max(1.5, w / 60))
     for i in range(4):
         d.path(leaf(x + w * 0.1 + w * 0.25 * i, y + h * 0.3, math.radians(-120 + 25 * i), h * 0.4), fill=LEAF_L,
                stroke=LEAF_D, sw=max(1, w / 80))
@@ -353,14 +391,16 @@ def tool_box(d, x, y, w, h, state):
         d.rect(x + w * 0.42, y + h * 0.3, w * 0.16, h * 0.3, IRON_L, IRON_D, max(1, w / 120), rx=w / 80)
         d.circle(x + w * 0.5, y + h * 0.42, h * 0.04, "#101214")
     else:
-        d.rect(x + w * 0.06, y + h * 0.38, w * 0.88, h * 0.1, "#3a120a")
+        # Open: its inside shows from above, deep enough for what it holds.
+        d.rect(x + w * 0.05, y + h * 0.38, w * 0.9, h * 0.32, "#3a120a", "#5a1a10", max(1, w / 120), rx=w / 60)
+        d.rect(x + w * 0.05, y + h * 0.38, w * 0.9, h * 0.05, "#24090a")
 
 
 # ---------------------------------------------------------------- looks and close-ups
 
 LOOKS = {
     # key: (drawer, states)
-    "main_m1": (lambda d, w, h, s: plaque(d, 0, 0, w, h, s), ("dusty", "clean")),
+    "main_m1": (lambda d, w, h, s: plaque(d, 0, 0, w, h, s, readable=False), ("dusty", "clean")),
     "main_m2": (lambda d, w, h, s: key_box(d, 0, 0, w, h, s), ("locked", "open")),
     "main_m3": (lambda d, w, h, s: wheel_box(d, 0, 0, w, h, s, 4), ("locked", "open")),
     "main_m4": (lambda d, w, h, s: grate(d, 0, h * 0.25, w, h * 0.75, s), ("shut", "open")),
@@ -375,7 +415,7 @@ LOOKS = {
     "f1_m4": (lambda d, w, h, s: socket_wall(d, 0, 0, w, h), ("wall",)),
     "f1_m5": (lambda d, w, h, s: stork(d, 0, 0, w, h, s), ("stork", "empty")),
     "f1_m6": (lambda d, w, h, s: painted_number(d, 0, 0, w, h, readable=False), ("number",)),
-    "f2_m1": (lambda d, w, h, s: tablet(d, 0, 0, w, h, s), ("tablet", "open")),
+    "f2_m1": (lambda d, w, h, s: tablet(d, 0, 0, w, h, s, filled=s == "open"), ("tablet", "open")),
     "f2_m2": (lambda d, w, h, s: disc(d, 0, 0, w, h, s == "solved"), ("disc", "solved")),
     "f2_m3": (lambda d, w, h, s: nest(d, 0, 0, w, h), ("nest",)),
     "f2_m4": (lambda d, w, h, s: tool_box(d, 0, 0, w, h, s), ("locked", "open")),
@@ -389,6 +429,8 @@ def look_pictures():
         for state in states:
             d = new()
             draw(d, w, h, state)
+            dx, dy, sx, sy = look_inset(w, h)
+            d.body = [PEN.group(d.body, transform="translate(%g %g) scale(%.4f %.4f)" % (dx, dy, sx, sy))]
             out["look_%s_%s" % (key, state)] = doc(d, w, h, "%s at rest, %s" % (key, state))
     return out
 
@@ -412,7 +454,8 @@ def wheels_housing(d, key, n, pad=36):
 
 def close_main_m2(d, state):
     x, y, w, h = keys_housing(d, "main_m2")
-    key_box(d, x, y, w, h + 30, state)
+    # Ends above the item bar along the bottom.
+    key_box(d, x, y, w, h + 10, state)
 
 
 def close_main_m3(d, state, key="main_m3", n=4, tone="stone"):
@@ -423,7 +466,9 @@ def close_main_m3(d, state, key="main_m3", n=4, tone="stone"):
         d.rect(bx - 6, by - 6, bw + 12, bh + 12, "#15181a", IRON_L, 3, rx=8)
     px, py = BOXES[key + ".pt1"][:2]
     if state == "open":
-        d.rect(px - 30, py - 16, 140, 110, "#101214", BRASS_M, 4, rx=10)
+        # A pale felt lining, so the grey key and the sun icon stand out in the open drawer.
+        d.rect(px - 30, py - 16, 140, 110, LINING, BRASS_M, 4, rx=10)
+        d.rect(px - 22, py - 8, 124, 94, "none", LINING_D, 2, rx=6)
     elif state == "opening":
         d.rect(px - 30, py - 16, 140, 110, "#2a2e30", BRASS_M, 4, rx=10)
     else:
@@ -450,7 +495,9 @@ def close_up(key, state):
     elif key == "main_m7":
         net_bag(d, 380, 90, 200, 330, state)
         if state == "cut":
-            d.ellipse(480, 420, 130, 26, "#d9c890", "#8a7040", 3)
+            # The empty bag lies on the floor under the cord.
+            d.ellipse(480, 474, 110, 14, "#000000", opacity=0.25)
+            d.ellipse(480, 466, 100, 16, "#d9c890", "#8a7040", 3, opacity=0.6)
     elif key == "main_m8":
         door(d, 300, 60, 360, 410, state)
     elif key == "f1_m1":
@@ -566,7 +613,7 @@ def wheel_face(w, h, content, kind):
 
 def footprint_clue(w, h):
     d = new()
-    d.rect(0, 0, w, h, STONE_XL, STONE_D, 3, rx=12)
+    d.rect(2.5, 2.5, w - 5, h - 5, STONE_XL, STONE_D, 3, rx=12)
     for i, face in enumerate((4, 6, 2, 5, 3)):
         cx = w * (0.1 + 0.2 * i)
         d.rect(cx - w * 0.08, h * 0.1, w * 0.16, h * 0.8, "#e8e2cc", STONE_M, 2, rx=8)
@@ -661,9 +708,12 @@ def ring_face():
     for p, n in ((1, 2), (3, 4), (5, 3), (7, 1)):
         a = math.radians(45 * p)
         piece_mark(d, gx + gr * 0.72 * math.sin(a), gy - gr * 0.72 * math.cos(a), n, 9)
-    d.text(gx, gy + 88, "centre", 15, INK, SANS, "bold")
+    d.text(gx, gy + 86, "the goal", 18, INK, SANS, "bold")
     for k, (bx, by, bw, bh) in RING_BUTTONS.items():
         d.rect(bx - 6, by - 6, bw + 12, bh + 12, "#5d6056", rx=12, opacity=0.6)
+    # A pale plate where the board says what it waits for and how it is played.
+    nx, ny, nw, nh = BOXES["f2_m2.note"]
+    d.rect(nx - 6, ny - 6, nw + 12, nh + 12, STONE_XL, STONE_D, 3, rx=12)
     return doc(d, W, H, "ring puzzle face")
 
 
@@ -831,8 +881,6 @@ def holder_frame(state):
         d.ellipse(bx + bw / 2, by + bh * 0.7, bw * 0.42, bh * 0.22, "#3a2614", WOOD_D, 2)
         colour = ("green", "yellow", "red", "blue")[i - 1]
         d.ellipse(bx + bw / 2, by + bh * 0.95, bw * 0.3, 5, EGG[colour][0])
-    if state == "holder":
-        d.text(480, 460, "Eggs go in the cups; tap the holder", 20, "#f6f1ea", SANS, "bold")
     if state in ("moving", "moved"):
         d.rect(x + 40, y + 20, w - 80, 30, BRASS_M, BRASS_D, 3, rx=8)
         if state == "moved":
@@ -856,8 +904,8 @@ def egg_in_cup(colour):
 def ladder():
     w, h = local("f1.lad")
     d = new()
-    d.line(12, 4, 8, h - 4, WOOD_M, 9, stroke_linecap="round")
-    d.line(w - 12, 4, w - 8, h - 4, WOOD_M, 9, stroke_linecap="round")
+    d.line(12, 6, 8, h - 6, WOOD_M, 9, stroke_linecap="round")
+    d.line(w - 12, 6, w - 8, h - 6, WOOD_M, 9, stroke_linecap="round")
     d.path(PEN.lines_d([((11, 26 + 34 * i), (w - 11, 26 + 34 * i)) for i in range(8)]), stroke=WOOD_L, sw=7)
     return doc(d, w, h, "ladder")
 
@@ -873,12 +921,18 @@ def ladder_place():
 def mushroom(state):
     w, h = local("f1.mush")
     d = new()
-    tilt = {"up": 0, "tipping": 25, "down": 70}[state]
+    tilt = {"up": 0, "tipping": 25, "down": 0}[state]
+    place = "translate(%s %s) rotate(%d) scale(0.85) translate(%s %s)" % (f(w * 0.5), f(h * 0.9), tilt, f(-w * 0.5),
+                                                                           f(-h * 0.95))
+    if state == "down":
+        # Knocked over: it lies whole on the ground, smaller in its fall, inside its own picture.
+        place = "translate(%s %s) rotate(-80) scale(0.6) translate(%s %s)" % (f(w * 0.55), f(h * 0.72), f(-w * 0.5),
+                                                                              f(-h * 0.95))
     d.add(PEN.group([PEN.rect(w * 0.42, h * 0.45, w * 0.16, h * 0.5, "#f0e6d0", "#8a7a5a", 2),
                      PEN.path("M%s,%s Q%s,%s %s,%s Z" % (f(w * 0.1), f(h * 0.5), f(w * 0.5), f(-h * 0.1), f(w * 0.9), f(h * 0.5)),
                               fill="#c8402a", stroke="#6a1a10", sw=2),
                      PEN.circle(w * 0.35, h * 0.3, 4, "#ffffff"), PEN.circle(w * 0.6, h * 0.22, 5, "#ffffff")],
-                    transform="rotate(%d %s %s)" % (tilt, f(w * 0.7), f(h * 0.95))))
+                    transform=place))
     return doc(d, w, h, "mushroom, %s" % state)
 
 
@@ -889,6 +943,94 @@ def icon_in_hollow():
     return doc(d, w, h, "icon in its hollow")
 
 
+PAGE = (180, 100, 600, 380)
+
+
+def clue_page(title, caption, draw):
+    """A page of the clue book: the clue drawn as it was seen, and where it was seen."""
+    x, y, w, h = PAGE
+    d = new()
+    frame(d, x, y, w, h, PAPER, PAPER_D, 4, rx=14)
+    d.text(480, y + 50, title, 28, INK, SERIF, "bold")
+    draw(d)
+    if caption:
+        d.text(480, y + 286, caption, 18, INK, SERIF)
+    return panel_doc(d, "clue page: " + title)
+
+
+def page_arrows(d):
+    for i, dirn in enumerate(("up", "left", "down", "right")):
+        d.poly(arrow_pts(330 + 100 * i, 255, 36, dirn), INK)
+
+
+def page_4132(d):
+    for i, ch in enumerate("4132"):
+        d.text(330 + 100 * i, 290, ch, 84, INK, SERIF, "bold")
+
+
+def page_9736(d):
+    for i, ch in enumerate("9736"):
+        d.text(330 + 100 * i, 290, ch, 84, "#8e2a1a", SERIF, "bold")
+
+
+def page_paper(d):
+    # The paper's sketch, small: the wheel box and the ladder up to the number on the wall.
+    d.rect(310, 250, 110, 70, "none", INK, 3, rx=6)
+    for i in range(4):
+        d.rect(318 + 25 * i, 260, 20, 30, "none", INK, 2)
+    d.path("M430,280 Q500,240 560,200", stroke=INK, sw=3, stroke_dasharray="8 6")
+    d.path(PEN.lines_d([((590, 330), (604, 180)), ((630, 330), (644, 180))]
+                       + [((592 + 2 * i, 310 - 28 * i), (632 + 2 * i, 310 - 28 * i)) for i in range(5)]), stroke=INK, sw=3)
+    d.rect(560, 168, 110, 32, "none", INK, 3)
+    d.text(615, 192, "? ? ? ?", 18, INK, SERIF, "bold")
+
+
+def page_footprints(d):
+    for i, face in enumerate((4, 6, 2, 5, 3)):
+        footprint(d, 300 + 90 * i, 260, 62, FOOTPRINTS[face])
+
+
+def page_ring(d):
+    cx, cy, r = 480, 258, 72
+    d.circle(cx, cy, r, "none", INK, 3)
+    d.circle(cx, cy, r * 0.25, INK)
+    for p, n in ((1, 2), (3, 4), (5, 3), (7, 1)):
+        a = math.radians(45 * p)
+        piece_mark(d, cx + r * 0.72 * math.sin(a), cy - r * 0.72 * math.cos(a), n, 13)
+
+
+def page_cover(d):
+    d.text(480, 250, "Clues you find are kept here.", 20, INK, SERIF)
+    d.text(480, 290, "Page through them with < and >.", 20, INK, SERIF)
+
+
+def page_eggs(d):
+    for i, colour in enumerate(("green", "yellow", "red", "blue")):
+        cx = 330 + 100 * i
+        d.ellipse(cx, 270, 34, 16, "#3a2614", WOOD_D, 2)
+        d.ellipse(cx, 300, 22, 5, EGG[colour][0])
+        egg(d, cx, 232, 24, colour)
+
+
+def page_numerals(d):
+    for i, lab in enumerate(("I", "II", "III", "IV", "V")):
+        cx = 280 + 100 * i
+        d.text(cx, 200, lab, 24, INK, SERIF, "bold")
+        d.rect(cx - 30, 212, 60, 80, "#4f5348", STONE_D, 3, rx=8)
+
+
+CLUE_PAGES = {
+    "arrows": ("Arrows", "Carved on the stone plaque in the hall", page_arrows),
+    "4132": ("A number", "Under the dust of the hall's plaque", page_4132),
+    "9736": ("A number", "Painted high on the potting room's wall", page_9736),
+    "paper": ("The paper", "The hall's wheel box takes the number up high", page_paper),
+    "footprints": ("Footprints", "Under the numerals' sockets, in this order", page_footprints),
+    "ring": ("The ring key", "Each piece to its place on the centre ring", page_ring),
+    "eggs": ("The egg holder", "Each egg goes in the cup of its colour", page_eggs),
+    "numerals": ("The numeral wall", "Each numeral goes in the socket named above it", page_numerals),
+}
+
+
 def clues_pictures():
     out = {}
     w, h = local("clues.cc")
@@ -896,17 +1038,19 @@ def clues_pictures():
     d.circle(w / 2, h / 2, w / 2 - 2, PAPER, PAPER_D, 3)
     d.text(w / 2, h / 2 + 9, "?", 28, INK, SERIF, "bold")
     out["clues_button"] = doc(d, w, h, "clue viewer")
-    d = new()
-    frame(d, 180, 100, 600, 400, PAPER, PAPER_D, 4, rx=14)
-    d.text(480, 160, "Clues", 30, INK, SERIF, "bold")
-    d.text(480, 300, "Clues you find are kept here.", 20, INK, SERIF)
-    out["clues_page"] = panel_doc(d, "clue page")
+    out["clues_page"] = clue_page("Clues", "", page_cover)
+    for name, (title, caption, draw) in CLUE_PAGES.items():
+        out["clues_page_" + name] = clue_page(title, caption, draw)
     for name, text in (("clues_close", "x"), ("clues_w1", "<"), ("clues_w2", ">")):
         w, h = local("clues.ftn")
         d = new()
         d.circle(w / 2, h / 2, w / 2 - 2, BRASS_L, BRASS_D, 3)
         d.text(w / 2, h / 2 + 9, text, 26, INK, SANS, "bold")
         out[name] = doc(d, w, h, name)
+    w, h = local("note")
+    d = new()
+    d.rect(2, 2, w - 4, h - 4, "#1f2a22", "#7fa96f", 3, rx=14, opacity=0.92)
+    out["note_plate"] = doc(d, w, h, "a line the room answers in")
     return out
 
 
@@ -949,6 +1093,9 @@ def all_pictures():
     for state in ("up", "tipping", "down"):
         out["f1_mushroom_" + state] = mushroom(state)
     out["icon_in_hollow"] = icon_in_hollow()
+    out["icon_in_room_hollow"] = icon_in_room_hollow()
+    for k in range(1, 6):
+        out["f1_socket_filled_%d" % k] = socket_filled(k)
     w, h = local("main_mm.ss")
     d = new()
     ripples(d, 0, 0, w, h)

@@ -532,7 +532,22 @@ def draw_room(name):
         right_stone_wall(s, seed=2)
         ivy(s, 826 if name == "main" else 812, 440, 230 if name == "main" else 180,
             0.7 if name == "main" else 2.1)
+    if name == "f1":
+        nest_post(s)
     sunbeams(s)
     side_shade(s)
     edge_vines(s)
     return s
+
+
+def nest_post(s):
+    """The wooden post the stork's nest stands on, so the nest rests on something wherever the
+    ladder is; the ladder leans on it at its start."""
+    import slot3_layout
+    x, y, w, h = slot3_layout.BOXES["f1.m5"]
+    fx, fy, fw, fh = slot3_layout.BOXES["f1.df"]
+    cx, top, foot = x + w / 2, y + h - 6, fy + fh / 2
+    s.ellipse(cx, foot + 2, 20, 6, "#000000", opacity=0.25)
+    s.rect(cx - 7, top, 14, foot - top, "#8a5a34", "#5a3a22", 2)
+    s.line(cx - 2, top + 10, cx - 2, foot - 8, "#b4804e", 2, opacity=0.7)
+    s.rect(cx - 30, top - 2, 60, 8, "#8a5a34", "#5a3a22", 2, rx=2)

@@ -3,6 +3,7 @@
 // close-ups of the panel, the stick and the paper.
 #include "framework/art_clip.h"
 #include "framework/game_document.h"
+#include "games/slot3/clue_book.h"
 #include "games/slot3/myvar2.h"
 #include "games/slot3/parts.h"
 #include "games/slot3/vorlen2.h"
@@ -213,7 +214,10 @@ std::unique_ptr<Clip> paperPanel() {
     return tapHotspot({.frames = kLast, .input_on = 8, .flag = &MyVar2::paper_clicked,
                        .art = {{1, pic("panel_3_folded")}, {2, pic("panel_3_unfolding")}, {kLast, pic("panel_3_open")}},
                        .parts = {targetAt("w1", "panel3.w1", 1, 1)},
-                       .at_start = [](Clip&) { MyVar2::paper_seen = true; }});
+                       .at_start = [](Clip& c) {
+                           MyVar2::paper_seen = true;
+                           if (GameDocument* doc = hostedGame(c)) keepClue(*doc, "paper");
+                       }});
 }
 
 namespace {
@@ -233,6 +237,16 @@ void showEggMarks(Clip& holder) {
     for (const EggRow& e : kEggs)
         if (Clip* m = holder.child(e.mark); m && *e.placed) m->gotoAndStop(2);
 }
+
+// The holder says what it waits for next, and what the moved eggs did.
+void sayNextStep(Clip& holder) {
+    Clip* say = holder.child("say");
+    if (!say) return;
+    if (MyVar2::eggs_moved) say->setText("Click! The eggs are set: the stone disc in the garden room is free to turn now.");
+    else if (MyVar2::all_egg_clicked) say->setText("All four eggs are in. Tap the holder to set them.");
+    else if (VORLEN2::anyEggPlaced()) say->setText("Tap an egg in the bar, then the holder: each egg has its cup.");
+    else say->setText("An egg holder with four cups. Tap an egg in the bar, then the holder.");
+}
 }  // namespace
 
 std::unique_ptr<Clip> eggHolderPanel() {
@@ -250,11 +264,22 @@ std::unique_ptr<Clip> eggHolderPanel() {
     }
     // Over the cups, so a tap on an egg in place still reaches the holder.
     tl.placements.push_back(targetAt("w1", "panel4.w1", 1, 1));
+    const Rect say = box("panel4.say");
+    tl.placements.push_back(Placement{.name = "say", .make = [say] {
+                                          auto t = textClip(Rect{0, 0, say.w, say.h},
+                                                            TextStyle{.size = 20, .rgb = 0xf6f1ea, .bold = true,
+                                                                      .align = TextStyle::Align::Centre, .width = say.w});
+                                          t->setInputEnabled(false);
+                                          return t;
+                                      },
+                                      .x = say.x, .y = say.y});
     auto c = std::make_unique<Clip>(std::move(tl));
     Clip* raw = c.get();
     raw->setFrameScript(1, [raw] {
         raw->stop();
         showEggMarks(*raw);
+        sayNextStep(*raw);
+        if (GameDocument* doc = hostedGame(*raw)) keepClue(*doc, "eggs");
         if (MyVar2::eggs_moved) {
             raw->gotoAndStop(kLast);
             return;
@@ -278,6 +303,7 @@ std::unique_ptr<Clip> eggHolderPanel() {
                 if (all) MyVar2::all_egg_clicked = true;
                 if (Clip* m = raw->child(e.mark)) m->gotoAndStop(2);
                 doc->coomonremo();
+                sayNextStep(*raw);
                 return;
             }
         });
@@ -285,11 +311,15 @@ std::unique_ptr<Clip> eggHolderPanel() {
     raw->setFrameScript(2, [raw] {
         if (GameDocument* doc = hostedGame(*raw)) doc->DisabledFunc();
         MyVar2::eggs_moved = true;
+        if (Clip* say = raw->child("say")) say->setText("");
     });
     raw->setFrameScript(15, [raw] {
         if (GameDocument* doc = hostedGame(*raw)) doc->EnabledFunc();
     });
-    raw->setFrameScript(kLast, [raw] { raw->stop(); });
+    raw->setFrameScript(kLast, [raw] {
+        raw->stop();
+        sayNextStep(*raw);
+    });
     return c;
 }
 

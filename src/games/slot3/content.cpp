@@ -1,5 +1,7 @@
 #include "games/slot3/content.h"
 
+#include "games/slot3/clue_book.h"
+
 #include "framework/art_clip.h"
 #include "framework/game_document.h"
 #include "games/slot3/myvar2.h"
@@ -86,6 +88,17 @@ SpotTimeline lockSpot(const std::string& key, int anim_end, bool* done, std::fun
                         .reward = reward};
 }
 
+// A wheel lock: its wheels stay in their windows once it opens, showing the answer that opened it.
+SpotTimeline wheelLockSpot(const std::string& key, int anim_end, WheelLock lock, const std::vector<std::string>& faces,
+                           PickUpRow reward) {
+    SpotTimeline t = lockSpot(key, anim_end, lock.done, wheelSequence(lock),
+                              wheelsOf(key, faces, static_cast<int>(lock.answer.size()), anim_end + 1), reward);
+    t.on_open = [answer = lock.answer, done = lock.done](SpotClip& spot) {
+        if (*done) showWheels(spot, answer);
+    };
+    return t;
+}
+
 SpotRow spot(int k, const std::string& scene, SpotTimeline t, AllFlagsSet closed) {
     const Rect b = box(scene + ".m" + std::to_string(k));
     return SpotRow{.number = k, .x = b.x, .y = b.y, .make = timelineSpot(std::move(t)), .closed_when = std::move(closed)};
@@ -95,8 +108,35 @@ Placement loose(const std::string& key, int item, bool* flag) {
     return pickUpAt(key.substr(key.find('.') + 1), key, {.item = item, .flag = flag, .keeps_zoom = true});
 }
 
-// The clue viewer lies over every scene.
-Placement viewer() { return Placement{.name = "clues", .make = [] { return clueViewer(); }}; }
+// The clue viewer and the line the room answers in lie over every scene.
+std::vector<Placement> overScene() {
+    return {Placement{.name = "clues", .make = [] { return clueViewer(); }},
+            Placement{.name = "note", .make = [] { return noteLine(); }, .x = box("note").x, .y = box("note").y}};
+}
+
+// Zooming in or out: the clue book's button shows whether it opens, and the room view
+// shows what was done in the close-up.
+void roomAfterZoom(Clip& view, bool zoomed) {
+    if (Clip* book = view.child("clues")) dimClueButton(*book, zoomed);
+    if (!zoomed) refreshFlagMarks(view);
+}
+
+// A clue seen as its close-up opens goes into the clue book.
+std::function<void(SpotClip&)> seen(bool* flag, const char* clue) {
+    return [flag, clue](SpotClip& spot) {
+        *flag = true;
+        if (GameDocument* doc = hostedGame(spot)) keepClue(*doc, clue);
+    };
+}
+
+// A spot out of reach from where the ladder stands says so instead of opening.
+std::function<bool(const GameDocument&)> reachedWhen(const bool* ladder_here) {
+    return [ladder_here](const GameDocument& doc) {
+        if (*ladder_here) return true;
+        if (const Clip* view = doc.child("view")) sayLine(*view, "It is too high to reach from the floor.");
+        return false;
+    };
+}
 
 const std::vector<std::string> kDigits = {
     pic("wheel_digit_0"), pic("wheel_digit_1"), pic("wheel_digit_2"), pic("wheel_digit_3"), pic("wheel_digit_4"),
@@ -111,8 +151,12 @@ SceneRow mainScene() {
     SpotTimeline brush = itemUseSpot({.key = "main_m1", .item = 5, .done = &MyVar2::brush_hitted, .anim_end = 37,
                                       .before = "dusty", .during = "brushing", .after = "clean"});
     brush.close_art = closeArt("main_m1", {{2, "dusty"}, {3, "brushing"}, {20, "clean"}});
-    brush.on_open = [](SpotClip&) { MyVar2::dir_seen = true; };
-    brush.at_start = [](SpotClip&) { MyVar2::num_4132_seen = true; };
+    // Opening the plaque shows the arrows; while the dust lies, it says something is under it.
+    brush.on_open = [arrows = seen(&MyVar2::dir_seen, "arrows")](SpotClip& spot) {
+        arrows(spot);
+        if (!MyVar2::brush_hitted) sayLine(spot, "Something is carved under the dust.");
+    };
+    brush.at_start = seen(&MyVar2::num_4132_seen, "4132");
     s.spots = {
         spot(1, "main", brush, {"dir_used", "num_4132_used"}),
         spot(2, "main",
@@ -121,12 +165,12 @@ SceneRow mainScene() {
                       icon(&MyVar2::icon1_taken)),
              {"icon1_taken"}),
         spot(3, "main",
-             lockSpot("main_m3", 11, &MyVar2::num_9736_used,
-                      wheelSequence({.answer = {10, 8, 4, 7},
-                                     .ready = [] { return MyVar2::num_9736_seen && MyVar2::paper_seen; },
-                                     .done = &MyVar2::num_9736_used,
-                                     .also = [](GameDocument& d) { house(d).paper_used_fun(); }}),
-                      wheelsOf("main_m3", kDigits, 4, 11), icon(&MyVar2::icon3_taken)),
+             wheelLockSpot("main_m3", 11,
+                           {.answer = {10, 8, 4, 7},
+                            .ready = [] { return MyVar2::num_9736_seen && MyVar2::paper_seen; },
+                            .done = &MyVar2::num_9736_used,
+                            .also = [](GameDocument& d) { house(d).paper_used_fun(); }},
+                           kDigits, icon(&MyVar2::icon3_taken)),
              {"icon3_taken"}),
         spot(4, "main",
              itemUseSpot({.key = "main_m4", .item = 10, .done = &MyVar2::rod_hitted1, .anim_end = 17, .before = "shut",
@@ -134,11 +178,11 @@ SceneRow mainScene() {
                           .remove = removeRod, .at_end = rodBackUnless(&MyVar2::rod_hitted2)}),
              {"roman_taken4"}),
         spot(5, "main",
-             lockSpot("main_m5", 8, &MyVar2::animal_foots_used,
-                      wheelSequence({.answer = {4, 6, 2, 5, 3},
-                                     .ready = [] { return MyVar2::animal_foots_seen; },
-                                     .done = &MyVar2::animal_foots_used}),
-                      wheelsOf("main_m5", kFootprints, 5, 8), {.item = 13, .flag = &MyVar2::key_taken}),
+             wheelLockSpot("main_m5", 8,
+                           {.answer = {4, 6, 2, 5, 3},
+                            .ready = [] { return MyVar2::animal_foots_seen; },
+                            .done = &MyVar2::animal_foots_used},
+                           kFootprints, {.item = 13, .flag = &MyVar2::key_taken}),
              {"key_taken"}),
         spot(6, "main",
              plainSpot("main_m6", "pot", {pickUpAt("s2", "main_m6.s2", {.item = 20, .flag = &MyVar2::yellow_egg_taken}, 2, 2)}),
@@ -152,9 +196,10 @@ SceneRow mainScene() {
     s.spots.push_back(SpotRow{.number = 8, .x = door.x, .y = door.y, .make = exitDoor, .closed_when = {"key_hitted1"}});
     s.extras = {loose("main.s1", 4, &MyVar2::roman_taken5),
                 Placement{.name = "mm", .make = fishSpot, .x = box("main.mm").x, .y = box("main.mm").y}};
-    s.over = {viewer()};
+    s.over = overScene();
     // The fish hides while a close-up of the hall is open.
     s.on_zoom = [](Clip& view, bool zoomed) {
+        roomAfterZoom(view, zoomed);
         if (Clip* mm = view.child("mm")) {
             mm->setVisible(!zoomed);
             mm->setInputLocked(zoomed);
@@ -170,9 +215,24 @@ bool allNumeralsPlaced() {
            MyVar2::roman_hitted5;
 }
 
+// The wall panel as the room shows it: the numerals already set stand in their sockets
+// (drawn as its own parts, so a tap on one still opens the panel).
+std::unique_ptr<Clip> socketPanel() {
+    Timeline tl{.art = {{1, look("f1_m4", "wall")}}};
+    bool* const placed[] = {&MyVar2::roman_hitted1, &MyVar2::roman_hitted2, &MyVar2::roman_hitted3,
+                            &MyVar2::roman_hitted4, &MyVar2::roman_hitted5};
+    for (int k = 1; k <= 5; ++k) {
+        const std::string n = std::to_string(k);
+        tl.placements.push_back(flagMarkAt("n" + n, "f1.dc.r" + n, pic("f1_socket_filled_" + n), placed[k - 1], "f1.dc"));
+    }
+    return std::make_unique<Clip>(std::move(tl));
+}
+
 // The wall's close-up opens from its panel in the scene (`dc`), which shows it at rest.
 SpotTimeline wallSpot() {
-    SpotTimeline t = plainSpot("f1_m4", "wall", romanSockets());
+    SpotTimeline t = plainSpot("f1_m4", "wall", romanSockets(), [](SpotClip& spot) {
+        if (GameDocument* doc = hostedGame(spot)) keepClue(*doc, "numerals");
+    });
     t.look_before = "";
     t.tapped_at_rest = false;
     return t;
@@ -201,20 +261,23 @@ SceneRow pottingScene() {
              itemUseSpot({.key = "f1_m5", .item = 17, .done = &MyVar2::fish_hitted, .anim_end = 45, .before = "stork",
                           .during = "feeding", .after = "empty", .reward = {.item = 18, .flag = &MyVar2::blue_egg_taken}}),
              {"blue_egg_taken"}),
-        spot(6, "f1", plainSpot("f1_m6", "number", {}, [](SpotClip&) { MyVar2::num_9736_seen = true; }),
+        spot(6, "f1", plainSpot("f1_m6", "number", {}, seen(&MyVar2::num_9736_seen, "9736")),
              {"num_9736_used"}),
     };
     s.spots[3].opened_by = "dc";
-    s.spots[4].opens_if = [](const GameDocument&) { return MyVar2::lad_hits1; };
-    s.spots[5].opens_if = [](const GameDocument&) { return MyVar2::lad_hits2; };
-    s.extras = {pictureAt("dc", "f1.dc", look("f1_m4", "wall")),
+    s.spots[4].opens_if = reachedWhen(&MyVar2::lad_hits1);
+    s.spots[5].opens_if = reachedWhen(&MyVar2::lad_hits2);
+    s.extras = {partAt("dc", "f1.dc", socketPanel),
                 Placement{.name = "mush", .make = mushroomSpot, .x = box("f1.mush").x, .y = box("f1.mush").y},
                 loose("f1.s1", 19, &MyVar2::green_egg_taken), loose("f1.s2", 10, &MyVar2::rod_taken),
                 Placement{.name = "ladder", .make = ladder}};
-    s.over = {viewer()};
+    s.over = overScene();
+    s.on_zoom = roomAfterZoom;
     // Backing out with every numeral in place: the footprints have been seen.
-    s.on_back = [](GameDocument&) {
-        if (allNumeralsPlaced()) MyVar2::animal_foots_seen = true;
+    s.on_back = [](GameDocument& doc) {
+        if (!allNumeralsPlaced()) return;
+        MyVar2::animal_foots_seen = true;
+        keepClue(doc, "footprints");
     };
     return s;
 }
@@ -236,6 +299,12 @@ SceneRow gardenScene() {
         }, 2, 14));
     // Over the hollows, so a tap on a placed icon still reaches the tablet.
     slots.parts.push_back(targetAt("w1", "f2_m1.w1", 2, 2));
+    // The tablet at rest shows the icons already set in it.
+    const std::pair<const char*, bool*> placed[] = {
+        {"1", &MyVar2::icon1_hitted}, {"2", &MyVar2::icon2_hitted}, {"3", &MyVar2::icon3_hitted}};
+    for (const auto& [k, flag] : placed)
+        slots.parts.push_back(flagMarkAt(std::string("l") + k, std::string("f2.m1.b") + k, pic("icon_in_room_hollow"), flag,
+                                         "f2.m1", 1, 1));
     slots.close_art = closeArt("f2_m1", {{2, "tablet"}, {3, "opening"}, {13, "open"}});
     slots.look_before = look("f2_m1", "tablet");
     s.spots = {
@@ -254,7 +323,8 @@ SceneRow gardenScene() {
                            {"knife_taken"}));
     s.extras = {loose("f2.s1", 2, &MyVar2::axe_taken), loose("f2.s2", 7, &MyVar2::roman_taken2),
                 loose("f2.s3", 15, &MyVar2::stick_taken)};
-    s.over = {viewer()};
+    s.over = overScene();
+    s.on_zoom = roomAfterZoom;
     return s;
 }
 

@@ -1,7 +1,8 @@
 // The tap-sequence and wheel locks: every tap sounds, and the lock opens only
-// on the right answer with its clue already seen; a wrong tap is never undone
-// until the close-up is opened again.
+// on the right answer with its clue already seen. A key lock judges the last
+// four keys tapped, so the right answer after a slip still opens it.
 #include <memory>
+#include <string_view>
 
 #include "framework/art_clip.h"
 #include "framework/game_document.h"
@@ -34,7 +35,11 @@ std::function<void(SpotClip&)> tapSequence(std::function<bool()> ready, bool* do
                 if (!doc) return;
                 doc->playSound("numtext");
                 *entered += name;
-                if (*entered != kAnswer || !ready()) return;
+                // The last four keys count: a slip before them does not spoil the visit.
+                const std::string_view answer = kAnswer;
+                const bool right = entered->size() >= answer.size() &&
+                                   std::string_view(*entered).substr(entered->size() - answer.size()) == answer;
+                if (!right || !ready()) return;
                 *done = true;
                 for (const char* other : kKeys)
                     if (Clip* o = spot.child(other)) disarm(*o, spot, "press");
@@ -70,6 +75,11 @@ std::function<void(SpotClip&)> wheelSequence(WheelLock lock) {
             });
         }
     };
+}
+
+void showWheels(Clip& spot, const std::vector<int>& frames) {
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        if (Clip* d = spot.child("d" + std::to_string(i + 1))) d->gotoAndStop(frames[i]);
 }
 
 std::vector<Placement> keysOf(const std::string& key, const std::vector<std::string>& key_art, int last) {

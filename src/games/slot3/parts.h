@@ -1,7 +1,7 @@
 #pragma once
 // The garden house's one-of-a-kind parts: its locks, the icon slots, the
 // numeral sockets, the egg holder, the stick and paper close-ups, the fish,
-// the mushroom, the ladder, the exit door, the ring puzzle and the clue viewer.
+// the mushroom, the ladder, the exit door and the ring puzzle.
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +22,8 @@ struct WheelLock {
     std::function<void(GameDocument&)> also;  // on success, besides the done flag
 };
 std::function<void(SpotClip&)> wheelSequence(WheelLock lock);
+// Sets wheels d1, d2, … to the frames given.
+void showWheels(Clip& spot, const std::vector<int>& frames);
 // The parts of a lock: key pictures or wheels at their boxes, on the close-up frames.
 std::vector<Placement> keysOf(const std::string& key, const std::vector<std::string>& key_art, int last);
 std::vector<Placement> wheelsOf(const std::string& key, const std::vector<std::string>& face_art, int count, int last);
@@ -42,6 +44,5 @@ std::unique_ptr<Clip> mushroomSpot();
 std::unique_ptr<Clip> ladder();
 std::unique_ptr<SpotClip> exitDoor();
 std::unique_ptr<SpotClip> ringPuzzle();
-std::unique_ptr<Clip> clueViewer();
 
 }  // namespace et::slot3

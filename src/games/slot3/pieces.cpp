@@ -48,6 +48,32 @@ Placement pictureAt(std::string name, const std::string& key, const std::string&
     return partAt(std::move(name), key, [art_id] { return artClip(art_id); }, first, last);
 }
 
+FlagMark::FlagMark(const std::string& art_id, const bool* flag) : Clip(Timeline{.art = {{1, art_id}}}), flag_(flag) {
+    setInputEnabled(false);
+    setFrameScript(1, [this] {
+        stop();
+        refresh();
+    });
+}
+
+void FlagMark::refresh() {
+    if (visible() != *flag_) setVisible(*flag_);
+}
+
+void refreshFlagMarks(Clip& c) {
+    if (auto* m = dynamic_cast<FlagMark*>(&c)) m->refresh();
+    for (const auto& k : c.children()) refreshFlagMarks(*k);
+}
+
+Placement flagMarkAt(std::string name, const std::string& key, const std::string& art_id, const bool* flag,
+                     const std::string& origin, int first, int last) {
+    const Rect b = box(key);
+    const Rect o = origin.empty() ? Rect{} : box(origin);
+    return Placement{.name = std::move(name),
+                     .make = [art_id, flag] { return std::make_unique<FlagMark>(art_id, flag); },
+                     .first = first, .last = last, .x = b.x - o.x, .y = b.y - o.y};
+}
+
 void arm(Clip& c, const Clip& owner, const std::string& method, std::function<void()> fn) {
     c.handCursor = true;
     c.focusable = false;

@@ -7,6 +7,7 @@
 #include "framework/art_clip.h"
 #include "framework/game_document.h"
 #include "games/slot3/art_places.h"
+#include "games/slot3/clue_book.h"
 #include "games/slot3/myvar2.h"
 #include "games/slot3/parts.h"
 #include "games/slot3/ring_rules.h"
@@ -115,6 +116,16 @@ private:
             tl.placements.push_back(Placement{.name = "m" + std::to_string(n), .make = [n] { return std::make_unique<Tile>(n); },
                                               .first = 2, .last = kZoomEnds, .x = home.x, .y = home.y});
         }
+        // What the board waits for, and once it can turn, how it is played.
+        const Rect note = box("f2_m2.note");
+        tl.placements.push_back(Placement{.name = "say", .make = [note] {
+                                              auto t = textClip(Rect{0, 0, note.w, note.h},
+                                                                TextStyle{.size = 18, .rgb = 0x1f3a26, .bold = true,
+                                                                          .align = TextStyle::Align::Centre, .width = note.w});
+                                              t->setInputEnabled(false);
+                                              return t;
+                                          },
+                                          .first = 2, .last = kZoomEnds, .x = note.x, .y = note.y});
         Placement brush = pickUpAt("pt1", "f2.m2.pt1", {.item = 5, .flag = &MyVar2::brush_taken}, kLast);
         const Rect look = box("f2.m2");
         brush.x -= look.x;
@@ -161,6 +172,12 @@ private:
     }
 
     void opening() {
+        if (GameDocument* doc = hostedGame(*this)) keepClue(*doc, "ring");
+        if (Clip* say = child("say"))
+            say->setText(MyVar2::eggs_moved
+                             ? "Bring each piece to its mark on the centre ring, as the key shows. Tap a piece, then a "
+                               "round hollow next to it. The side buttons turn the rings."
+                             : "The centre does not move yet: it is locked until four eggs are set in their holder.");
         selected_ = partner_ = 0;
         pres_ = false;
         board_ = ring::startBoard();

@@ -1,10 +1,11 @@
 // Parts that stand in a scene rather than being spots: the fish in the pond,
-// the mushroom, the ladder with its two places, and the clue viewer; and the
+// the mushroom, the ladder with its two places; and the
 // exit door, the spot that ends the game.
 #include <cmath>
 
 #include "framework/art_clip.h"
 #include "framework/game_document.h"
+#include "games/slot3/clue_book.h"
 #include "games/slot3/myvar2.h"
 #include "games/slot3/parts.h"
 #include "platform/art_shapes.h"
@@ -124,6 +125,8 @@ private:
         if (!lad || !dup) return;
         const Rect size = box("f1.lad");
         const Point at = standingOn(box(MyVar2::lad_hits2 && !MyVar2::lad_hits1 ? "f1.dd" : "f1.df"), size);
+        lad->setRotation(0);
+        wobble_left_ = 0;
         lad->setPosition(at.x, at.y);
         // The drag image waits behind the ladder, so only one ladder shows between drags.
         vx = at.x;
@@ -139,12 +142,38 @@ private:
         takes = true;
         lad->setVisible(false);
         const Point finger = runtime()->stage.pointer();
+        pressed_at_ = finger;
         const Rect size = box("f1.lad");
         dup->setPosition(finger.x - size.w / 2, finger.y - size.h / 2);
         dup->setVisible(true);
     }
 
+    // A tap without a drag: the ladder rocks on its foot and the room says how it moves.
+    void wobble() {
+        wobble_left_ = kWobbleFrames;
+        // The drag image waits behind the ladder: out of sight while it rocks.
+        if (Clip* dup = child("dup")) dup->setVisible(false);
+        sayLine(*this, "Drag the ladder to move it to its other mark.");
+    }
+
+    void rock() {
+        Clip* lad = child("lad");
+        if (!lad || wobble_left_ <= 0) return;
+        --wobble_left_;
+        const double t = static_cast<double>(kWobbleFrames - wobble_left_);
+        const double deg = wobble_left_ == 0 ? 0 : 7.0 * std::sin(t * 1.1) * wobble_left_ / kWobbleFrames;
+        // Turned about the middle of its foot, which stays on the mark.
+        const Rect size = box("f1.lad");
+        const double a = deg * 3.14159265358979323846 / 180.0;
+        const double fx = size.w / 2, fy = size.h;
+        lad->setRotation(deg);
+        if (wobble_left_ == 0)
+            if (Clip* dup = child("dup")) dup->setVisible(true);
+        lad->setPosition(vx + fx - (fx * std::cos(a) - fy * std::sin(a)), vy + fy - (fx * std::sin(a) + fy * std::cos(a)));
+    }
+
     void follow() {
+        rock();
         if (!takes || !runtime()) return;
         Clip* dup = child("dup");
         if (!dup) return;
@@ -165,6 +194,8 @@ private:
         Clip* lad = child("lad");
         Clip* dup = child("dup");
         if (!lad || !dup) return;
+        const Point finger = runtime() ? runtime()->stage.pointer() : pressed_at_;
+        const bool tapped = std::abs(finger.x - pressed_at_.x) < kTapSlop && std::abs(finger.y - pressed_at_.y) < kTapSlop;
         if (overlaps(*dup, "dd") && MyVar2::lad_hits1 && !MyVar2::lad_hits2) {
             MyVar2::lad_hits2 = true;
             MyVar2::lad_hits1 = false;
@@ -177,6 +208,7 @@ private:
         lad->setVisible(true);
         dup->setVisible(true);
         lad->handCursor = movable();
+        if (tapped) wobble();
     }
 
     void onLeavingStage() override {
@@ -190,8 +222,12 @@ private:
         return Clip::field(name);
     }
 
+    static constexpr int kWobbleFrames = 15;
+    static constexpr double kTapSlop = 12;
     bool takes = false;
     double vx = 0, vy = 0;
+    Point pressed_at_;
+    int wobble_left_ = 0;
 };
 }  // namespace
 
@@ -255,52 +291,6 @@ std::unique_ptr<SpotClip> exitDoor() {
         doc->after(kFinalWaitMs, [doc] { doc->gotoAndStop("finalpages"); });
     });
     return s;
-}
-
-// ---------------------------------------------------------------- the clue viewer
-
-std::unique_ptr<Clip> clueViewer() {
-    Timeline tl{.frames = 2};
-    const Rect cc = box("clues.cc");
-    tl.placements.push_back(Placement{.name = "cc", .make = [cc] {
-                                          auto c = artClip(pic("clues_button"));
-                                          c->setHitArea(Rect{0, 0, cc.w, cc.h});
-                                          return c;
-                                      },
-                                      .first = 1, .last = 1, .x = cc.x, .y = cc.y});
-    tl.placements.push_back(Placement{.name = "pp", .make = [] { return artClip(pic("clues_page")); }, .first = 2, .last = 2});
-    for (const char* name : {"w1", "w2", "ftn"}) {
-        const std::string key = std::string("clues.") + name;
-        const std::string look = std::string(name) == "ftn" ? "clues_close" : std::string("clues_") + name;
-        tl.placements.push_back(pictureAt(name, key, pic(look), 2, 2));
-    }
-    auto c = std::make_unique<Clip>(std::move(tl));
-    Clip* raw = c.get();
-    raw->setFrameScript(1, [raw] {
-        raw->stop();
-        Clip* btn = raw->child("cc");
-        if (!btn) return;
-        arm(*btn, *raw, "open", [raw, btn] {
-            if (MyVar2::HitClip) return;
-            disarm(*btn, *raw, "open");
-            raw->gotoAndStop(2);
-        });
-    });
-    raw->setFrameScript(2, [raw] {
-        raw->stop();
-        GameDocument* doc = hostedGame(*raw);
-        const std::size_t pages = doc ? doc->clueArr.size() : 1;
-        if (Clip* w1 = raw->child("w1")) w1->setVisible(pages >= 2);
-        if (Clip* w2 = raw->child("w2")) w2->setVisible(pages >= 3);
-        Clip* ftn = raw->child("ftn");
-        if (!ftn) return;
-        ftn->setVisible(true);
-        arm(*ftn, *raw, "close", [raw, ftn] {
-            disarm(*ftn, *raw, "close");
-            raw->gotoAndStop(1);
-        });
-    });
-    return c;
 }
 
 }  // namespace et::slot3

@@ -85,10 +85,10 @@ SPOTS = [
          ["locked", "silver_open", "open"],
          anchors={"mc9": (125, 134, 60), "mc10": (175, 134, 60), "obj12_0": (150, 110, 100)}, backdrop="floor"),
     Spot("f1", 4, O.curio_cabinet, (300, 600), (140, 165), 0.48,
-         {1: "locked", 3: "done", 4: "open", 5: "open", 6: "gear", 7: "spring"},
-         ["locked", "open", "gear", "spring", "done"],
+         {1: "locked", 3: "done", 4: "open", 5: "ready", 6: "gear", 7: "spring"},
+         ["locked", "open", "ready", "gear", "spring", "done"],
          anchors={"mc24": (260, 300, 70), "mc25": (150, 190, 150), "s1": (80, 170, 64), "s2": (220, 170, 64),
-                  "obj13_0": (52, 233, 44), "obj14_0": (248, 233, 44),
+                  "obj13_0": (60, 233, 44), "obj14_0": (240, 233, 44),
                   "mc27": (98, 348, 80), "mc28": (206, 346, 90), "mc29": (155, 440, 70), "obj15_0": (150, 528, 60)},
          backdrop="floor", regions=[((16, 40, 284, 268), (229, 203), 1.1), ((16, 268, 290, 586), (555, 155), 1.1)]),
     Spot("f1", 5, O.window_seat, (420, 260), (386, 333), 0.45,
@@ -114,7 +114,7 @@ SPOTS = [
          face_anchors={"d1": (260, 255, 112, WHEEL_W, WHEEL_H), "d2": (460, 255, 112, WHEEL_W, WHEEL_H)}, backdrop="niche"),
     Spot("f2", 6, O.pair_board, (320, 240), (422, 204), 0.36, {1: "closed", 3: "solved"},
          ["closed", "solved"], face=P.pair_face,
-         anchors={"mc40": (160, 120, 280), "obj21_0": (60, 190, 70), "obj22_0": (160, 200, 70),
+         anchors={"mc40": (160, 120, 190), "obj21_0": (60, 190, 70), "obj22_0": (160, 200, 70),
                   "obj23_0": (260, 190, 70)},
          face_anchors=P.PAIR_ANCHORS, backdrop="niche"),
     # ---- "f3": the exit-door wall
@@ -214,7 +214,9 @@ def region_point(spot, x, y):
 
 def anchor_places(spot, anchors, size, prefix):
     """anchors: name -> (x, y, width[, art width, art height]) in the drawing's coordinates; the
-    part's picture (80 x 80 unless given) is centred on (x, y) at that width."""
+    part's picture (80 x 80 unless given) is centred on (x, y) at that width. The table keeps
+    the game's rule: the scale written is that of an 80-wide picture, and the game divides it by
+    the picture's own width."""
     ox, oy, s = spot.close_fit(*size)
     for name, a in anchors.items():
         x, y, width = a[:3]
@@ -225,7 +227,7 @@ def anchor_places(spot, anchors, size, prefix):
         else:
             cx, cy, rs = ox + x * s, oy + y * s, s
         k = width * rs / art_w
-        place("%s.%s.%s" % (spot.key, prefix, name), cx - art_w * k / 2, cy - art_h * k / 2, k)
+        place("%s.%s.%s" % (spot.key, prefix, name), cx - art_w * k / 2, cy - art_h * k / 2, k * art_w / 80)
 
 
 def write_spots():

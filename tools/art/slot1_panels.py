@@ -230,7 +230,9 @@ def pair_face(state):
 
 def pair_miss_area():
     """The board under the tiles (the miss area): the odd tiles are part of it."""
-    out = [rect(0, 0, PAIR_W, PAIR_H, "#2f4a3b", fill_opacity="0.9", rx=8)]
+    out = [rect(0, 0, PAIR_W, PAIR_H, "#2f4a3b", fill_opacity="0.9", rx=8),
+           # The area lies over the face's heading, so it carries the heading too.
+           text(PAIR_W / 2, 30, "Find the pairs", 30, C["cream"], family=SERIF, weight="bold")]
     for r, row in enumerate(PAIR_ROWS):
         for c, name in enumerate(row):
             if name[0] == "d":

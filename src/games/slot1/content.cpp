@@ -84,7 +84,7 @@ Placement pan(const std::string& mark, int weight, int half, int on_at) {
 
 StagedRow f1m4() {
     return {.key = "f1_m4", .frames = 90,
-            .art = {{1, "locked"}, {9, "open"}, {21, "gear"}, {45, "spring"}, {80, "done"}},
+            .art = {{1, "locked"}, {9, "open"}, {18, "ready"}, {21, "gear"}, {45, "spring"}, {80, "done"}},
             .rests = {{.frame = 1, .hotspot = "mc24", .item = 10, .flag = "obj15_hit", .anim_first = 2, .anim_last = 15,
                        .next = 16},
                       {.frame = 16, .label = "a3", .custom = curioPans},
@@ -204,7 +204,7 @@ PuzzleRow f3m1() {
 }
 
 PuzzleRow f3m3() {
-    return {.key = "f3_m3", .kind = PuzzleKind::Sequence, .opener = "mc21", .keys = {{"m1", "slot1/bell"}},
+    return {.key = "f3_m3", .kind = PuzzleKind::Sequence, .opener = "mc21", .keys = {{"m1", "slot1/bell"}}, .key_w = 190,
             .sequence = "m1m1m1m1m1m1", .prerequisite = "Click1", .flag = "solve3", .anim_end = 22, .rewards = {30},
             .art = {{1, "closed"}, {2, "face"}, {3, "closed"}, {10, "opening"}, {17, "open"}}};
 }
@@ -322,7 +322,7 @@ std::vector<SceneRow> scenes() {
              {"obj12_taken"}),
         spot(4, "f1_m4",
              {.frames = 7,
-              .art = {{1, "locked"}, {3, "done"}, {4, "open"}, {5, "open"}, {6, "gear"}, {7, "spring"}},
+              .art = {{1, "locked"}, {3, "done"}, {4, "open"}, {5, "ready"}, {6, "gear"}, {7, "spring"}},
               .rules = {{1, {"obj15_hit"}, 4}, {4, {"obj16_hit", "obj17_hit"}, 5}, {5, {"obj18_hit"}, 6},
                         {6, {"obj19_hit"}, 7}, {7, {"obj20_hit"}, 3}},
               .pictures = {P{4, 13, "s1", "obj16_hit"}, P{4, 14, "s2", "obj17_hit"}, P{5, 13}, P{5, 14}, P{3, 15}},

@@ -78,11 +78,9 @@ private:
                     2, 2, 70));
             }
         } else if (row.kind == PuzzleKind::Sequence) {
-            for (const auto& [name, art] : row.keys) {
-                const double art_w = art.find("bell") != std::string::npos ? 190 : 96;
+            for (const auto& [name, art] : row.keys)
                 tl.placements.push_back(placeAt(name, face + name, [a = art] { return twoFrames(a + "_up", a + "_down"); },
-                                                2, 2, art_w));
-            }
+                                                2, 2, row.key_w));
         } else {
             tl.placements.push_back(placeAt("wrg", face + "wrg", [] { return artClip("slot1/pair_miss"); }, 2, 2, 640));
             static const char* kPairs[] = {"anchor", "leaf", "crown", "fish"};

@@ -26,6 +26,7 @@ struct PuzzleRow {
     std::vector<int> targets;
     // Sequence: the keys' art (up / down) by key name, and the target text.
     std::map<std::string, std::string> keys;  // "m1" -> "slot1/key_sun"
+    double key_w = 96;                        // the keys' picture width
     std::string sequence;                     // "m6m1m4"
     std::string prerequisite;             // "" = none
     std::string flag;                     // set at the solution

@@ -112,11 +112,11 @@ def clock_hand(cx, cy, angle, length, width, fill="#1e1a18", edge="#000000"):
                 fill, stroke=edge, sw=max(1.0, width * 0.3))
 
 
-def clock_hands(cx, cy, hour_angle, minute_angle, size, boss=True):
+def clock_hands(cx, cy, hour_angle, minute_angle, size, boss=True, fill="#1e1a18", edge="#000000"):
     """The pair of clock hands: a short broad hour hand and a long thin minute hand on a brass
     centre boss; size is the minute hand's length."""
-    out = [clock_hand(cx, cy, hour_angle, size * 0.64, size * 0.16),
-           clock_hand(cx, cy, minute_angle, size, size * 0.1)]
+    out = [clock_hand(cx, cy, hour_angle, size * 0.64, size * 0.16, fill, edge),
+           clock_hand(cx, cy, minute_angle, size, size * 0.1, fill, edge)]
     if boss:
         out += [circle(cx, cy, size * 0.15, GOLD, stroke=GOLD_DK, sw=max(1.0, size * 0.04)),
                 circle(cx, cy, size * 0.05, EDGE)]

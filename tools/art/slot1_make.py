@@ -68,7 +68,8 @@ SPOTS = [
          anchors={"mc1": (160, 142, 190), "obj4_0": (160, 82, 80)},
          face_anchors={"d%d" % (i + 1): (130 + i * 160 + 70, 225, 112, WHEEL_W, WHEEL_H) for i in range(3)}, backdrop="table"),
     Spot("main", 2, O.mantel_clock, (220, 260), (436, 180), 0.4, {1: "bare", 3: "hands", 4: "pendulum"},
-         ["bare", "running", "pendulum_part", "hands_part"], anchors={"mc1": (110, 140, 190)}, backdrop="mantel"),
+         ["bare", "running", "pendulum_part", "hands_part"], anchors={"mc1": (110, 130, 220, 220, 260)},
+         backdrop="mantel"),
     Spot("main", 3, O.wall_cupboard, (220, 280), (192, 124), 0.4, {1: "closed", 3: "open"},
          ["closed", "opening", "open"], anchors={"mc4": (110, 145, 170)}),
     Spot("main", 4, O.symbol_box, (240, 190), (676, 310), 0.45, {1: "closed", 3: "open"},
@@ -121,7 +122,8 @@ SPOTS = [
     Spot("f3", 1, O.medallion_safe, (320, 240), (150, 130), 0.4, {1: "closed", 3: "open"},
          ["closed", "opening", "open"], face=O.medallion_plate,
          anchors={"mc19": (160, 120, 200), "obj31_0": (160, 120, 100)},
-         face_anchors={"d1": (170, 220, 112, WHEEL_W, WHEEL_H), "d2": (550, 220, 112, WHEEL_W, WHEEL_H)}),
+         face_anchors={"d1": (170, 220, 112, WHEEL_W, WHEEL_H), "d2": (550, 220, 112, WHEEL_W, WHEEL_H),
+                       "socket": (360, 220, 240, 240, 240)}),
     Spot("f3", 2, O.oil_lamp, (180, 300), (262, 150), 0.4, {1: "dark", 3: "lit"},
          ["dark", "lit"], anchors={"mc20": (90, 110, 110)}),
     Spot("f3", 3, O.bell_board, (200, 300), (726, 196), 0.36, {1: "closed", 3: "open"},
@@ -277,6 +279,13 @@ def write_parts():
     write_file(OUT, "pair_miss.svg", PEN.document(P.pair_miss_area(), title="pair board", width=P.PAIR_W,
                                                   height=P.PAIR_H))
     write_file(OUT, "pair_cross.svg", PEN.document(P.cross(), title="miss", width=120, height=120))
+    for name, missing in (("both", ("hands", "pendulum")), ("hands", ("hands",)), ("pendulum", ("pendulum",))):
+        write_file(OUT, "clock_wants_%s.svg" % name, PEN.document(O.clock_wants(missing), title="clock: what is missing",
+                                                                  width=220, height=260))
+    write_file(OUT, "medallion_socket_lit.svg", PEN.document(
+        O.medallion_socket_lit(), [PEN.radial("socketglow", [(0, "#ffe7a0", 0.75), (0.7, "#c99a3a", 0.45),
+                                                             (1, "#1a100a", 1)])],
+        title="medallion socket, ready", width=240, height=240))
     for r in (30, 45, 60, 80, 100, 120):
         write_file(OUT, "hot_%d.svg" % r, PEN.document(P.hot_ring(r), title="hotspot", width=2 * r, height=2 * r))
     for n in ITEMS:

@@ -119,6 +119,21 @@ def mantel_clock(state):
     return out
 
 
+def clock_wants(missing):
+    """The mantel clock's places still empty, outlined in the shape of what goes there: the
+    hands on the dial, the pendulum in its window. In the clock's own coordinates (220 x 260)."""
+    out = []
+    if "hands" in missing:
+        out.append(PEN.group(clock_hands(110, 100, (10 + 25 / 60) * 30, 25 * 6, 37, boss=False, fill="none",
+                                         edge=BD), stroke_dasharray="5 4"))
+        out.append(circle(110, 100, 62, "none", stroke=BD, sw=2, stroke_dasharray="6 5"))
+    if "pendulum" in missing:
+        out += [path("M110 174 L110 206", stroke=BL, sw=3, stroke_dasharray="5 4"),
+                circle(110, 218, 12, "none", stroke=BL, sw=3, stroke_dasharray="5 4"),
+                rect(66, 166, 88, 70, "none", stroke=BL, sw=2, rx=8, stroke_dasharray="6 5")]
+    return out
+
+
 def clock_at_1025():
     """The mantel clock's hands at twenty-five past ten: the minute hand on 5, the hour hand five
     twelfths of the way from 10 to 11."""
@@ -523,6 +538,14 @@ def medallion_plate(state):
     return out
 
 
+def medallion_socket_lit():
+    """The medallion safe's socket once the medallion is whole (240 x 240, over the face's
+    socket): it glows, ready for the drums to be set."""
+    return [circle(120, 120, 112, "url(#socketglow)", stroke=BL, sw=6),
+            path("M120 12 V228", stroke=BL, sw=3, stroke_dasharray="10 8"),
+            circle(120, 120, 100, "none", stroke=B, sw=2)]
+
+
 def oil_lamp(state):
     """A brass wall lamp over a pinned note ("f3" m2); 180 x 300. Dark, the note cannot be read;
     lit, it shows the symbol box with a star in its window."""
@@ -597,8 +620,13 @@ def keypad(state):
 
 def keypad_plate(state):
     """The keypad close to; 720 x 440 (keys m1-m9 go in a 3 x 3 grid)."""
+    # Beside the keys, an engraved plaque of the green diary: the order of the keys is in it.
+    # Three dots under it: three presses.
+    plaque = [rect(40, 120, 120, 200, B, stroke=BD, sw=4, rx=12), rect(52, 132, 96, 176, BL, stroke=BD, sw=2, rx=8),
+              item_picture(19, 60, 150, 1.0)]
+    plaque += [circle(76 + i * 24, 274, 7, WD, stroke=EDGE, sw=2) for i in range(3)]
     return [rect(0, 0, 720, 440, WD, stroke=EDGE, sw=4, rx=10), rect(190, 10, 340, 420, B, stroke=BD, sw=4, rx=24),
-            rect(206, 26, 308, 388, WD, stroke=EDGE, sw=2, rx=16)]
+            rect(206, 26, 308, 388, WD, stroke=EDGE, sw=2, rx=16)] + plaque
 
 
 def escape(step):

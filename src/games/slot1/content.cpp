@@ -13,12 +13,13 @@ using namespace slot1;
 namespace {
 
 // ---------------------------------------------------------------- staged close-ups
-// Each row: the resting frames in timeline order. A stage: its frame and label, hotspot, item
+// Each row: the resting frames in timeline order. A container shows open only from the frame
+// before its rewards appear, so nothing is seen open and empty while the animation runs out. A stage: its frame and label, hotspot, item
 // (0 = a plain tap), flag, animation frames and label, the resting frame after it.
 
 StagedRow f1m1() {
     return {.key = "f1_m1", .frames = 54,
-            .art = {{1, "empty"}, {4, "bird"}, {7, "singing"}, {40, "open"}},
+            .art = {{1, "empty"}, {4, "bird"}, {7, "singing"}, {53, "open"}},
             .rests = {{.frame = 1, .hotspot = "mc6", .item = 20, .flag = "obj3_hit", .anim_first = 2, .anim_last = 5,
                        .next = 6, .opaque_again = true},
                       {.frame = 6, .label = "a3", .hotspot = "mc7", .item = 1, .flag = "obj4_hit", .anim_first = 7,
@@ -27,14 +28,14 @@ StagedRow f1m1() {
 }
 
 StagedRow f1m2() {
-    return {.key = "f1_m2", .frames = 42, .art = {{1, "closed"}, {10, "turning"}, {30, "open"}},
+    return {.key = "f1_m2", .frames = 42, .art = {{1, "closed"}, {10, "turning"}, {41, "open"}},
             .rests = {{.frame = 1, .hotspot = "mc8", .item = 25, .flag = "obj5_hit", .anim_first = 2, .anim_last = 41,
                        .next = 42, .opaque_again = true},
                       {.frame = 42, .label = "a3", .rewards = {11}}}};
 }
 
 StagedRow f1m3() {
-    return {.key = "f1_m3", .frames = 51, .art = {{1, "locked"}, {12, "silver_open"}, {36, "open"}},
+    return {.key = "f1_m3", .frames = 51, .art = {{1, "locked"}, {12, "silver_open"}, {50, "open"}},
             .rests = {{.frame = 1, .hotspot = "mc9", .item = 5, .flag = "obj6_hit", .anim_first = 2, .anim_last = 21,
                        .next = 22, .opaque_again = true},
                       {.frame = 22, .label = "a3", .hotspot = "mc10", .item = 29, .flag = "obj7_hit", .anim_first = 23,
@@ -115,14 +116,14 @@ StagedRow f1m5() {
 }
 
 StagedRow f2m1() {
-    return {.key = "f2_m1", .frames = 49, .art = {{1, "closed"}, {25, "open"}},
+    return {.key = "f2_m1", .frames = 49, .art = {{1, "closed"}, {48, "open"}},
             .rests = {{.frame = 1, .hotspot = "mc11", .item = 23, .flag = "obj8_hit", .anim_first = 2, .anim_last = 48,
                        .next = 49, .opaque_again = true, .used_up_if = {"obj28_hit", "obj9_hit"}},
                       {.frame = 49, .label = "a3", .rewards = {20}}}};
 }
 
 StagedRow f2m2() {
-    return {.key = "f2_m2", .frames = 61, .art = {{1, "closed"}, {30, "open"}},
+    return {.key = "f2_m2", .frames = 61, .art = {{1, "closed"}, {60, "open"}},
             .rests = {{.frame = 1, .hotspot = "mc12", .item = 23, .flag = "obj9_hit", .anim_first = 2, .anim_last = 60,
                        .next = 61, .opaque_again = true, .used_up_if = {"obj28_hit", "obj8_hit"}},
                       {.frame = 61, .label = "a3", .rewards = {28}}}};
@@ -140,7 +141,7 @@ StagedRow f2m3() {
 }
 
 StagedRow f2m4() {
-    return {.key = "f2_m4", .frames = 34, .art = {{1, "closed"}, {16, "open"}},
+    return {.key = "f2_m4", .frames = 34, .art = {{1, "closed"}, {33, "open"}},
             .rests = {{.frame = 1, .hotspot = "mc16", .item = 7, .flag = "obj12_hit", .anim_first = 2, .anim_last = 33,
                        .next = 34},
                       {.frame = 34, .label = "a3", .rewards = {29}}}};
@@ -154,7 +155,7 @@ StagedRow f3m2() {
 }
 
 StagedRow f3m4() {
-    return {.key = "f3_m4", .frames = 66, .art = {{1, "closed"}, {30, "open"}},
+    return {.key = "f3_m4", .frames = 66, .art = {{1, "closed"}, {65, "open"}},
             .rests = {{.frame = 1, .hotspot = "mc22", .item = 31, .flag = "obj14_hit", .anim_first = 2, .anim_last = 65,
                        .next = 66},
                       {.frame = 66, .label = "a3", .rewards = {32}}}};
@@ -200,6 +201,15 @@ PuzzleRow f3m1() {
             .art = {{1, "closed"}, {2, "face"}, {3, "closed"}, {8, "opening"}, {14, "open"}},
             .at_solution = [](Clip& c) {
                 if (GameDocument* doc = hostedGame(c)) doc->PanelSpliceFun1(37);  // the medallion stays in the lock
+            },
+            // The socket between the drums glows once the medallion is whole: until then the
+            // drums' answer is refused, and the socket's split disc says what it waits for.
+            .face_parts = {placeAt("socket", "f3_m1.face.socket",
+                                   [] { return std::make_unique<Clip>(Timeline{.frames = 2, .art = {{1, ""},
+                                                                         {2, "slot1/medallion_socket_lit"}}}); },
+                                   2, 2, 240)},
+            .at_face = [](Clip& c) {
+                if (Clip* socket = c.child("socket")) socket->gotoAndStop(flagSet(c, "obj32_hit") ? 2 : 1);
             }};
 }
 

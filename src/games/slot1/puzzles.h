@@ -36,6 +36,8 @@ struct PuzzleRow {
     std::function<void(Clip&)> at_solution;  // what else the solution does
     std::function<void(Clip&)> at_open;      // frame 3, besides input off
     std::function<void(Clip&)> at_end;       // the end frame, besides input on
+    std::vector<Placement> face_parts;       // further parts of the face (frame 2)
+    std::function<void(Clip&)> at_face;      // each time the face is shown
 };
 
 std::unique_ptr<Clip> puzzleCloseUp(PuzzleRow row);

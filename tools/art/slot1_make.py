@@ -21,7 +21,7 @@ from slot1_items import ITEMS, item_37_ring, item_document
 from slot1_room import C, PEN, rect, room_defs
 from slot1_symbols import (DECOYS, KEY_W, KEYPAD, PAIRS, SYMBOL_WHEEL, WHEEL_H, WHEEL_W, keypad_key,
                            pair_tile, symbol, wheel_face)
-from svgkit import write_place_table, Motif, asset_dir, tiled, write_file
+from svgkit import write_place_table, Motif, asset_dir, num, tiled, write_file
 
 OUT = asset_dir("slot1")
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -58,7 +58,9 @@ class Spot:
 
 
 def tr(x, y, s):
-    return "translate(%s %s) scale(%s)" % (PEN.n(float(x)), PEN.n(float(y)), PEN.n(float(s)))
+    # The scale keeps four decimals: rounded to the pen's one, 0.45 drew at 0.5 and spilled past
+    # the picture's right and bottom edges.
+    return "translate(%s %s) scale(%s)" % (PEN.n(float(x)), PEN.n(float(y)), num(float(s), 4))
 
 
 SPOTS = [
@@ -178,15 +180,27 @@ def place(name, x, y, scale):
     PLACES[name] = (x, y, scale)
 
 
+# A look's picture reaches this far (drawing units) past the object's box on every side: doors
+# swing out, lids lift and shadows spread beyond it, and must not be cut at the picture's edge.
+LOOK_BLEED = 60
+
+
+def look_origin(spot):
+    """Where a spot's look picture has its top-left in the room."""
+    if spot.full_canvas:
+        return 0, 0
+    return spot.at[0] - LOOK_BLEED * spot.scale, spot.at[1] - LOOK_BLEED * spot.scale
+
+
 def spot_look(spot, state):
     w, h = spot.size
     s = spot.scale
-    group = PEN.group(spot.draw(state), transform=tr(0, 0, s) if not spot.full_canvas
-                      else tr(spot.at[0], spot.at[1], s))
     if spot.full_canvas:
+        group = PEN.group(spot.draw(state), transform=tr(spot.at[0], spot.at[1], s))
         return PEN.document([group], title="%s look %s" % (spot.key, state))
-    return PEN.document([group], title="%s look %s" % (spot.key, state), width=round(w * s + 0.49),
-                        height=round(h * s + 0.49))
+    group = PEN.group(spot.draw(state), transform=tr(LOOK_BLEED * s, LOOK_BLEED * s, s))
+    return PEN.document([group], title="%s look %s" % (spot.key, state),
+                        width=round((w + 2 * LOOK_BLEED) * s + 0.49), height=round((h + 2 * LOOK_BLEED) * s + 0.49))
 
 
 def close_up(spot, draw, size, state, title):
@@ -242,14 +256,16 @@ def write_spots():
         if spot.face:
             write_file(OUT, "close_%s_face.svg" % spot.key,
                        close_up(spot, spot.face, (720, 440), "face", "%s puzzle face" % spot.key))
-        place("%s.look" % spot.key, 0 if spot.full_canvas else spot.at[0], 0 if spot.full_canvas else spot.at[1], 1)
+        place("%s.look" % spot.key, *look_origin(spot), 1)
         anchor_places(spot, spot.anchors, spot.size, "close")
         anchor_places(spot, spot.face_anchors, (720, 440), "face")
         # The same anchors at scene scale, relative to the spot (reward pictures on its looks).
         for name, a in spot.anchors.items():
             x, y, width = a[:3]
             w = width * spot.scale
+            bleed = 0 if spot.full_canvas else LOOK_BLEED
             bx, by = (spot.at if spot.full_canvas else (0, 0))
+            x, y = x + bleed, y + bleed
             place("%s.look.%s" % (spot.key, name), bx + x * spot.scale - w / 2, by + y * spot.scale - w / 2, w / 80)
 
 
@@ -324,8 +340,8 @@ def room_with_spots(scene, tmp, frame):
     for spot in SPOTS:
         if spot.scene == scene:
             state = spot.looks.get(frame, spot.looks[1])
-            x, y = (0, 0) if spot.full_canvas else spot.at
-            layers.append((os.path.join(OUT, "spot_%s_%s.svg" % (spot.key, state)), x, y, None))
+            x, y = look_origin(spot)
+            layers.append((os.path.join(OUT, "spot_%s_%s.svg" % (spot.key, state)), round(x), round(y), None))
     cmd = ["convert"]
     for i, (svg, x, y, w) in enumerate(layers):
         png = os.path.join(tmp, "layer_%s_%d_%d.png" % (scene, frame, i))

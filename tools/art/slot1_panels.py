@@ -57,7 +57,8 @@ def diary(state):
                 out.append(path("M440 %s V%s M432 %s L440 %s L448 %s" % (y + 36, y + 52, y + 44, y + 52, y + 44),
                                 stroke=C["ink"], sw=3))
         return out
-    out += [big(19, 320, 220, 300)]
+    # A pale mat under the green diary, which would sink into the green leather of the card.
+    out += [rect(150, 50, 340, 340, "#e6d8b8", stroke=B, sw=3, rx=18), big(19, 320, 220, 300)]
     return out
 
 
@@ -172,7 +173,7 @@ def write_panels(out_dir, place):
     for frame, state in PANEL_STATES:
         write_file(out_dir, "panel_%d_%s.svg" % (frame, state),
                    PEN.document(DRAW[frame](state), title="item close-up %d %s" % (frame, state),
-                                width=PANEL_W + 6, height=PANEL_H + 10))
+                                width=PANEL_W + 8, height=PANEL_H + 12))  # the shadow, clear of the edge
     # The assembly's marks: each half as it lies in its socket.
     for side, n in (("left", 13), ("right", 14)):
         write_file(out_dir, "panel_8_half_%s.svg" % side,

@@ -316,7 +316,8 @@ def write_places():
     write_place_table(PLACES_H, [
         "Where the study's art puts each part: written by tools/art/slot1_make.py from the",
         "same table that draws the pictures. Keys: <scene>_m<k>.<close|face|look>[.<part>];",
-        "x, y is the part's top-left, scale the scale of its picture.",
+        "x, y is the part's top-left, scale the scale of an 80-wide picture there (the game",
+        "divides it by the width of the part's own picture).",
     ], "et::slot1_art", PLACES)
 
 

@@ -1,6 +1,7 @@
 // Where the study's art puts each part: written by tools/art/slot1_make.py from the
 // same table that draws the pictures. Keys: <scene>_m<k>.<close|face|look>[.<part>];
-// x, y is the part's top-left, scale the scale of its picture.
+// x, y is the part's top-left, scale the scale of an 80-wide picture there (the game
+// divides it by the width of the part's own picture).
 #pragma once
 
 namespace et::slot1_art {

@@ -89,8 +89,10 @@ SPOTS = [
          anchors={"mc9": (125, 134, 60), "mc10": (175, 134, 60), "obj12_0": (150, 110, 100)}, backdrop="floor"),
     Spot("f1", 4, O.curio_cabinet, (300, 600), (140, 165), 0.48,
          {1: "locked", 3: "done", 4: "open", 5: "ready", 6: "gear", 7: "spring"},
-         ["locked", "open", "ready", "gear", "spring", "done"],
+         ["locked", "open", "pans", "ready", "gear", "spring", "done"],
          anchors={"mc24": (260, 300, 70), "mc25": (150, 190, 150), "s1": (80, 170, 64), "s2": (220, 170, 64),
+                  "beam": ((O.BEAM_BOX[0] + O.BEAM_BOX[2]) / 2, (O.BEAM_BOX[1] + O.BEAM_BOX[3]) / 2,
+                           O.BEAM_BOX[2] - O.BEAM_BOX[0], O.BEAM_BOX[2] - O.BEAM_BOX[0], O.BEAM_BOX[3] - O.BEAM_BOX[1]),
                   "obj13_0": (60, 233, 44), "obj14_0": (240, 233, 44),
                   "mc27": (98, 348, 80), "mc28": (206, 346, 90), "mc29": (155, 440, 70), "obj15_0": (150, 528, 60)},
          backdrop="floor", regions=[((16, 40, 284, 268), (229, 203), 1.1), ((16, 268, 290, 586), (555, 155), 1.1)]),
@@ -302,6 +304,12 @@ def write_parts():
         O.medallion_socket_lit(), [PEN.radial("socketglow", [(0, "#ffe7a0", 0.75), (0.7, "#c99a3a", 0.45),
                                                              (1, "#1a100a", 1)])],
         title="medallion socket, ready", width=240, height=240))
+    bw, bh = O.BEAM_BOX[2] - O.BEAM_BOX[0], O.BEAM_BOX[3] - O.BEAM_BOX[1]
+    for name, leaning in (("level", False), ("leaning", True)):
+        write_file(OUT, "balance_%s.svg" % name, PEN.document(O.beam_part(leaning), title="balance " + name,
+                                                              width=bw, height=bh))
+    # How far each pan drops (right, + ) or rises (left, -) in the close-up when the beam leans.
+    place("f1_m4.close.lean", 0, (O.balance_pan(1, True)[1] - O.balance_pan(1, False)[1]) * 1.1, 1)
     for r in (30, 45, 60, 80, 100, 120):
         write_file(OUT, "hot_%d.svg" % r, PEN.document(P.hot_ring(r), title="hotspot", width=2 * r, height=2 * r))
     for n in ITEMS:

@@ -261,28 +261,58 @@ def two_lock_cupboard(state):
     return out
 
 
+BALANCE_LEAN = 7      # degrees the beam leans to the heavier weight
+
+
+def balance_pan(side, leaning):
+    """The middle of the left (-1) or right (1) pan of the curio cabinet's balance."""
+    a = math.radians(BALANCE_LEAN if leaning else 0)
+    return 150 + side * 70 * math.cos(a), 204 + side * 70 * math.sin(a)
+
+
+def balance_beam(leaning):
+    """The balance's beam with its chains and pans, level or leaning right (the 2 is heavier)."""
+    out = [PEN.group([rect(60, 118, 180, 8, B, stroke=BD, sw=2)],
+                     transform="rotate(%s 150 122)" % (BALANCE_LEAN if leaning else 0))]
+    for side in (-1, 1):
+        cx, cy = balance_pan(side, leaning)
+        top = cy - 78
+        out += [path("M%s %s L%s %s M%s %s L%s %s" % (cx, top, cx - 34, cy - 4, cx, top, cx + 34, cy - 4),
+                     stroke=BD, sw=2),
+                ellipse(cx, cy, 40, 10, B, stroke=BD, sw=2.5)]
+    return out
+
+
+# The beam part's picture covers this box of the cabinet's drawing.
+BEAM_BOX = (30, 100, 270, 230)
+
+
+def beam_part(leaning):
+    x0, y0, x1, y1 = BEAM_BOX
+    return [PEN.group(balance_beam(leaning), transform="translate(%s %s)" % (-x0, -y0))]
+
+
 def curio_cabinet(state):
     """Tall glass-fronted curio cabinet ("f1" m4); 300 x 600. Inside: a balance with two pans
     that take the weights (marks s1, s2 sit over them) and a clockwork with a gear socket, a
-    spring barrel and a lever slot. States: "locked", "open", "ready" (weighed, waiting for the
-    gear), "gear", "spring", "done"."""
+    spring barrel and a lever slot. States: "locked", "open", "pans" (as "open", the beam left to
+    its part), "ready" (weighed, waiting for the gear), "gear", "spring", "done"."""
     out = [shadow(150, 596, 140, 8),
            rect(10, 20, 280, 570, W, stroke=EDGE, sw=3, rx=6), rect(0, 6, 300, 24, WL, stroke=EDGE, sw=3, rx=4),
            rect(26, 46, 248, 520, "#241208", stroke=EDGE, sw=2)]
     # Shelf with the balance (pans at x 80 and 220, y 210). Once both weights are in (from
     # "ready" on) they stay drawn in the pans, and the beam leans to the heavier 2.
+    # In "pans" (the close-up where the weights go on) the beam is a part of its own, which
+    # leans as soon as both weights are on.
     weighed = state in ("ready", "gear", "spring", "done")
     out += [rect(26, 250, 248, 10, WD), rect(145, 120, 10, 130, BD, stroke=EDGE, sw=1.5),
-            PEN.group([rect(60, 118, 180, 8, B, stroke=BD, sw=2)], transform="rotate(%s 150 122)" % (7 if weighed else 0)),
             poly([(138, 248), (162, 248), (150, 226)], B, stroke=BD, sw=2)]
-    lean = 70 * math.sin(math.radians(7)) if weighed else 0
-    for side, item in ((-1, 16), (1, 17)):
-        cx, dy = 150 + side * 70 * math.cos(math.radians(7 if weighed else 0)), side * lean
-        out += [path("M%s %s L%s %s M%s %s L%s %s" % (cx, 126 + dy, cx - 34, 200 + dy, cx, 126 + dy, cx + 34, 200 + dy),
-                     stroke=BD, sw=2),
-                ellipse(cx, 204 + dy, 40, 10, B, stroke=BD, sw=2.5)]
-        if weighed:
-            out.append(item_picture(item, cx - 28, 204 + dy - 50, 0.7))
+    if state != "pans":
+        out += balance_beam(weighed)
+    if weighed:
+        for side, item in ((-1, 16), (1, 17)):
+            cx, cy = balance_pan(side, True)
+            out.append(item_picture(item, cx - 28, cy - 50, 0.7))
     # Clockwork: a plate with the gear socket, the spring barrel and the lever slot, over a drawer.
     # Only the place the next part goes is outlined, in that part's own shape.
     out += [rect(40, 290, 220, 200, "#3a2a1c", stroke=BD, sw=3, rx=8)]

@@ -43,6 +43,17 @@ StagedRow f1m3() {
                       {.frame = 51, .label = "a5", .rewards = {12}}}};
 }
 
+// "f1" m4, frame 16, with both weights on: the beam leans to the heavier 2, and the weights
+// (with the medallion halves under them) go down and up with their pans.
+void leanBalance(Clip& cl) {
+    const bool both = flagSet(cl, "obj16_hit") && flagSet(cl, "obj17_hit");
+    if (Clip* beam = cl.child("beam")) beam->gotoAndStop(both ? 2 : 1);
+    const double drop = both ? artPlace("f1_m4.close.lean").y : 0;
+    // The marks lie at the close-up's origin, their weights placed inside them.
+    if (Clip* s1 = cl.child("s1")) s1->setPosition(s1->x(), -drop);
+    if (Clip* s2 = cl.child("s2")) s2->setPosition(s2->x(), drop);
+}
+
 // "f1" m4, frame 16: the balance's pans take the weights (marks s1, s2), one per tap.
 void curioPans(Clip& cl) {
     if (flagSet(cl, "obj13_taken") && flagSet(cl, "obj14_taken")) {
@@ -54,6 +65,7 @@ void curioPans(Clip& cl) {
             if (flagSet(cl, placed)) m->gotoAndStop("a1");
             else m->gotoAndStop(1);
         }
+    leanBalance(cl);
     Clip* mc = cl.child("mc25");
     if (!mc) return;
     makeButton(*mc);
@@ -64,6 +76,7 @@ void curioPans(Clip& cl) {
             if (doc->isSelected(item) && !flagSet(cl, flag)) {
                 useUp(cl, item, flag);
                 if (Clip* m = cl.child(mark)) m->gotoAndPlay(2);
+                leanBalance(cl);
                 return;
             }
     });
@@ -85,7 +98,8 @@ Placement pan(const std::string& mark, int weight, int half, int on_at) {
 
 StagedRow f1m4() {
     return {.key = "f1_m4", .frames = 90,
-            .art = {{1, "locked"}, {9, "open"}, {18, "ready"}, {21, "gear"}, {45, "spring"}, {80, "done"}},
+            .art = {{1, "locked"}, {9, "open"}, {16, "pans"}, {17, "open"}, {18, "ready"}, {21, "gear"}, {45, "spring"},
+                    {80, "done"}},
             .rests = {{.frame = 1, .hotspot = "mc24", .item = 10, .flag = "obj15_hit", .anim_first = 2, .anim_last = 15,
                        .next = 16},
                       {.frame = 16, .label = "a3", .custom = curioPans},
@@ -96,8 +110,13 @@ StagedRow f1m4() {
                       {.frame = 67, .label = "a10", .hotspot = "mc29", .item = 24, .flag = "obj20_hit", .anim_first = 68,
                        .anim_last = 89, .anim_label = "a11", .next = 90},
                       {.frame = 90, .label = "a12", .rewards = {15}}},
-            .parts = {hotspotAt("mc25", "f1_m4.close.mc25", 16, 16),
-                      pan("s1", 16, 13, 11), pan("s2", 17, 14, 15)}};
+            .parts = {placeAt("beam", "f1_m4.close.beam",
+                              [] {
+                                  return std::make_unique<Clip>(Timeline{
+                                      .frames = 2, .art = {{1, "slot1/balance_level"}, {2, "slot1/balance_leaning"}}});
+                              },
+                              16, 16, 240),
+                      hotspotAt("mc25", "f1_m4.close.mc25", 16, 16), pan("s1", 16, 13, 11), pan("s2", 17, 14, 15)}};
 }
 
 StagedRow f1m5() {

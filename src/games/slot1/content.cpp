@@ -13,9 +13,10 @@ using namespace slot1;
 namespace {
 
 // ---------------------------------------------------------------- staged close-ups
-// Each row: the resting frames in timeline order. A container shows open only from the frame
-// before its rewards appear, so nothing is seen open and empty while the animation runs out. A stage: its frame and label, hotspot, item
-// (0 = a plain tap), flag, animation frames and label, the resting frame after it.
+// Each row: the resting frames in timeline order. A stage: its frame and label, hotspot, item
+// (0 = a plain tap), flag, animation frames and label, the resting frame after it. A container
+// shows open only from the frame before its rewards appear, so it is never seen open and empty
+// while its animation runs out.
 
 StagedRow f1m1() {
     return {.key = "f1_m1", .frames = 54,

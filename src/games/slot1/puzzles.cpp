@@ -266,12 +266,14 @@ private:
                                           .first = 1, .last = 25});
         tl.placements.push_back(Placement{.name = "bb", .make = [] { return part(51, "slot1/close_main_m2_hands_part"); },
                                           .first = 1, .last = 25});
-        // The hotspot is drawn as the outlines of what is still missing: frame 1 both, 2 the
-        // hands, 3 the pendulum.
+        // The hotspot is drawn as the outlines of what is still missing (frame 1 both, 2 the
+        // hands, 3 the pendulum) and takes a tap anywhere on the clock, not only on its lines.
         tl.placements.push_back(placeAt("mc1", "main_m2.close.mc1", [] {
-            return std::make_unique<Clip>(Timeline{.frames = 3, .art = {{1, "slot1/clock_wants_both"},
-                                                                        {2, "slot1/clock_wants_hands"},
-                                                                        {3, "slot1/clock_wants_pendulum"}}});
+            auto mc = std::make_unique<Clip>(Timeline{.frames = 3, .art = {{1, "slot1/clock_wants_both"},
+                                                                           {2, "slot1/clock_wants_hands"},
+                                                                           {3, "slot1/clock_wants_pendulum"}}});
+            mc->setHitArea(Rect{0, 0, 220, 260});
+            return mc;
         }, 1, 1, 220));
         return tl;
     }

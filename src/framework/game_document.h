@@ -62,6 +62,7 @@ struct GameLayout {
     bool flags_on_instructions = false;  // VORLEN2 clears the session flags on page 3, the others on page 2
     bool clue_reset = true;              // resetvaribl also resets clueArr and cpp
     bool panel_close_button = true;      // the panel's `btn` closes it (btncloserfuns)
+    bool panel_closes_from_scene = false; // a tap on the scene behind the open panel closes it too
     TimeMs panel_close_wait_ms = 300;    // panel_close's wait
     Rect score_box;                      // where the final page prints the score
     std::uint32_t score_rgb = 0x2a1a0a;

@@ -79,6 +79,13 @@ void GameDocument::inventrys() {
                 btn->focusable = false;
                 btn->on(EventType::Press, *this, "btncloserfuns", [this](const Event&) { btncloserfuns(); });
             }
+    // The veil over the scene takes the taps meant for the scene (Back among them): a player
+    // tapping there means to leave the close-up, so it closes as its own button does.
+    if (layout_.panel_closes_from_scene)
+        if (Clip* cover = child("panel_cover")) {
+            cover->handCursor = true;
+            cover->on(EventType::Tap, *this, "btncloserfuns", [this](const Event&) { btncloserfuns(); });
+        }
 }
 
 void GameDocument::pannalscontentclicks(Clip& item) {

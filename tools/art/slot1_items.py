@@ -112,11 +112,11 @@ def clock_hand(cx, cy, angle, length, width, fill="#1e1a18", edge="#000000"):
                 fill, stroke=edge, sw=max(1.0, width * 0.3))
 
 
-def clock_hands(cx, cy, hour_angle, minute_angle, size, boss=True):
+def clock_hands(cx, cy, hour_angle, minute_angle, size, boss=True, fill="#1e1a18", edge="#000000"):
     """The pair of clock hands: a short broad hour hand and a long thin minute hand on a brass
     centre boss; size is the minute hand's length."""
-    out = [clock_hand(cx, cy, hour_angle, size * 0.64, size * 0.16),
-           clock_hand(cx, cy, minute_angle, size, size * 0.1)]
+    out = [clock_hand(cx, cy, hour_angle, size * 0.64, size * 0.16, fill, edge),
+           clock_hand(cx, cy, minute_angle, size, size * 0.1, fill, edge)]
     if boss:
         out += [circle(cx, cy, size * 0.15, GOLD, stroke=GOLD_DK, sw=max(1.0, size * 0.04)),
                 circle(cx, cy, size * 0.05, EDGE)]
@@ -140,7 +140,11 @@ def item_11():  # oil can
             path("M22 60 H50", stroke=RED_LT, sw=2)]
 
 
-def item_12():  # crank handle
+def item_12():  # crank handle, its box (6..70 x 18..74) moved onto the middle of the slot
+    return [g(_crank(), "translate(2 -6)")]
+
+
+def _crank():
     return [path("M14 62 L14 26 L58 26", stroke=IRON, sw=9),
             path("M14 62 L14 26 L58 26", stroke=IRON_LT, sw=3),
             rect(52, 18, 18, 16, SILVER, stroke=SILVER_DK, sw=2, rx=2),
@@ -357,7 +361,7 @@ def item_37_ring():
     """The medallion's frame as the bar shows it before both halves are in: its two halves are
     drawn over it (as marks) once they are placed."""
     return [circle(40, 40, 33, GOLD_DK, stroke=EDGE, sw=2), circle(40, 40, 28, "#2b1a0e"),
-            path("M40 12 V68", stroke=GOLD, sw=2, stroke_dasharray="4 4")]
+            path("M40 12 V68", stroke=GOLD, sw=2, stroke_dasharray="4 4")] + look_closer_badge()
 
 
 ITEMS = {
@@ -382,5 +386,18 @@ def item_picture(n, x=0, y=0, scale=1.0):
         PEN.n(float(x)), PEN.n(float(y)), PEN.n(float(scale))))
 
 
+# Items whose selection opens a close-up of their own (the halves open the medallion's frame).
+EXAMINED = {4, 13, 14, 18, 19, 22, 26, 37}
+
+
+def look_closer_badge():
+    """A small magnifier in the corner: this item can be looked at closely once selected."""
+    return [circle(64, 64, 12, C["cream"], stroke=EDGE, sw=2),
+            path("M67 67 L74 74", stroke=EDGE, sw=5),
+            circle(62, 62, 6, "#d8ecf2", stroke=EDGE, sw=2.5),
+            path("M59.5 60 A3 3 0 0 1 62 59", stroke="#ffffff", sw=1.5)]
+
+
 def item_document(n):
-    return PEN.document(ITEMS[n][1](), title="The study: %s" % ITEMS[n][0], width=80, height=80)
+    body = ITEMS[n][1]() + (look_closer_badge() if n in EXAMINED else [])
+    return PEN.document(body, title="The study: %s" % ITEMS[n][0], width=80, height=80)

@@ -21,7 +21,7 @@ from slot1_items import ITEMS, item_37_ring, item_document
 from slot1_room import C, PEN, rect, room_defs
 from slot1_symbols import (DECOYS, KEY_W, KEYPAD, PAIRS, SYMBOL_WHEEL, WHEEL_H, WHEEL_W, keypad_key,
                            pair_tile, symbol, wheel_face)
-from svgkit import write_place_table, Motif, asset_dir, tiled, write_file
+from svgkit import write_place_table, Motif, asset_dir, num, tiled, write_file
 
 OUT = asset_dir("slot1")
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -58,7 +58,9 @@ class Spot:
 
 
 def tr(x, y, s):
-    return "translate(%s %s) scale(%s)" % (PEN.n(float(x)), PEN.n(float(y)), PEN.n(float(s)))
+    # The scale keeps four decimals: rounded to the pen's one, 0.45 drew at 0.5 and spilled past
+    # the picture's right and bottom edges.
+    return "translate(%s %s) scale(%s)" % (PEN.n(float(x)), PEN.n(float(y)), num(float(s), 4))
 
 
 SPOTS = [
@@ -68,7 +70,8 @@ SPOTS = [
          anchors={"mc1": (160, 142, 190), "obj4_0": (160, 82, 80)},
          face_anchors={"d%d" % (i + 1): (130 + i * 160 + 70, 225, 112, WHEEL_W, WHEEL_H) for i in range(3)}, backdrop="table"),
     Spot("main", 2, O.mantel_clock, (220, 260), (436, 180), 0.4, {1: "bare", 3: "hands", 4: "pendulum"},
-         ["bare", "running", "pendulum_part", "hands_part"], anchors={"mc1": (110, 140, 190)}, backdrop="mantel"),
+         ["bare", "running", "pendulum_part", "hands_part"], anchors={"mc1": (110, 130, 220, 220, 260)},
+         backdrop="mantel"),
     Spot("main", 3, O.wall_cupboard, (220, 280), (192, 124), 0.4, {1: "closed", 3: "open"},
          ["closed", "opening", "open"], anchors={"mc4": (110, 145, 170)}),
     Spot("main", 4, O.symbol_box, (240, 190), (676, 310), 0.45, {1: "closed", 3: "open"},
@@ -85,10 +88,12 @@ SPOTS = [
          ["locked", "silver_open", "open"],
          anchors={"mc9": (125, 134, 60), "mc10": (175, 134, 60), "obj12_0": (150, 110, 100)}, backdrop="floor"),
     Spot("f1", 4, O.curio_cabinet, (300, 600), (140, 165), 0.48,
-         {1: "locked", 3: "done", 4: "open", 5: "open", 6: "gear", 7: "spring"},
-         ["locked", "open", "gear", "spring", "done"],
+         {1: "locked", 3: "done", 4: "open", 5: "ready", 6: "gear", 7: "spring"},
+         ["locked", "open", "pans", "ready", "gear", "spring", "done"],
          anchors={"mc24": (260, 300, 70), "mc25": (150, 190, 150), "s1": (80, 170, 64), "s2": (220, 170, 64),
-                  "obj13_0": (52, 233, 44), "obj14_0": (248, 233, 44),
+                  "beam": ((O.BEAM_BOX[0] + O.BEAM_BOX[2]) / 2, (O.BEAM_BOX[1] + O.BEAM_BOX[3]) / 2,
+                           O.BEAM_BOX[2] - O.BEAM_BOX[0], O.BEAM_BOX[2] - O.BEAM_BOX[0], O.BEAM_BOX[3] - O.BEAM_BOX[1]),
+                  "obj13_0": (60, 233, 44), "obj14_0": (240, 233, 44),
                   "mc27": (98, 348, 80), "mc28": (206, 346, 90), "mc29": (155, 440, 70), "obj15_0": (150, 528, 60)},
          backdrop="floor", regions=[((16, 40, 284, 268), (229, 203), 1.1), ((16, 268, 290, 586), (555, 155), 1.1)]),
     Spot("f1", 5, O.window_seat, (420, 260), (386, 333), 0.45,
@@ -114,14 +119,15 @@ SPOTS = [
          face_anchors={"d1": (260, 255, 112, WHEEL_W, WHEEL_H), "d2": (460, 255, 112, WHEEL_W, WHEEL_H)}, backdrop="niche"),
     Spot("f2", 6, O.pair_board, (320, 240), (422, 204), 0.36, {1: "closed", 3: "solved"},
          ["closed", "solved"], face=P.pair_face,
-         anchors={"mc40": (160, 120, 280), "obj21_0": (60, 190, 70), "obj22_0": (160, 200, 70),
+         anchors={"mc40": (160, 120, 190), "obj21_0": (60, 190, 70), "obj22_0": (160, 200, 70),
                   "obj23_0": (260, 190, 70)},
          face_anchors=P.PAIR_ANCHORS, backdrop="niche"),
     # ---- "f3": the exit-door wall
     Spot("f3", 1, O.medallion_safe, (320, 240), (150, 130), 0.4, {1: "closed", 3: "open"},
          ["closed", "opening", "open"], face=O.medallion_plate,
          anchors={"mc19": (160, 120, 200), "obj31_0": (160, 120, 100)},
-         face_anchors={"d1": (170, 220, 112, WHEEL_W, WHEEL_H), "d2": (550, 220, 112, WHEEL_W, WHEEL_H)}),
+         face_anchors={"d1": (170, 220, 112, WHEEL_W, WHEEL_H), "d2": (550, 220, 112, WHEEL_W, WHEEL_H),
+                       "socket": (360, 220, 240, 240, 240)}),
     Spot("f3", 2, O.oil_lamp, (180, 300), (262, 150), 0.4, {1: "dark", 3: "lit"},
          ["dark", "lit"], anchors={"mc20": (90, 110, 110)}),
     Spot("f3", 3, O.bell_board, (200, 300), (726, 196), 0.36, {1: "closed", 3: "open"},
@@ -176,15 +182,27 @@ def place(name, x, y, scale):
     PLACES[name] = (x, y, scale)
 
 
+# A look's picture reaches this far (drawing units) past the object's box on every side: doors
+# swing out, lids lift and shadows spread beyond it, and must not be cut at the picture's edge.
+LOOK_BLEED = 60
+
+
+def look_origin(spot):
+    """Where a spot's look picture has its top-left in the room."""
+    if spot.full_canvas:
+        return 0, 0
+    return spot.at[0] - LOOK_BLEED * spot.scale, spot.at[1] - LOOK_BLEED * spot.scale
+
+
 def spot_look(spot, state):
     w, h = spot.size
     s = spot.scale
-    group = PEN.group(spot.draw(state), transform=tr(0, 0, s) if not spot.full_canvas
-                      else tr(spot.at[0], spot.at[1], s))
     if spot.full_canvas:
+        group = PEN.group(spot.draw(state), transform=tr(spot.at[0], spot.at[1], s))
         return PEN.document([group], title="%s look %s" % (spot.key, state))
-    return PEN.document([group], title="%s look %s" % (spot.key, state), width=round(w * s + 0.49),
-                        height=round(h * s + 0.49))
+    group = PEN.group(spot.draw(state), transform=tr(LOOK_BLEED * s, LOOK_BLEED * s, s))
+    return PEN.document([group], title="%s look %s" % (spot.key, state),
+                        width=round((w + 2 * LOOK_BLEED) * s + 0.49), height=round((h + 2 * LOOK_BLEED) * s + 0.49))
 
 
 def close_up(spot, draw, size, state, title):
@@ -214,7 +232,9 @@ def region_point(spot, x, y):
 
 def anchor_places(spot, anchors, size, prefix):
     """anchors: name -> (x, y, width[, art width, art height]) in the drawing's coordinates; the
-    part's picture (80 x 80 unless given) is centred on (x, y) at that width."""
+    part's picture (80 x 80 unless given) is centred on (x, y) at that width. The table keeps
+    the game's rule: the scale written is that of an 80-wide picture, and the game divides it by
+    the picture's own width."""
     ox, oy, s = spot.close_fit(*size)
     for name, a in anchors.items():
         x, y, width = a[:3]
@@ -225,7 +245,7 @@ def anchor_places(spot, anchors, size, prefix):
         else:
             cx, cy, rs = ox + x * s, oy + y * s, s
         k = width * rs / art_w
-        place("%s.%s.%s" % (spot.key, prefix, name), cx - art_w * k / 2, cy - art_h * k / 2, k)
+        place("%s.%s.%s" % (spot.key, prefix, name), cx - art_w * k / 2, cy - art_h * k / 2, k * art_w / 80)
 
 
 def write_spots():
@@ -238,14 +258,16 @@ def write_spots():
         if spot.face:
             write_file(OUT, "close_%s_face.svg" % spot.key,
                        close_up(spot, spot.face, (720, 440), "face", "%s puzzle face" % spot.key))
-        place("%s.look" % spot.key, 0 if spot.full_canvas else spot.at[0], 0 if spot.full_canvas else spot.at[1], 1)
+        place("%s.look" % spot.key, *look_origin(spot), 1)
         anchor_places(spot, spot.anchors, spot.size, "close")
         anchor_places(spot, spot.face_anchors, (720, 440), "face")
         # The same anchors at scene scale, relative to the spot (reward pictures on its looks).
         for name, a in spot.anchors.items():
             x, y, width = a[:3]
             w = width * spot.scale
+            bleed = 0 if spot.full_canvas else LOOK_BLEED
             bx, by = (spot.at if spot.full_canvas else (0, 0))
+            x, y = x + bleed, y + bleed
             place("%s.look.%s" % (spot.key, name), bx + x * spot.scale - w / 2, by + y * spot.scale - w / 2, w / 80)
 
 
@@ -275,6 +297,19 @@ def write_parts():
     write_file(OUT, "pair_miss.svg", PEN.document(P.pair_miss_area(), title="pair board", width=P.PAIR_W,
                                                   height=P.PAIR_H))
     write_file(OUT, "pair_cross.svg", PEN.document(P.cross(), title="miss", width=120, height=120))
+    for name, missing in (("both", ("hands", "pendulum")), ("hands", ("hands",)), ("pendulum", ("pendulum",))):
+        write_file(OUT, "clock_wants_%s.svg" % name, PEN.document(O.clock_wants(missing), title="clock: what is missing",
+                                                                  width=220, height=260))
+    write_file(OUT, "medallion_socket_lit.svg", PEN.document(
+        O.medallion_socket_lit(), [PEN.radial("socketglow", [(0, "#ffe7a0", 0.75), (0.7, "#c99a3a", 0.45),
+                                                             (1, "#1a100a", 1)])],
+        title="medallion socket, ready", width=240, height=240))
+    bw, bh = O.BEAM_BOX[2] - O.BEAM_BOX[0], O.BEAM_BOX[3] - O.BEAM_BOX[1]
+    for name, leaning in (("level", False), ("leaning", True)):
+        write_file(OUT, "balance_%s.svg" % name, PEN.document(O.beam_part(leaning), title="balance " + name,
+                                                              width=bw, height=bh))
+    # How far each pan drops (right, + ) or rises (left, -) in the close-up when the beam leans.
+    place("f1_m4.close.lean", 0, (O.balance_pan(1, True)[1] - O.balance_pan(1, False)[1]) * 1.1, 1)
     for r in (30, 45, 60, 80, 100, 120):
         write_file(OUT, "hot_%d.svg" % r, PEN.document(P.hot_ring(r), title="hotspot", width=2 * r, height=2 * r))
     for n in ITEMS:
@@ -289,7 +324,8 @@ def write_places():
     write_place_table(PLACES_H, [
         "Where the study's art puts each part: written by tools/art/slot1_make.py from the",
         "same table that draws the pictures. Keys: <scene>_m<k>.<close|face|look>[.<part>];",
-        "x, y is the part's top-left, scale the scale of its picture.",
+        "x, y is the part's top-left, scale the scale of an 80-wide picture there (the game",
+        "divides it by the width of the part's own picture).",
     ], "et::slot1_art", PLACES)
 
 
@@ -313,8 +349,8 @@ def room_with_spots(scene, tmp, frame):
     for spot in SPOTS:
         if spot.scene == scene:
             state = spot.looks.get(frame, spot.looks[1])
-            x, y = (0, 0) if spot.full_canvas else spot.at
-            layers.append((os.path.join(OUT, "spot_%s_%s.svg" % (spot.key, state)), x, y, None))
+            x, y = look_origin(spot)
+            layers.append((os.path.join(OUT, "spot_%s_%s.svg" % (spot.key, state)), round(x), round(y), None))
     cmd = ["convert"]
     for i, (svg, x, y, w) in enumerate(layers):
         png = os.path.join(tmp, "layer_%s_%d_%d.png" % (scene, frame, i))

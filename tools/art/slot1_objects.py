@@ -73,10 +73,10 @@ def strongbox3(state):
         out += [rect(40, 84, 240, 40, "#2b120c", stroke=EDGE, sw=2)]
     # The dial plate with three drum windows.
     out += brass_plate(74, 104, 172, 76)
-    for i in range(3):
-        out.append(rect(88 + i * 52, 112, 40, 60, DARK, rx=4))
-        if state == "closed":
-            out.append(text(108 + i * 52, 154, "1", 30, C["cream"], family=SERIF, weight="bold"))
+    # The drums show 1 1 1 until the box opens, then the faces that opened it.
+    for i, digit in enumerate("111" if state == "closed" else "623"):
+        out += [rect(88 + i * 52, 112, 40, 60, DARK, rx=4),
+                text(108 + i * 52, 154, digit, 30, C["cream"], family=SERIF, weight="bold")]
     return out
 
 
@@ -101,9 +101,9 @@ def mantel_clock(state):
            rect(12, 238, 196, 16, WD, stroke=EDGE, sw=2.5, rx=3),
            circle(110, 100, 64, BD, stroke=EDGE, sw=2.5), circle(110, 100, 58, C["cream"], stroke=B, sw=3)]
     for h in range(1, 13):
-        # Two-digit numerals sit a little further in, so 10, 11 and 12 keep clear of each other.
-        a, r = math.radians(h * 30 - 90), 43 if h >= 10 else 45
-        out.append(text(110 + r * math.cos(a), 100 + r * math.sin(a) + 5, str(h), 13, C["ink"], family=SERIF,
+        # All on one circle near the rim, a size that leaves 11, 12 and 1 a clear gap between them.
+        a, r = math.radians(h * 30 - 90), 47
+        out.append(text(110 + r * math.cos(a), 100 + r * math.sin(a) + 4, str(h), 11, C["ink"], family=SERIF,
                         weight="bold"))
     # Pendulum window.
     show_pendulum = state in ("pendulum", "both", "running")
@@ -116,6 +116,21 @@ def mantel_clock(state):
         out += clock_at_1025()
     else:
         out.append(circle(110, 100, 5, B, stroke=BD, sw=1.5))
+    return out
+
+
+def clock_wants(missing):
+    """The mantel clock's places still empty, outlined in the shape of what goes there: the
+    hands on the dial, the pendulum in its window. In the clock's own coordinates (220 x 260)."""
+    out = []
+    if "hands" in missing:
+        out.append(PEN.group(clock_hands(110, 100, (10 + 25 / 60) * 30, 25 * 6, 37, boss=False, fill="none",
+                                         edge=BD), stroke_dasharray="5 4"))
+        out.append(circle(110, 100, 62, "none", stroke=BD, sw=2, stroke_dasharray="6 5"))
+    if "pendulum" in missing:
+        out += [path("M110 174 L110 206", stroke=BL, sw=3, stroke_dasharray="5 4"),
+                circle(110, 218, 12, "none", stroke=BL, sw=3, stroke_dasharray="5 4"),
+                rect(66, 166, 88, 70, "none", stroke=BL, sw=2, rx=8, stroke_dasharray="6 5")]
     return out
 
 
@@ -246,30 +261,82 @@ def two_lock_cupboard(state):
     return out
 
 
+BALANCE_LEAN = 7      # degrees the beam leans to the heavier weight
+
+
+def balance_pan(side, leaning):
+    """The middle of the left (-1) or right (1) pan of the curio cabinet's balance."""
+    a = math.radians(BALANCE_LEAN if leaning else 0)
+    return 150 + side * 70 * math.cos(a), 204 + side * 70 * math.sin(a)
+
+
+def balance_beam(leaning):
+    """The balance's beam with its chains and pans, level or leaning right (the 2 is heavier)."""
+    out = [PEN.group([rect(60, 118, 180, 8, B, stroke=BD, sw=2)],
+                     transform="rotate(%s 150 122)" % (BALANCE_LEAN if leaning else 0))]
+    for side in (-1, 1):
+        cx, cy = balance_pan(side, leaning)
+        top = cy - 78
+        out += [path("M%s %s L%s %s M%s %s L%s %s" % (cx, top, cx - 34, cy - 4, cx, top, cx + 34, cy - 4),
+                     stroke=BD, sw=2),
+                ellipse(cx, cy, 40, 10, B, stroke=BD, sw=2.5)]
+    return out
+
+
+# The beam part's picture covers this box of the cabinet's drawing.
+BEAM_BOX = (30, 100, 270, 230)
+
+
+def beam_part(leaning):
+    x0, y0, x1, y1 = BEAM_BOX
+    return [PEN.group(balance_beam(leaning), transform="translate(%s %s)" % (-x0, -y0))]
+
+
 def curio_cabinet(state):
     """Tall glass-fronted curio cabinet ("f1" m4); 300 x 600. Inside: a balance with two pans
     that take the weights (marks s1, s2 sit over them) and a clockwork with a gear socket, a
-    spring barrel and a lever slot. States: "locked", "open", "gear", "spring", "done"."""
+    spring barrel and a lever slot. States: "locked", "open", "pans" (as "open", the beam left to
+    its part), "ready" (weighed, waiting for the gear), "gear", "spring", "done"."""
     out = [shadow(150, 596, 140, 8),
            rect(10, 20, 280, 570, W, stroke=EDGE, sw=3, rx=6), rect(0, 6, 300, 24, WL, stroke=EDGE, sw=3, rx=4),
            rect(26, 46, 248, 520, "#241208", stroke=EDGE, sw=2)]
-    # Shelf with the balance (pans at x 80 and 220, y 210).
+    # Shelf with the balance (pans at x 80 and 220, y 210). Once both weights are in (from
+    # "ready" on) they stay drawn in the pans, and the beam leans to the heavier 2.
+    # In "pans" (the close-up where the weights go on) the beam is a part of its own, which
+    # leans as soon as both weights are on.
+    weighed = state in ("ready", "gear", "spring", "done")
     out += [rect(26, 250, 248, 10, WD), rect(145, 120, 10, 130, BD, stroke=EDGE, sw=1.5),
-            rect(60, 118, 180, 8, B, stroke=BD, sw=2), poly([(138, 248), (162, 248), (150, 226)], B, stroke=BD, sw=2)]
-    for cx in (80, 220):
-        out += [path("M%s 126 L%s 200 M%s 126 L%s 200" % (cx, cx - 34, cx, cx + 34), stroke=BD, sw=2),
-                ellipse(cx, 204, 40, 10, B, stroke=BD, sw=2.5)]
+            poly([(138, 248), (162, 248), (150, 226)], B, stroke=BD, sw=2)]
+    if state != "pans":
+        out += balance_beam(weighed)
+    if weighed:
+        for side, item in ((-1, 16), (1, 17)):
+            cx, cy = balance_pan(side, True)
+            out.append(item_picture(item, cx - 28, cy - 50, 0.7))
     # Clockwork: a plate with the gear socket, the spring barrel and the lever slot, over a drawer.
+    # Only the place the next part goes is outlined, in that part's own shape.
     out += [rect(40, 290, 220, 200, "#3a2a1c", stroke=BD, sw=3, rx=8)]
+    hint = dict(stroke=BL, sw=3, stroke_dasharray="8 6")
     if state in ("gear", "spring", "done"):
         out.append(item_picture(36, 50, 300, 1.2))
     else:
-        out += [circle(98, 348, 36, "none", stroke=BL, sw=3, stroke_dasharray="8 6"), circle(98, 348, 8, DARK)]
+        out.append(circle(98, 348, 8, DARK))
+        if state == "ready":
+            teeth = []
+            for i in range(24):
+                a = math.radians(i * 15)
+                r = 36 if (i // 2) % 2 == 0 else 28
+                teeth.append((98 + r * math.cos(a), 348 + r * math.sin(a)))
+            out.append(poly(teeth, "none", **hint))
     if state in ("spring", "done"):
         out.append(item_picture(34, 160, 300, 1.1))
     else:
-        out += [rect(166, 318, 80, 56, "none", stroke=BL, sw=3, rx=10, stroke_dasharray="8 6")]
-    out += [rect(140, 410, 30, 60, DARK, stroke=BL, sw=3, rx=6)]
+        out += [rect(176, 340, 60, 12, DARK, rx=5)]
+        if state == "gear":
+            out.append(path("M172 346 " + " ".join("l5 -16 l5 32 l5 -16" for _ in range(4)), **hint))
+    out += [rect(140, 410, 30, 60, DARK, rx=6)]
+    if state == "spring":
+        out += [circle(155, 398, 11, "none", **hint), path("M155 409 V466", **hint)]
     if state == "done":
         # The lever stands upright in its slot, ball grip on top.
         out.append(PEN.group([item_picture(24)], transform="translate(155 422) rotate(-45) scale(1.2) translate(-38 -43)"))
@@ -357,8 +424,9 @@ def screwed_picture(state):
              path("M22 190 Q80 150 120 176 Q160 140 198 170 V238 H22 Z", fill="#556b46"),
              circle(150, 80, 22, "#e6c07a"), path("M60 238 V150 M54 160 l6 -10 l6 10", stroke="#2f3a28", sw=4)]
     if state == "open":
+        # Swung on its right-hand hinges, seen edge-on, kept inside the spot's own box.
         return ([rect(22, 22, 176, 216, "#1a0e07", stroke=EDGE, sw=3)] +
-                [PEN.group(frame, transform="translate(190 10) skewY(-8) scale(0.55 1)")])
+                [PEN.group(frame, transform="translate(120 16) skewY(-8) scale(0.45 0.92)")])
     out = frame
     for x, y in ((16, 16), (204, 16), (16, 244), (204, 244)):
         out += screw(x, y, 7)
@@ -425,10 +493,9 @@ def clock_safe(state):
             rect(32, 52, 256, 156, "none", stroke="#7a7f8a", sw=2, rx=4)]
     out += brass_plate(70, 80, 180, 110)
     out += hand_icon(118, 102, "hour") + hand_icon(202, 102, "minute")
-    for i, x in enumerate((98, 182)):
-        out.append(rect(x, 122, 40, 58, DARK, rx=4))
-        if state == "closed":
-            out.append(text(x + 20, 160, "1", 28, C["cream"], family=SERIF, weight="bold"))
+    for x, face in zip((98, 182), ("1", "1") if state == "closed" else ("10", "5")):
+        out += [rect(x, 122, 40, 58, DARK, rx=4),
+                text(x + 20, 160, face, 28 if len(face) == 1 else 22, C["cream"], family=SERIF, weight="bold")]
     return out
 
 
@@ -488,11 +555,8 @@ def medallion_safe(state):
     out += brass_plate(44, 60, 232, 120)
     # Socket: a sunken ring shaped for the medallion, split down the middle.
     out += [circle(160, 120, 40, DARK, stroke=BD, sw=3), path("M160 82 V158", stroke=BD, sw=2, stroke_dasharray="5 4")]
-    if state == "closed":
-        for x in (60, 220):
-            out += [rect(x, 92, 40, 56, DARK, rx=4), text(x + 20, 130, "1", 26, C["cream"], family=SERIF, weight="bold")]
-    else:
-        out += [rect(60, 92, 40, 56, DARK, rx=4), rect(220, 92, 40, 56, DARK, rx=4)]
+    for x, face in zip((60, 220), "11" if state == "closed" else "86"):
+        out += [rect(x, 92, 40, 56, DARK, rx=4), text(x + 20, 130, face, 26, C["cream"], family=SERIF, weight="bold")]
     return out
 
 
@@ -502,6 +566,14 @@ def medallion_plate(state):
     out += [circle(360, 220, 110, DARK, stroke=BD, sw=5), path("M360 112 V328", stroke=BD, sw=3, stroke_dasharray="10 8")]
     out += [rect(100, 135, 140, 170, DARK, rx=10), rect(480, 135, 140, 170, DARK, rx=10)]
     return out
+
+
+def medallion_socket_lit():
+    """The medallion safe's socket once the medallion is whole (240 x 240, over the face's
+    socket): it glows, ready for the drums to be set."""
+    return [circle(120, 120, 112, "url(#socketglow)", stroke=BL, sw=6),
+            path("M120 12 V228", stroke=BL, sw=3, stroke_dasharray="10 8"),
+            circle(120, 120, 100, "none", stroke=B, sw=2)]
 
 
 def oil_lamp(state):
@@ -578,8 +650,13 @@ def keypad(state):
 
 def keypad_plate(state):
     """The keypad close to; 720 x 440 (keys m1-m9 go in a 3 x 3 grid)."""
+    # Beside the keys, an engraved plaque of the green diary: the order of the keys is in it.
+    # Three dots under it: three presses.
+    plaque = [rect(40, 120, 120, 200, B, stroke=BD, sw=4, rx=12), rect(52, 132, 96, 176, BL, stroke=BD, sw=2, rx=8),
+              item_picture(19, 60, 150, 1.0)]
+    plaque += [circle(76 + i * 24, 274, 7, WD, stroke=EDGE, sw=2) for i in range(3)]
     return [rect(0, 0, 720, 440, WD, stroke=EDGE, sw=4, rx=10), rect(190, 10, 340, 420, B, stroke=BD, sw=4, rx=24),
-            rect(206, 26, 308, 388, WD, stroke=EDGE, sw=2, rx=16)]
+            rect(206, 26, 308, 388, WD, stroke=EDGE, sw=2, rx=16)] + plaque
 
 
 def escape(step):

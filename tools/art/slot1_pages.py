@@ -169,7 +169,7 @@ def icon_escape(cx, cy):
 HOW_TO = [
     (icon_turn, "Click the arrows at the sides to turn to another wall."),
     (icon_look, "Click a spot to look closer. Click Back to step away."),
-    (icon_select, "Click an item in the bar on the left to select it."),
+    (icon_select, "Select an item in the bar; one with a magnifier opens."),
     (icon_use, "Then click the place where it belongs to use it."),
     (icon_escape, "Find the clues, open the locks and escape!"),
 ]

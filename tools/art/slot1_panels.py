@@ -57,7 +57,8 @@ def diary(state):
                 out.append(path("M440 %s V%s M432 %s L440 %s L448 %s" % (y + 36, y + 52, y + 44, y + 52, y + 44),
                                 stroke=C["ink"], sw=3))
         return out
-    out += [big(19, 320, 220, 300)]
+    # A pale mat under the green diary, which would sink into the green leather of the card.
+    out += [rect(150, 50, 340, 340, "#e6d8b8", stroke=B, sw=3, rx=18), big(19, 320, 220, 300)]
     return out
 
 
@@ -172,7 +173,7 @@ def write_panels(out_dir, place):
     for frame, state in PANEL_STATES:
         write_file(out_dir, "panel_%d_%s.svg" % (frame, state),
                    PEN.document(DRAW[frame](state), title="item close-up %d %s" % (frame, state),
-                                width=PANEL_W + 6, height=PANEL_H + 10))
+                                width=PANEL_W + 8, height=PANEL_H + 12))  # the shadow, clear of the edge
     # The assembly's marks: each half as it lies in its socket.
     for side, n in (("left", 13), ("right", 14)):
         write_file(out_dir, "panel_8_half_%s.svg" % side,
@@ -230,7 +231,9 @@ def pair_face(state):
 
 def pair_miss_area():
     """The board under the tiles (the miss area): the odd tiles are part of it."""
-    out = [rect(0, 0, PAIR_W, PAIR_H, "#2f4a3b", fill_opacity="0.9", rx=8)]
+    out = [rect(0, 0, PAIR_W, PAIR_H, "#2f4a3b", fill_opacity="0.9", rx=8),
+           # The area lies over the face's heading, so it carries the heading too.
+           text(PAIR_W / 2, 30, "Find the pairs", 30, C["cream"], family=SERIF, weight="bold")]
     for r, row in enumerate(PAIR_ROWS):
         for c, name in enumerate(row):
             if name[0] == "d":

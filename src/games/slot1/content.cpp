@@ -14,11 +14,13 @@ namespace {
 
 // ---------------------------------------------------------------- staged close-ups
 // Each row: the resting frames in timeline order. A stage: its frame and label, hotspot, item
-// (0 = a plain tap), flag, animation frames and label, the resting frame after it.
+// (0 = a plain tap), flag, animation frames and label, the resting frame after it. A container
+// shows open only from the frame before its rewards appear, so it is never seen open and empty
+// while its animation runs out.
 
 StagedRow f1m1() {
     return {.key = "f1_m1", .frames = 54,
-            .art = {{1, "empty"}, {4, "bird"}, {7, "singing"}, {40, "open"}},
+            .art = {{1, "empty"}, {4, "bird"}, {7, "singing"}, {53, "open"}},
             .rests = {{.frame = 1, .hotspot = "mc6", .item = 20, .flag = "obj3_hit", .anim_first = 2, .anim_last = 5,
                        .next = 6, .opaque_again = true},
                       {.frame = 6, .label = "a3", .hotspot = "mc7", .item = 1, .flag = "obj4_hit", .anim_first = 7,
@@ -27,19 +29,30 @@ StagedRow f1m1() {
 }
 
 StagedRow f1m2() {
-    return {.key = "f1_m2", .frames = 42, .art = {{1, "closed"}, {10, "turning"}, {30, "open"}},
+    return {.key = "f1_m2", .frames = 42, .art = {{1, "closed"}, {10, "turning"}, {41, "open"}},
             .rests = {{.frame = 1, .hotspot = "mc8", .item = 25, .flag = "obj5_hit", .anim_first = 2, .anim_last = 41,
                        .next = 42, .opaque_again = true},
                       {.frame = 42, .label = "a3", .rewards = {11}}}};
 }
 
 StagedRow f1m3() {
-    return {.key = "f1_m3", .frames = 51, .art = {{1, "locked"}, {12, "silver_open"}, {36, "open"}},
+    return {.key = "f1_m3", .frames = 51, .art = {{1, "locked"}, {12, "silver_open"}, {50, "open"}},
             .rests = {{.frame = 1, .hotspot = "mc9", .item = 5, .flag = "obj6_hit", .anim_first = 2, .anim_last = 21,
                        .next = 22, .opaque_again = true},
                       {.frame = 22, .label = "a3", .hotspot = "mc10", .item = 29, .flag = "obj7_hit", .anim_first = 23,
                        .anim_last = 50, .anim_label = "a4", .next = 51, .opaque_again = true},
                       {.frame = 51, .label = "a5", .rewards = {12}}}};
+}
+
+// "f1" m4, frame 16, with both weights on: the beam leans to the heavier 2, and the weights
+// (with the medallion halves under them) go down and up with their pans.
+void leanBalance(Clip& cl) {
+    const bool both = flagSet(cl, "obj16_hit") && flagSet(cl, "obj17_hit");
+    if (Clip* beam = cl.child("beam")) beam->gotoAndStop(both ? 2 : 1);
+    const double drop = both ? artPlace("f1_m4.close.lean").y : 0;
+    // The marks lie at the close-up's origin, their weights placed inside them.
+    if (Clip* s1 = cl.child("s1")) s1->setPosition(s1->x(), -drop);
+    if (Clip* s2 = cl.child("s2")) s2->setPosition(s2->x(), drop);
 }
 
 // "f1" m4, frame 16: the balance's pans take the weights (marks s1, s2), one per tap.
@@ -53,6 +66,7 @@ void curioPans(Clip& cl) {
             if (flagSet(cl, placed)) m->gotoAndStop("a1");
             else m->gotoAndStop(1);
         }
+    leanBalance(cl);
     Clip* mc = cl.child("mc25");
     if (!mc) return;
     makeButton(*mc);
@@ -63,6 +77,7 @@ void curioPans(Clip& cl) {
             if (doc->isSelected(item) && !flagSet(cl, flag)) {
                 useUp(cl, item, flag);
                 if (Clip* m = cl.child(mark)) m->gotoAndPlay(2);
+                leanBalance(cl);
                 return;
             }
     });
@@ -84,7 +99,8 @@ Placement pan(const std::string& mark, int weight, int half, int on_at) {
 
 StagedRow f1m4() {
     return {.key = "f1_m4", .frames = 90,
-            .art = {{1, "locked"}, {9, "open"}, {21, "gear"}, {45, "spring"}, {80, "done"}},
+            .art = {{1, "locked"}, {9, "open"}, {16, "pans"}, {17, "open"}, {18, "ready"}, {21, "gear"}, {45, "spring"},
+                    {80, "done"}},
             .rests = {{.frame = 1, .hotspot = "mc24", .item = 10, .flag = "obj15_hit", .anim_first = 2, .anim_last = 15,
                        .next = 16},
                       {.frame = 16, .label = "a3", .custom = curioPans},
@@ -95,8 +111,13 @@ StagedRow f1m4() {
                       {.frame = 67, .label = "a10", .hotspot = "mc29", .item = 24, .flag = "obj20_hit", .anim_first = 68,
                        .anim_last = 89, .anim_label = "a11", .next = 90},
                       {.frame = 90, .label = "a12", .rewards = {15}}},
-            .parts = {hotspotAt("mc25", "f1_m4.close.mc25", 16, 16),
-                      pan("s1", 16, 13, 11), pan("s2", 17, 14, 15)}};
+            .parts = {placeAt("beam", "f1_m4.close.beam",
+                              [] {
+                                  return std::make_unique<Clip>(Timeline{
+                                      .frames = 2, .art = {{1, "slot1/balance_level"}, {2, "slot1/balance_leaning"}}});
+                              },
+                              16, 16, 240),
+                      hotspotAt("mc25", "f1_m4.close.mc25", 16, 16), pan("s1", 16, 13, 11), pan("s2", 17, 14, 15)}};
 }
 
 StagedRow f1m5() {
@@ -115,14 +136,14 @@ StagedRow f1m5() {
 }
 
 StagedRow f2m1() {
-    return {.key = "f2_m1", .frames = 49, .art = {{1, "closed"}, {25, "open"}},
+    return {.key = "f2_m1", .frames = 49, .art = {{1, "closed"}, {48, "open"}},
             .rests = {{.frame = 1, .hotspot = "mc11", .item = 23, .flag = "obj8_hit", .anim_first = 2, .anim_last = 48,
                        .next = 49, .opaque_again = true, .used_up_if = {"obj28_hit", "obj9_hit"}},
                       {.frame = 49, .label = "a3", .rewards = {20}}}};
 }
 
 StagedRow f2m2() {
-    return {.key = "f2_m2", .frames = 61, .art = {{1, "closed"}, {30, "open"}},
+    return {.key = "f2_m2", .frames = 61, .art = {{1, "closed"}, {60, "open"}},
             .rests = {{.frame = 1, .hotspot = "mc12", .item = 23, .flag = "obj9_hit", .anim_first = 2, .anim_last = 60,
                        .next = 61, .opaque_again = true, .used_up_if = {"obj28_hit", "obj8_hit"}},
                       {.frame = 61, .label = "a3", .rewards = {28}}}};
@@ -140,7 +161,7 @@ StagedRow f2m3() {
 }
 
 StagedRow f2m4() {
-    return {.key = "f2_m4", .frames = 34, .art = {{1, "closed"}, {16, "open"}},
+    return {.key = "f2_m4", .frames = 34, .art = {{1, "closed"}, {33, "open"}},
             .rests = {{.frame = 1, .hotspot = "mc16", .item = 7, .flag = "obj12_hit", .anim_first = 2, .anim_last = 33,
                        .next = 34},
                       {.frame = 34, .label = "a3", .rewards = {29}}}};
@@ -154,7 +175,7 @@ StagedRow f3m2() {
 }
 
 StagedRow f3m4() {
-    return {.key = "f3_m4", .frames = 66, .art = {{1, "closed"}, {30, "open"}},
+    return {.key = "f3_m4", .frames = 66, .art = {{1, "closed"}, {65, "open"}},
             .rests = {{.frame = 1, .hotspot = "mc22", .item = 31, .flag = "obj14_hit", .anim_first = 2, .anim_last = 65,
                        .next = 66},
                       {.frame = 66, .label = "a3", .rewards = {32}}}};
@@ -200,11 +221,20 @@ PuzzleRow f3m1() {
             .art = {{1, "closed"}, {2, "face"}, {3, "closed"}, {8, "opening"}, {14, "open"}},
             .at_solution = [](Clip& c) {
                 if (GameDocument* doc = hostedGame(c)) doc->PanelSpliceFun1(37);  // the medallion stays in the lock
+            },
+            // The socket between the drums glows once the medallion is whole: until then the
+            // drums' answer is refused, and the socket's split disc says what it waits for.
+            .face_parts = {placeAt("socket", "f3_m1.face.socket",
+                                   [] { return std::make_unique<Clip>(Timeline{.frames = 2, .art = {{1, ""},
+                                                                         {2, "slot1/medallion_socket_lit"}}}); },
+                                   2, 2, 240)},
+            .at_face = [](Clip& c) {
+                if (Clip* socket = c.child("socket")) socket->gotoAndStop(flagSet(c, "obj32_hit") ? 2 : 1);
             }};
 }
 
 PuzzleRow f3m3() {
-    return {.key = "f3_m3", .kind = PuzzleKind::Sequence, .opener = "mc21", .keys = {{"m1", "slot1/bell"}},
+    return {.key = "f3_m3", .kind = PuzzleKind::Sequence, .opener = "mc21", .keys = {{"m1", "slot1/bell"}}, .key_w = 190,
             .sequence = "m1m1m1m1m1m1", .prerequisite = "Click1", .flag = "solve3", .anim_end = 22, .rewards = {30},
             .art = {{1, "closed"}, {2, "face"}, {3, "closed"}, {10, "opening"}, {17, "open"}}};
 }
@@ -322,7 +352,7 @@ std::vector<SceneRow> scenes() {
              {"obj12_taken"}),
         spot(4, "f1_m4",
              {.frames = 7,
-              .art = {{1, "locked"}, {3, "done"}, {4, "open"}, {5, "open"}, {6, "gear"}, {7, "spring"}},
+              .art = {{1, "locked"}, {3, "done"}, {4, "open"}, {5, "ready"}, {6, "gear"}, {7, "spring"}},
               .rules = {{1, {"obj15_hit"}, 4}, {4, {"obj16_hit", "obj17_hit"}, 5}, {5, {"obj18_hit"}, 6},
                         {6, {"obj19_hit"}, 7}, {7, {"obj20_hit"}, 3}},
               .pictures = {P{4, 13, "s1", "obj16_hit"}, P{4, 14, "s2", "obj17_hit"}, P{5, 13}, P{5, 14}, P{3, 15}},

@@ -78,11 +78,9 @@ private:
                     2, 2, 70));
             }
         } else if (row.kind == PuzzleKind::Sequence) {
-            for (const auto& [name, art] : row.keys) {
-                const double art_w = art.find("bell") != std::string::npos ? 190 : 96;
+            for (const auto& [name, art] : row.keys)
                 tl.placements.push_back(placeAt(name, face + name, [a = art] { return twoFrames(a + "_up", a + "_down"); },
-                                                2, 2, art_w));
-            }
+                                                2, 2, row.key_w));
         } else {
             tl.placements.push_back(placeAt("wrg", face + "wrg", [] { return artClip("slot1/pair_miss"); }, 2, 2, 640));
             static const char* kPairs[] = {"anchor", "leaf", "crown", "fish"};
@@ -97,6 +95,7 @@ private:
                                             120));
         }
         for (int item : row.rewards) tl.placements.push_back(pickUp(item, row.key + ".close", row.anim_end + 1));
+        for (const Placement& p : row.face_parts) tl.placements.push_back(p);
         return tl;
     }
 
@@ -131,6 +130,7 @@ private:
             gotoAndStop("a3");
             return;
         }
+        if (row_.at_face) row_.at_face(*this);
         if (row_.kind == PuzzleKind::Wheels) setUpWheels();
         else if (row_.kind == PuzzleKind::Sequence) setUpKeys();
         else setUpPairs();
@@ -266,8 +266,20 @@ private:
                                           .first = 1, .last = 25});
         tl.placements.push_back(Placement{.name = "bb", .make = [] { return part(51, "slot1/close_main_m2_hands_part"); },
                                           .first = 1, .last = 25});
-        tl.placements.push_back(hotspotAt("mc1", "main_m2.close.mc1", 1, 1));
+        // The hotspot is drawn as the outlines of what is still missing (frame 1 both, 2 the
+        // hands, 3 the pendulum) and takes a tap anywhere on the clock, not only on its lines.
+        tl.placements.push_back(placeAt("mc1", "main_m2.close.mc1", [] {
+            auto mc = std::make_unique<Clip>(Timeline{.frames = 3, .art = {{1, "slot1/clock_wants_both"},
+                                                                           {2, "slot1/clock_wants_hands"},
+                                                                           {3, "slot1/clock_wants_pendulum"}}});
+            mc->setHitArea(Rect{0, 0, 220, 260});
+            return mc;
+        }, 1, 1, 220));
         return tl;
+    }
+    void showMissing() {
+        if (Clip* mc = child("mc1"))
+            mc->gotoAndStop(flagSet(*this, "obj2_hit") ? 3 : flagSet(*this, "obj1_hit") ? 2 : 1);
     }
     void restFrame() {
         stop();
@@ -285,6 +297,7 @@ private:
         }
         if (ss && flagSet(*this, "obj1_hit")) ss->gotoAndStop("l");
         if (bb && flagSet(*this, "obj2_hit")) bb->gotoAndStop("l");
+        showMissing();
     }
     void placed() {
         GameDocument* doc = hostedGame(*this);
@@ -292,6 +305,7 @@ private:
         if (doc->isSelected(35) && !flagSet(*this, "obj1_hit")) use(35, "obj1_hit", "ss");
         else if (doc->isSelected(9) && !flagSet(*this, "obj2_hit")) use(9, "obj2_hit", "bb");
         else return;
+        showMissing();
         if (flagSet(*this, "obj1_hit") && flagSet(*this, "obj2_hit")) {
             doc->DisabledFunc();
             after(kSolvedWaitMs, [this] { gotoAndPlay(2); });

@@ -26,6 +26,7 @@ struct PuzzleRow {
     std::vector<int> targets;
     // Sequence: the keys' art (up / down) by key name, and the target text.
     std::map<std::string, std::string> keys;  // "m1" -> "slot1/key_sun"
+    double key_w = 96;                        // the keys' picture width
     std::string sequence;                     // "m6m1m4"
     std::string prerequisite;             // "" = none
     std::string flag;                     // set at the solution
@@ -35,6 +36,8 @@ struct PuzzleRow {
     std::function<void(Clip&)> at_solution;  // what else the solution does
     std::function<void(Clip&)> at_open;      // frame 3, besides input off
     std::function<void(Clip&)> at_end;       // the end frame, besides input on
+    std::vector<Placement> face_parts;       // further parts of the face (frame 2)
+    std::function<void(Clip&)> at_face;      // each time the face is shown
 };
 
 std::unique_ptr<Clip> puzzleCloseUp(PuzzleRow row);

@@ -27,6 +27,7 @@ GameLayout slotLayout() {
         .flags_on_instructions = false,
         .clue_reset = true,
         .panel_close_button = true,
+        .panel_closes_from_scene = true,
         .panel_close_wait_ms = 300,
         .score_box = Rect{370, 306, 220, 58},  // the number sits in the middle of the box art (290..370)
         .score_rgb = 0x2b1a0e,

@@ -1,0 +1,90 @@
+#include "framework/lock_entry.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace et {
+
+namespace {
+constexpr const char* kFilledDot = "\u25CF";
+constexpr const char* kHollowDot = "\u25CB";
+constexpr double kDotSize = 26;
+constexpr std::uint32_t kDotRgb = 0xf3cd72;
+}  // namespace
+
+// ---------------------------------------------------------------- keys
+
+TryResult KeyEntry::press(const std::string& key) {
+    entered_ += key;
+    ++presses_;
+    if (entered_.size() < answer_.size()) return TryResult::Partial;
+    const bool right = entered_ == answer_;
+    if (!right) clear();
+    return right ? TryResult::Right : TryResult::Wrong;
+}
+
+int KeyEntry::answerPresses() const {
+    return static_cast<int>(
+        std::count_if(answer_.begin(), answer_.end(), [](unsigned char ch) { return std::isalpha(ch) != 0; }));
+}
+
+// ---------------------------------------------------------------- wheels
+
+void WheelCode::reset(const std::function<Clip*(std::size_t)>& wheel) {
+    std::fill(turned_.begin(), turned_.end(), false);
+    for (std::size_t i = 0; i < targets_.size(); ++i)
+        if (Clip* w = wheel(i)) w->gotoAndStop(1);
+}
+
+TryResult WheelCode::turn(std::size_t i, const std::function<Clip*(std::size_t)>& wheel) {
+    Clip* w = i < targets_.size() ? wheel(i) : nullptr;
+    if (!w) return TryResult::Partial;
+    w->gotoAndStop(w->currentFrame() < w->totalFrames() ? w->currentFrame() + 1 : 1);
+    turned_[i] = true;
+    const TryResult result = judge(wheel);
+    if (result == TryResult::Right) return result;
+    return std::all_of(turned_.begin(), turned_.end(), [](bool t) { return t; }) ? TryResult::Wrong : TryResult::Partial;
+}
+
+TryResult WheelCode::judge(const std::function<Clip*(std::size_t)>& wheel) const {
+    for (std::size_t i = 0; i < targets_.size(); ++i) {
+        Clip* w = wheel(i);
+        if (!w || w->currentFrame() != targets_[i]) return TryResult::Wrong;
+    }
+    return TryResult::Right;
+}
+
+// ---------------------------------------------------------------- the row
+
+EntryRow::EntryRow() : Clip(Timeline{.frames = 1, .art = {{1, "framework/entry_row"}}}) {
+    setTextBox(Rect{0, 10, kWidth, kHeight - 10});
+    setTextStyle(TextStyle{.size = kDotSize, .rgb = kDotRgb, .align = TextStyle::Align::Centre, .width = kWidth});
+    setInputLocked(true);
+}
+
+void EntryRow::show(const KeyEntry& entry) {
+    const int total = std::max(entry.answerPresses(), 1);
+    shown_ = std::min(entry.presses(), total);
+    std::string dots;
+    for (int k = 0; k < total; ++k) {
+        if (k) dots += " ";
+        dots += k < shown_ ? kFilledDot : kHollowDot;
+    }
+    setText(dots);
+}
+
+std::optional<nlohmann::json> EntryRow::field(std::string_view name) const {
+    if (name == "entered") return shown_;
+    return Clip::field(name);
+}
+
+Placement entryRowAt(double x, double y, int first, int last) {
+    return Placement{.name = "entry", .make = [] { return std::make_unique<EntryRow>(); }, .first = first, .last = last,
+                     .x = x, .y = y};
+}
+
+void showEntry(const Clip& lock, const KeyEntry& entry) {
+    if (auto* row = lock.childAs<EntryRow>("entry")) row->show(entry);
+}
+
+}  // namespace et

@@ -1,0 +1,83 @@
+#pragma once
+// What a lock has been given so far, judged as a whole try: the keys of a
+// tap-sequence lock or keypad, and the faces of a wheel lock. The lock shows
+// the entry (a row of dots for keys; the wheels show themselves) and answers
+// each whole try through answerTry (framework/try_feedback.h).
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/try_feedback.h"
+#include "platform/clip.h"
+
+namespace et {
+
+// The keys pressed, joined by name ("m6m1"), against the answer ("m6m1m4").
+// Keys are named a letter and a number ("m1", "d12"), so the answer's letters
+// count its presses.
+// The entry is a whole try once it is as long as the answer: right when it is
+// the answer, else wrong, and then it starts again, so a slip never leaves
+// the lock unopenable until it is left.
+class KeyEntry {
+public:
+    KeyEntry() = default;
+    explicit KeyEntry(std::string answer) : answer_(std::move(answer)) {}
+
+    TryResult press(const std::string& key);
+    // Starts again, empty (a right answer the lock cannot take yet, say).
+    void clear() {
+        entered_.clear();
+        presses_ = 0;
+    }
+    const std::string& entered() const { return entered_; }
+    const std::string& answer() const { return answer_; }
+    int presses() const { return presses_; }
+    int answerPresses() const;
+
+private:
+    std::string answer_, entered_;
+    int presses_ = 0;
+};
+
+// The wheels of a wheel lock: a tap steps one wheel to its next face, from
+// the last face round to the first. A try is whole once every wheel has been
+// turned at least once since the lock was shown; from then on every turn is
+// judged (right when every wheel shows its target face).
+class WheelCode {
+public:
+    explicit WheelCode(std::vector<int> targets) : targets_(std::move(targets)), turned_(targets_.size(), false) {}
+
+    // Every wheel back to its first face, none turned yet.
+    void reset(const std::function<Clip*(std::size_t)>& wheel);
+    // Wheel `i` one face on; the result of the try that makes.
+    TryResult turn(std::size_t i, const std::function<Clip*(std::size_t)>& wheel);
+    TryResult judge(const std::function<Clip*(std::size_t)>& wheel) const;
+    std::size_t size() const { return targets_.size(); }
+
+private:
+    std::vector<int> targets_;
+    std::vector<bool> turned_;
+};
+
+// The row of dots that shows a key lock's entry: one filled dot a key
+// pressed, one hollow dot a key still to come. Placed by each lock where its
+// face has room; it takes no taps of its own.
+class EntryRow : public Clip {
+public:
+    static constexpr double kWidth = 300, kHeight = 52;
+    EntryRow();
+    void show(const KeyEntry& entry);
+    std::optional<nlohmann::json> field(std::string_view name) const override;
+
+private:
+    int shown_ = 0;
+};
+
+// The row as a placement of a lock's face frame(s), its top left at (x, y).
+Placement entryRowAt(double x, double y, int first, int last);
+// Shows `entry` on the lock's row "entry", if it has one.
+void showEntry(const Clip& lock, const KeyEntry& entry);
+
+}  // namespace et

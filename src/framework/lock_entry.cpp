@@ -41,9 +41,18 @@ TryResult WheelCode::turn(std::size_t i, const std::function<Clip*(std::size_t)>
     if (!w) return TryResult::Partial;
     w->gotoAndStop(w->currentFrame() < w->totalFrames() ? w->currentFrame() + 1 : 1);
     turned_[i] = true;
-    const TryResult result = judge(wheel);
-    if (result == TryResult::Right) return result;
-    return std::all_of(turned_.begin(), turned_.end(), [](bool t) { return t; }) ? TryResult::Wrong : TryResult::Partial;
+    if (judge(wheel) == TryResult::Right) return TryResult::Right;
+    bool whole = std::all_of(turned_.begin(), turned_.end(), [](bool t) { return t; });
+    if (rule_ == WheelRule::AsManySet) {
+        std::size_t set = 0, wanted = 0;
+        for (std::size_t j = 0; j < targets_.size(); ++j) {
+            Clip* d = wheel(j);
+            set += d && d->currentFrame() != 1;
+            wanted += targets_[j] != 1;
+        }
+        whole = set == wanted;
+    }
+    return whole ? TryResult::Wrong : TryResult::Partial;
 }
 
 TryResult WheelCode::judge(const std::function<Clip*(std::size_t)>& wheel) const {
@@ -76,6 +85,18 @@ void EntryRow::show(const KeyEntry& entry) {
 std::optional<nlohmann::json> EntryRow::field(std::string_view name) const {
     if (name == "entered") return shown_;
     return Clip::field(name);
+}
+
+bool answerKey(Clip& lock, KeyEntry& entry, const std::string& key, bool ready) {
+    const TryResult result = entry.press(key);
+    const bool opens = answerTry(lock, result, ready);
+    if (result == TryResult::Right && !opens) entry.clear();
+    showEntry(lock, entry);
+    return opens;
+}
+
+bool answerWheel(Clip& lock, WheelCode& code, std::size_t i, const std::function<Clip*(std::size_t)>& wheel, bool ready) {
+    return answerTry(lock, code.turn(i, wheel), ready);
 }
 
 Placement entryRowAt(double x, double y, int first, int last) {

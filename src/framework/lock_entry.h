@@ -42,12 +42,18 @@ private:
 };
 
 // The wheels of a wheel lock: a tap steps one wheel to its next face, from
-// the last face round to the first. A try is whole once every wheel has been
-// turned at least once since the lock was shown; from then on every turn is
-// judged (right when every wheel shows its target face).
+// the last face round to the first. Right when every wheel shows its target
+// face. When a wrong setting is a whole try depends on the lock:
+// - EveryTurned (code wheels): once every wheel has been turned at least once
+//   since the lock was shown; from then on every turn is judged.
+// - AsManySet (tiles or switches, two faces): once as many are off their
+//   first face as the answer has, the pattern being as full as the answer.
+enum class WheelRule { EveryTurned, AsManySet };
+
 class WheelCode {
 public:
-    explicit WheelCode(std::vector<int> targets) : targets_(std::move(targets)), turned_(targets_.size(), false) {}
+    explicit WheelCode(std::vector<int> targets, WheelRule rule = WheelRule::EveryTurned)
+        : targets_(std::move(targets)), turned_(targets_.size(), false), rule_(rule) {}
 
     // Every wheel back to its first face, none turned yet.
     void reset(const std::function<Clip*(std::size_t)>& wheel);
@@ -59,6 +65,7 @@ public:
 private:
     std::vector<int> targets_;
     std::vector<bool> turned_;
+    WheelRule rule_;
 };
 
 // The row of dots that shows a key lock's entry: one filled dot a key
@@ -74,6 +81,14 @@ public:
 private:
     int shown_ = 0;
 };
+
+// One key of `lock` pressed: the entry grows, its row shows it, and a whole
+// try is answered (a right one the lock cannot take yet starts the entry
+// again, so the player can give it once the lock is ready). True when the
+// lock may open.
+bool answerKey(Clip& lock, KeyEntry& entry, const std::string& key, bool ready);
+// One wheel of `lock` turned, its try answered. True when the lock may open.
+bool answerWheel(Clip& lock, WheelCode& code, std::size_t i, const std::function<Clip*(std::size_t)>& wheel, bool ready);
 
 // The row as a placement of a lock's face frame(s), its top left at (x, y).
 Placement entryRowAt(double x, double y, int first, int last);

@@ -166,7 +166,7 @@ constexpr Recipe kRecipes[] = {
     {"button", -22.5, renderSceneButton},
     {"object", -21.0, renderChime},
     {"numtext", -22.0, renderBeep},
-    {"nope", -24.0, renderNope},
+    {"nope", -23.0, renderNope},
 };
 constexpr std::string_view kMusicName = "bgSound";
 

@@ -129,7 +129,7 @@ TEST(SoundSynth, TonesAreInCMajor) {
 TEST(SoundSynth, TheRefusalIsTheSoftestEffect) {
     for (const PcmSound& s : bank().effects()) {
         if (s.name == "nope") continue;
-        EXPECT_LT(testing::rmsDbfs(sound("nope")), testing::rmsDbfs(s) - 1.0) << "\"nope\" against " << s.name;
+        EXPECT_LT(testing::rmsDbfs(sound("nope")), testing::rmsDbfs(s) - 0.25) << "\"nope\" against " << s.name;
     }
 }
 

@@ -1,10 +1,11 @@
 // The tap-sequence and wheel locks: every tap sounds, and the lock opens only
-// on the right answer with its clue already seen; a wrong tap is never undone
-// until the close-up is opened again.
+// on the right answer with its clue already seen. A whole wrong try is
+// answered (framework/try_feedback.h) and the keys start again.
 #include <memory>
 
 #include "framework/art_clip.h"
 #include "framework/game_document.h"
+#include "framework/lock_entry.h"
 #include "games/slot3/myvar2.h"
 #include "games/slot3/parts.h"
 
@@ -14,6 +15,7 @@ namespace {
 constexpr TimeMs kOpenWaitMs = 200;
 constexpr const char* kAnswer = "m1m2m3m4";
 const char* const kKeys[] = {"m1", "m2", "m3", "m4"};
+constexpr double kEntryX = 330, kEntryY = 24;  // the keys' row of entered keys
 
 // 200 ms after the answer the close-up opens, unless the player has backed out meanwhile.
 void openSoon(SpotClip& spot) {
@@ -25,7 +27,8 @@ void openSoon(SpotClip& spot) {
 
 std::function<void(SpotClip&)> tapSequence(std::function<bool()> ready, bool* done) {
     return [ready, done](SpotClip& spot) {
-        auto entered = std::make_shared<std::string>();
+        auto entered = std::make_shared<KeyEntry>(kAnswer);
+        showEntry(spot, *entered);
         for (const char* name : kKeys) {
             Clip* k = spot.child(name);
             if (!k) continue;
@@ -33,8 +36,7 @@ std::function<void(SpotClip&)> tapSequence(std::function<bool()> ready, bool* do
                 GameDocument* doc = hostedGame(spot);
                 if (!doc) return;
                 doc->playSound("numtext");
-                *entered += name;
-                if (*entered != kAnswer || !ready()) return;
+                if (!answerKey(spot, *entered, name, ready())) return;
                 *done = true;
                 for (const char* other : kKeys)
                     if (Clip* o = spot.child(other)) disarm(*o, spot, "press");
@@ -46,21 +48,17 @@ std::function<void(SpotClip&)> tapSequence(std::function<bool()> ready, bool* do
 
 std::function<void(SpotClip&)> wheelSequence(WheelLock lock) {
     return [lock](SpotClip& spot) {
+        const auto at = [&spot](std::size_t i) { return spot.child("d" + std::to_string(i + 1)); };
+        auto code = std::make_shared<WheelCode>(lock.answer);
+        code->reset(at);
         for (std::size_t i = 0; i < lock.answer.size(); ++i) {
-            Clip* w = spot.child("d" + std::to_string(i + 1));
+            Clip* w = at(i);
             if (!w) continue;
-            w->gotoAndStop(1);
-            arm(*w, spot, "turn", [&spot, w, lock] {
+            arm(*w, spot, "turn", [&spot, i, at, code, lock] {
                 GameDocument* doc = hostedGame(spot);
                 if (!doc) return;
                 doc->playSound("numtext");
-                // A wheel stops at its last face rather than coming round again.
-                if (w->currentFrame() < w->totalFrames()) w->gotoAndStop(w->currentFrame() + 1);
-                for (std::size_t j = 0; j < lock.answer.size(); ++j) {
-                    Clip* d = spot.child("d" + std::to_string(j + 1));
-                    if (!d || d->currentFrame() != lock.answer[j]) return;
-                }
-                if (!lock.ready()) return;
+                if (!answerWheel(spot, *code, i, at, lock.ready())) return;
                 *lock.done = true;
                 MyVar2::TopCount = 0;
                 if (lock.also) lock.also(*doc);
@@ -78,6 +76,7 @@ std::vector<Placement> keysOf(const std::string& key, const std::vector<std::str
         const std::string name = kKeys[i];
         out.push_back(pictureAt(name, key + "." + name, key_art[i], 2, last));
     }
+    out.push_back(entryRowAt(kEntryX, kEntryY, 2, 2));
     return out;
 }
 

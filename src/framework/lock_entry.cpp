@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
+#include "framework/art_clip.h"
+
 namespace et {
 
 namespace {
 constexpr const char* kFilledDot = "\u25CF";
 constexpr const char* kHollowDot = "\u25CB";
-constexpr double kDotSize = 26;
+constexpr double kDotSize = 24;
 constexpr std::uint32_t kDotRgb = 0xf3cd72;
 }  // namespace
 
@@ -65,21 +67,28 @@ TryResult WheelCode::judge(const std::function<Clip*(std::size_t)>& wheel) const
 
 // ---------------------------------------------------------------- the row
 
-EntryRow::EntryRow() : Clip(Timeline{.frames = 1, .art = {{1, "framework/entry_row"}}}) {
-    setTextBox(Rect{0, 10, kWidth, kHeight - 10});
-    setTextStyle(TextStyle{.size = kDotSize, .rgb = kDotRgb, .align = TextStyle::Align::Centre, .width = kWidth});
-    setInputLocked(true);
-}
+EntryRow::EntryRow() { setInputLocked(true); }
 
 void EntryRow::show(const KeyEntry& entry) {
-    const int total = std::max(entry.answerPresses(), 1);
+    const int total = std::clamp(entry.answerPresses(), 1, kMaxDots);
+    const double w = kDotWidth * total + kPadding;
     shown_ = std::min(entry.presses(), total);
-    std::string dots;
-    for (int k = 0; k < total; ++k) {
-        if (k) dots += " ";
-        dots += k < shown_ ? kFilledDot : kHollowDot;
+    Clip* plate = child("plate");
+    if (!plate) {
+        plate = &addChild(std::make_unique<Clip>(
+            Timeline{.frames = 1, .art = {{1, "framework/entry_row_" + std::to_string(total)}}}));
+        plate->setName("plate");
+        plate->setPosition(-w / 2, 0);
     }
-    setText(dots);
+    Clip* dots = child("dots");
+    if (!dots) {
+        dots = &addChild(textClip(Rect{-w / 2, 7, w, kHeight - 7},
+                                  TextStyle{.size = kDotSize, .rgb = kDotRgb, .align = TextStyle::Align::Centre, .width = w}));
+        dots->setName("dots");
+    }
+    std::string text;
+    for (int k = 0; k < total; ++k) text += k < shown_ ? kFilledDot : kHollowDot;
+    dots->setText(text);
 }
 
 std::optional<nlohmann::json> EntryRow::field(std::string_view name) const {

@@ -69,11 +69,13 @@ private:
 };
 
 // The row of dots that shows a key lock's entry: one filled dot a key
-// pressed, one hollow dot a key still to come. Placed by each lock where its
-// face has room; it takes no taps of its own.
+// pressed, one hollow dot a key still to come, on a plate as long as the
+// answer. Placed by each lock where its face has room, by the middle of its
+// top edge; it takes no taps of its own.
 class EntryRow : public Clip {
 public:
-    static constexpr double kWidth = 300, kHeight = 52;
+    static constexpr double kHeight = 44, kDotWidth = 22, kPadding = 40;
+    static constexpr int kMaxDots = 8;  // the longest answer the plates are drawn for
     EntryRow();
     void show(const KeyEntry& entry);
     std::optional<nlohmann::json> field(std::string_view name) const override;
@@ -90,7 +92,7 @@ bool answerKey(Clip& lock, KeyEntry& entry, const std::string& key, bool ready);
 // One wheel of `lock` turned, its try answered. True when the lock may open.
 bool answerWheel(Clip& lock, WheelCode& code, std::size_t i, const std::function<Clip*(std::size_t)>& wheel, bool ready);
 
-// The row as a placement of a lock's face frame(s), its top left at (x, y).
+// The row as a placement of a lock's face frame(s), the middle of its top edge at (x, y).
 Placement entryRowAt(double x, double y, int first, int last);
 // Shows `entry` on the lock's row "entry", if it has one.
 void showEntry(const Clip& lock, const KeyEntry& entry);

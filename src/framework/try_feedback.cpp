@@ -11,8 +11,9 @@ namespace {
 // swings that die away and end exactly in place (about a quarter second).
 constexpr double kShakeOffsets[] = {7, -7, 5, -5, 3, -2, 0};
 
-// The line sits at the top of the stage, clear of the bar and of the close-ups' Back.
-constexpr double kLineX = 220, kLineY = 12, kLineW = 520, kLineH = 56;
+// The line sits under the shell's top row, over the top edge of a close-up's
+// frame, clear of the bar, the close-ups' controls and their Back.
+constexpr double kLineX = 220, kLineY = 92, kLineW = 520, kLineH = 48;
 constexpr double kLineTextSize = 22;
 constexpr std::uint32_t kLineRgb = 0xfff4da;
 
@@ -20,7 +21,7 @@ std::unique_ptr<Clip> lineClip() {
     auto c = std::make_unique<Clip>(Timeline{.frames = 1, .art = {{1, "framework/feedback_line"}}});
     c->setName("feedback_line");
     c->setPosition(kLineX, kLineY);
-    c->setTextBox(Rect{0, 14, kLineW, kLineH - 14});
+    c->setTextBox(Rect{0, 9, kLineW, kLineH - 9});
     c->setTextStyle(TextStyle{.size = kLineTextSize, .rgb = kLineRgb, .bold = true,
                               .align = TextStyle::Align::Centre, .width = kLineW});
     // A message, not a control.

@@ -1,6 +1,6 @@
 """Art the framework draws for the answers to a player's tries: the plate
-behind the line that says a lock still waits, and the plate behind a lock's
-row of entered keys.
+behind the line that says a lock still waits, and the plates behind a lock's
+row of entered keys, one for each length of answer (entry_row_<n>: n dots).
 
 Run: python3 tools/art/framework_feedback.py  (writes assets/framework/)
 """
@@ -12,9 +12,12 @@ P = Pen()
 DIR = asset_dir("framework")
 
 # The line's plate: wide enough for one short sentence at 22 units.
-LINE_W, LINE_H = 520, 56
-# The entry row's plate: up to eight dots at 26 units.
-ROW_W, ROW_H = 300, 52
+LINE_W, LINE_H = 520, 48
+# The entry rows' plates: dots at 24 units, 22 units a dot (EntryRow in
+# src/framework/lock_entry.cpp uses the same numbers).
+ROW_H = 44
+ROW_DOT_W, ROW_PAD = 22, 40
+ROW_MAX_DOTS = 8
 
 
 def plate(name, w, h):
@@ -27,4 +30,5 @@ def plate(name, w, h):
 
 if __name__ == "__main__":
     plate("feedback_line.svg", LINE_W, LINE_H)
-    plate("entry_row.svg", ROW_W, ROW_H)
+    for n in range(1, ROW_MAX_DOTS + 1):
+        plate("entry_row_%d.svg" % n, ROW_DOT_W * n + ROW_PAD, ROW_H)

@@ -15,7 +15,8 @@ constexpr TimeMs kSolvedWaitMs = 300;   // a solved lock waits this long before 
 constexpr TimeMs kKeyUpMs = 300;        // a pressed key comes back up after this
 constexpr TimeMs kMissMs = 200;         // the pair board's cross shows this long
 constexpr double kFaceDownX = 820, kFaceDownY = 496;  // the face's own way back
-constexpr double kEntryX = 330, kEntryY = 24;         // a key lock's row of entered keys
+// A key lock's row of entered keys: under the bell push, or under the keypad's keys.
+constexpr double kEntryX = 545, kBellEntryY = 420, kKeypadEntryY = 458;
 
 // The scene view's zoom-out button, reached through close-up, spot, spot group and view.
 Clip* viewDownButton(const Clip& closeup) {
@@ -88,7 +89,7 @@ private:
                 tl.placements.push_back(placeAt(name, face + name, [a = art] { return twoFrames(a + "_up", a + "_down"); },
                                                 2, 2, art_w));
             }
-            tl.placements.push_back(entryRowAt(kEntryX, kEntryY, 2, 2));
+            tl.placements.push_back(entryRowAt(kEntryX, row.keys.size() == 1 ? kBellEntryY : kKeypadEntryY, 2, 2));
         } else {
             tl.placements.push_back(placeAt("wrg", face + "wrg", [] { return artClip("slot1/pair_miss"); }, 2, 2, 640));
             static const char* kPairs[] = {"anchor", "leaf", "crown", "fish"};

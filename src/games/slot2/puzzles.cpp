@@ -13,9 +13,9 @@ namespace et::slot2 {
 
 namespace {
 
-// Where the key locks show their row of entered keys.
-constexpr double kDeskEntryX = 330, kDeskEntryY = 24;
-constexpr double kBoxEntryX = 330, kBoxEntryY = 24;
+// Where the key locks show their row of entered keys: under a board's title, above the box's buttons.
+constexpr double kDeskEntryX = 504, kDeskEntryY = 178;
+constexpr double kBoxEntryX = 480, kBoxEntryY = 178;
 
 void disableInput(const Clip& c) {
     if (GameDocument* doc = hostedGame(c)) doc->DisabledFunc();

@@ -15,7 +15,7 @@ namespace {
 constexpr TimeMs kOpenWaitMs = 200;
 constexpr const char* kAnswer = "m1m2m3m4";
 const char* const kKeys[] = {"m1", "m2", "m3", "m4"};
-constexpr double kEntryX = 330, kEntryY = 24;  // the keys' row of entered keys
+constexpr double kEntryX = 479, kEntryY = 258;  // the keys' row of entered keys, amid the four keys
 
 // 200 ms after the answer the close-up opens, unless the player has backed out meanwhile.
 void openSoon(SpotClip& spot) {

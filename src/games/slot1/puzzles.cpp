@@ -210,6 +210,7 @@ private:
         GameDocument* doc = hostedGame(*this);
         if (!doc) return;
         doc->DisabledFunc();
+        refuseTry(*this);
         if (Clip* x = child("xmark")) x->gotoAndStop(2);
         after(kMissMs, [this] {
             if (GameDocument* d = hostedGame(*this)) d->EnabledFunc();

@@ -15,7 +15,13 @@ namespace {
 constexpr TimeMs kOpenWaitMs = 200;
 constexpr const char* kAnswer = "m1m2m3m4";
 const char* const kKeys[] = {"m1", "m2", "m3", "m4"};
-constexpr double kEntryX = 479, kEntryY = 258;  // the keys' row of entered keys, amid the four keys
+// Where each key lock shows its row of entered keys: amid the four arrows, or on the drawer
+// under the four digits.
+struct EntryPlace {
+    const char* key;
+    double x, y;
+};
+constexpr EntryPlace kEntryPlaces[] = {{"main_m2", 479, 258}, {"f1_m2", 480, 348}};
 
 // 200 ms after the answer the close-up opens, unless the player has backed out meanwhile.
 void openSoon(SpotClip& spot) {
@@ -76,7 +82,8 @@ std::vector<Placement> keysOf(const std::string& key, const std::vector<std::str
         const std::string name = kKeys[i];
         out.push_back(pictureAt(name, key + "." + name, key_art[i], 2, last));
     }
-    out.push_back(entryRowAt(kEntryX, kEntryY, 2, 2));
+    for (const EntryPlace& p : kEntryPlaces)
+        if (key == p.key) out.push_back(entryRowAt(p.x, p.y, 2, 2));
     return out;
 }
 

@@ -41,10 +41,10 @@ Clip* TryFeedback::shaken() const { return shaken_alive_.expired() ? nullptr : s
 void TryFeedback::settle() {
     doc_.cancel(shake_timer_);
     shake_timer_ = {};
-    if (Clip* c = shaken()) c->setX(c->x() - offset_);
+    if (Clip* c = shaken())
+        if (c->x() == shaken_x_) c->setX(base_x_);
     shaken_ = nullptr;
     shaken_alive_.reset();
-    offset_ = 0;
     step_ = 0;
 }
 
@@ -55,6 +55,7 @@ void TryFeedback::refuse(Clip& clip) {
     doc_.playSound("nope");
     shaken_ = &clip;
     shaken_alive_ = clip.aliveToken();
+    base_x_ = shaken_x_ = clip.x();
     step();
     shake_timer_ = doc_.every(kShakeStepMs, [this] { step(); });
 }
@@ -65,9 +66,9 @@ void TryFeedback::step() {
         settle();
         return;
     }
-    const double to = kShakeOffsets[step_++];
-    c->setX(c->x() + to - offset_);
-    offset_ = to;
+    if (c->x() != shaken_x_) base_x_ = c->x();
+    shaken_x_ = base_x_ + kShakeOffsets[step_++];
+    c->setX(shaken_x_);
     if (step_ == std::size(kShakeOffsets)) settle();
 }
 

@@ -53,7 +53,9 @@ private:
     GameDocument& doc_;
     Clip* shaken_ = nullptr;
     std::weak_ptr<void> shaken_alive_;
-    double offset_ = 0;  // how far the shake has moved the clip from where it was
+    // Where the clip stands without the shake, and where the shake last put it: a clip
+    // placed anew meanwhile (the bar's layout, a zoom) takes that place as its own.
+    double base_x_ = 0, shaken_x_ = 0;
     std::size_t step_ = 0;
     TimerHandle shake_timer_, line_timer_;
     int refused_ = 0, told_ = 0;

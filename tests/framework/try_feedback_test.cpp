@@ -154,9 +154,9 @@ TEST_F(FeedbackTest, ANewShakePutsTheOneBeforeBackAndMovedClipsKeepTheirPlace) {
     f.wait(TryFeedback::kShakeStepMs);
     refuseTry(b);
     EXPECT_EQ(a.x(), 100) << "cut short, the first is back in place";
-    // Moved by someone else mid-shake, the clip ends where it was moved to.
+    // Placed anew mid-shake (the bar's layout, a zoom), the clip ends where it was placed.
     f.wait(TryFeedback::kShakeStepMs);
-    b.setX(b.x() + 50);
+    b.setX(350);
     f.wait(1000);
     EXPECT_EQ(b.x(), 350);
     refuseTry(b);

@@ -221,10 +221,10 @@ private:
         Clip* mc1 = child("mc1");
         if (!mc1) return;
         makeButton(*mc1);
-        mc1->on(EventType::Tap, *this, "power", [this](const Event&) {
+        mc1->on(EventType::Tap, *this, "power", [this, mc1](const Event&) {
             GameDocument* doc = hostedGame(*this);
             if (!doc || flagSet(*this, "obj12_hit")) return;
-            if (!doc->isSelected(12)) return refuseItem(*child("mc1"));
+            if (!doc->isSelected(12)) return refuseItem(*mc1);
             setFlag(*this, "obj12_hit");
             if (Clip* md = doc->itemClip(12)) md->gotoAndStop(1);
             doc->coomonremo();
@@ -468,10 +468,10 @@ private:
         Clip* mc1 = child("mc1");
         if (!mc1) return;
         makeButton(*mc1);
-        mc1->on(EventType::Tap, *this, "unlock", [this](const Event&) {
+        mc1->on(EventType::Tap, *this, "unlock", [this, mc1](const Event&) {
             GameDocument* doc = hostedGame(*this);
             if (!doc || flagSet(*this, "obj10_hit")) return;
-            if (!doc->isSelected(10)) return refuseItem(*child("mc1"));
+            if (!doc->isSelected(10)) return refuseItem(*mc1);
             setFlag(*this, "obj10_hit");
             if (Clip* md = doc->itemClip(10)) md->gotoAndStop(1);
             doc->coomonremo();

@@ -4,13 +4,15 @@
 
 #include "framework/art_clip.h"
 #include "framework/shell_host.h"
+#include "framework/try_feedback.h"
 #include "platform/check.h"
 #include "platform/runtime.h"
 #include "platform/store.h"
 
 namespace et {
 
-GameDocument::GameDocument(GameLayout layout) : Clip(timelineOf(layout, this)), layout_(std::move(layout)) {
+GameDocument::GameDocument(GameLayout layout)
+    : Clip(timelineOf(layout, this)), layout_(std::move(layout)), feedback_(std::make_unique<TryFeedback>(*this)) {
     ET_FAIL_IF(!layout_.state.fields || !layout_.state.so || !layout_.state.TopCount || !layout_.state.HitClip ||
                    !layout_.state.lastFrame,
                "a game document needs its state class's zoom fields and store");
@@ -40,6 +42,7 @@ std::optional<nlohmann::json> GameDocument::field(std::string_view name) const {
     if (auto v = fields_.get(name)) return v;
     if (name == "store") return layout_.store_name;  // read-only: which store the game keeps
     if (name == "order") return order();             // the inventory order, whichever class keeps it
+    if (auto v = feedback_->field(name)) return v;    // the answers to tries: never saved
     return Clip::field(name);
 }
 

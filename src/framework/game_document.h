@@ -5,6 +5,7 @@
 // and operations the shell and the game's clips use: scene navigation and
 // zoom, the inventory bar, the close-up panel and the saved game.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ class Store;
 class SceneView;
 class SpotGroup;
 class InventoryBar;
+class TryFeedback;
 
 // Timer and sound handles are looked up by scripts as plain numbers.
 inline void to_json(nlohmann::json& j, const TimerHandle& h) { j = h.id; }
@@ -205,6 +207,9 @@ public:
     // Takes item N out of the bar, selected or not (the sliding bar's hooks).
     void takeOut(int n);
 
+    // ---- the answers to a player's tries (framework/try_feedback.h)
+    TryFeedback& feedback() { return *feedback_; }
+
     // ---- the close-up panel
     Clip* panel() const;
     Clip* panel1() const;
@@ -252,6 +257,7 @@ private:
 
     GameLayout layout_;
     FieldSet fields_;
+    std::unique_ptr<TryFeedback> feedback_;
     int anothermov_ = 0;        // item number of the clip tapped last
     bool dummymovieclip_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "framework/game_document.h"
 #include "framework/inventory_bar.h"
+#include "framework/try_feedback.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
 
@@ -41,6 +42,8 @@ bool GameDocument::isSelected(int n) const {
 }
 
 void GameDocument::layOut() {
+    // An item shaking in the bar is put back first, so the layout's place is where it stays.
+    feedback_->settle();
     const std::vector<int>& items = order();
     for (std::size_t a = 0; a < items.size(); ++a) {
         Clip* item = itemClip(items[a]);

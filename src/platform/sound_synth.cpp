@@ -121,6 +121,37 @@ Stereo renderBeep(const Tables& t) {
     return centred(out);
 }
 
+// ---- the refusal: two soft falling notes, low and round --------------------
+
+// E5 then C5: a short falling third under the beep and the chime, the same key,
+// rounded by a touch of the octave so it is heard as "no" without a buzz.
+struct NopeNote {
+    double at_ms;
+    int midi;
+    double length_ms;
+};
+constexpr NopeNote kNopeNotes[] = {{0, 76, 95}, {105, 72, 140}};
+constexpr double kNopeLengthMs = 260;
+constexpr double kNopeAttackMs = 6;
+constexpr double kNopeReleaseMs = 45;
+
+Stereo renderNope(const Tables& t) {
+    Mono out(dsp::msToFrames(kNopeLengthMs), 0.0f);
+    const long attack = dsp::msToFrames(kNopeAttackMs);
+    const long release = dsp::msToFrames(kNopeReleaseMs);
+    for (const NopeNote& note : kNopeNotes) {
+        const long start = dsp::msToFrames(note.at_ms);
+        const long n = std::min(dsp::msToFrames(note.length_ms), static_cast<long>(out.size()) - start);
+        dsp::Oscillator fundamental(t.sine, dsp::midiToHz(note.midi));
+        dsp::Oscillator octave(t.sine, 2.0 * dsp::midiToHz(note.midi));
+        for (long i = 0; i < n; ++i) {
+            const float env = dsp::riseCosine(i, attack) * dsp::riseCosine(n - 1 - i, release);
+            out[start + i] += (fundamental.next() + 0.18f * octave.next()) * env;
+        }
+    }
+    return centred(out);
+}
+
 // ---- the library: one row per effect, then the music ---------------------
 
 struct Recipe {
@@ -135,6 +166,7 @@ constexpr Recipe kRecipes[] = {
     {"button", -22.5, renderSceneButton},
     {"object", -21.0, renderChime},
     {"numtext", -22.0, renderBeep},
+    {"nope", -23.0, renderNope},
 };
 constexpr std::string_view kMusicName = "bgSound";
 

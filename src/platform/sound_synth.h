@@ -63,9 +63,10 @@ private:
 
 // The sound classes the library holds: the two button clicks ("Button" for
 // most buttons, the softer "button" for scene buttons), the pick-up chime
-// "object", the code-button beep "numtext" and the music loop "bgSound".
-inline constexpr std::array<std::string_view, 5> kSoundClassNames = {"Button", "button", "object",
-                                                                     "numtext", "bgSound"};
+// "object", the code-button beep "numtext", the soft refusal "nope" (a wrong
+// item or code) and the music loop "bgSound".
+inline constexpr std::array<std::string_view, 6> kSoundClassNames = {"Button", "button", "object",
+                                                                     "numtext", "nope", "bgSound"};
 
 // Deterministic: the same samples on every call, and from every source.
 SoundBank synthesiseSounds();

@@ -105,26 +105,5 @@ TEST(Slot2Content, TheProjectedPatternIsTheTilesAnswer) {
     }
 }
 
-TEST(Slot2Content, ATapRecordIsComparedWhole) {
-    struct Case {
-        std::vector<std::string> taps;
-        std::string target;
-        bool solved_at_last;
-    };
-    const Case cases[] = {
-        {{"d2"}, "d2", true},
-        {{"d5", "d2"}, "d2", false},  // a wrong first tap can never be followed by a right record
-        {{"m1", "m1", "m1", "m1", "m1", "m2", "m2", "m2"}, "m1m1m1m1m1m2m2m2", true},
-        {{"m1", "m1", "m1", "m1", "m1", "m2", "m2", "m2", "m2"}, "m1m1m1m1m1m2m2m2", false},
-        {{"m1", "m1"}, "m1m1m1m1m1m2m2m2", false},
-    };
-    for (const Case& c : cases) {
-        slot2::TapRecord r{.record = "", .target = c.target};
-        bool solved = false;
-        for (const std::string& t : c.taps) solved = r.tap(t);
-        EXPECT_EQ(solved, c.solved_at_last) << c.target << " after " << r.record;
-    }
-}
-
 }  // namespace
 }  // namespace et

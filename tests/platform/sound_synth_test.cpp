@@ -77,6 +77,7 @@ TEST(SoundSynth, DurationsAreInTheirRanges) {
         {"button", 20, 40},
         {"object", 400, 2000},
         {"numtext", 40, 200},
+        {"nope", 150, 350},
         {"bgSound", 30000, 60000},
     };
     for (const Row& r : rows) {
@@ -110,7 +111,7 @@ TEST(SoundSynth, TonesAreInCMajor) {
         std::string_view name;
         double from_ms;
     };
-    const Window windows[] = {{"numtext", 5}, {"object", 5}, {"object", 140}};
+    const Window windows[] = {{"numtext", 5}, {"object", 5}, {"object", 140}, {"nope", 10}, {"nope", 120}};
     std::vector<double> midi;
     for (const Window& w : windows) {
         const std::vector<double> x = channel(sound(w.name), 0);
@@ -121,6 +122,15 @@ TEST(SoundSynth, TonesAreInCMajor) {
         midi.push_back(note);
     }
     EXPECT_GT(midi[2], midi[1] + 1.0) << "the pick-up chime should rise";
+    EXPECT_LT(midi[4], midi[3] - 1.0) << "the refusal should fall";
+}
+
+// The refusal answers a wrong try: it must never be louder than the sounds of a right one.
+TEST(SoundSynth, TheRefusalIsTheSoftestEffect) {
+    for (const PcmSound& s : bank().effects()) {
+        if (s.name == "nope") continue;
+        EXPECT_LT(testing::rmsDbfs(sound("nope")), testing::rmsDbfs(s) - 0.25) << "\"nope\" against " << s.name;
+    }
 }
 
 TEST(SoundSynth, IsDeterministic) {

@@ -277,7 +277,8 @@ def write_escape():
 
 
 def write_parts():
-    for n in range(1, 13):
+    # 0 is the ten-digit drums' tenth face; 10 to 12 serve the twelve-face drum.
+    for n in range(0, 13):
         write_file(OUT, "wheel_digit_%d.svg" % n,
                    PEN.document(wheel_face(label=str(n)), title="drum face %d" % n, width=WHEEL_W, height=WHEEL_H))
     for n, sym in enumerate(SYMBOL_WHEEL, 1):

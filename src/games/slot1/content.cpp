@@ -2,6 +2,7 @@
 
 #include "framework/art_clip.h"
 #include "framework/game_document.h"
+#include "framework/try_feedback.h"
 #include "games/slot1/pieces.h"
 #include "games/slot1/places.h"
 #include "games/slot1/puzzles.h"
@@ -80,6 +81,7 @@ void curioPans(Clip& cl) {
                 leanBalance(cl);
                 return;
             }
+        if (Clip* hot = cl.child("mc25")) refuseItem(*hot);
     });
 }
 
@@ -198,7 +200,7 @@ std::map<std::string, std::string> keypadKeys() {
 }
 
 PuzzleRow mainM1() {
-    return {.key = "main_m1", .kind = PuzzleKind::Wheels, .opener = "mc1", .wheel_art = "slot1/wheel_digit_", .faces = 9,
+    return {.key = "main_m1", .kind = PuzzleKind::Wheels, .opener = "mc1", .wheel_art = "slot1/wheel_digit_", .faces = 10,
             .targets = {6, 2, 3}, .prerequisite = "solve6", .flag = "solve1", .anim_end = 27, .rewards = {4},
             .art = {{1, "closed"}, {2, "face"}, {3, "closed"}, {10, "opening"}, {20, "open"}}};
 }
@@ -216,7 +218,7 @@ PuzzleRow f2m5() {
 }
 
 PuzzleRow f3m1() {
-    return {.key = "f3_m1", .kind = PuzzleKind::Wheels, .opener = "mc19", .wheel_art = "slot1/wheel_digit_", .faces = 9,
+    return {.key = "f3_m1", .kind = PuzzleKind::Wheels, .opener = "mc19", .wheel_art = "slot1/wheel_digit_", .faces = 10,
             .targets = {8, 6}, .prerequisite = "obj32_hit", .flag = "Click3", .anim_end = 19, .rewards = {31},
             .art = {{1, "closed"}, {2, "face"}, {3, "closed"}, {8, "opening"}, {14, "open"}},
             .at_solution = [](Clip& c) {

@@ -7,6 +7,7 @@
 #include "framework/hotspot.h"
 #include "framework/inventory_bar.h"
 #include "framework/pick_up.h"
+#include "framework/try_feedback.h"
 #include "games/slot1/places.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
@@ -228,7 +229,7 @@ void StagedCloseUp::used(const Rest& r) {
     if (!doc || flagSet(*this, r.flag)) return;
     Clip* hot = child(r.hotspot);
     if (r.item) {
-        if (!doc->isSelected(r.item)) return;  // a wrong item, or none, is ignored
+        if (!doc->isSelected(r.item)) return refuseItem(hot ? *hot : *this);
         const bool used_up = !r.keeps_item && allSet(*this, r.used_up_if);
         setFlag(*this, r.flag);
         if (Clip* item = doc->itemClip(r.item)) {

@@ -2,6 +2,8 @@
 
 #include "framework/art_clip.h"
 #include "framework/game_document.h"
+#include "framework/lock_entry.h"
+#include "framework/try_feedback.h"
 #include "games/slot1/pieces.h"
 #include "games/slot1/places.h"
 
@@ -13,6 +15,8 @@ constexpr TimeMs kSolvedWaitMs = 300;   // a solved lock waits this long before 
 constexpr TimeMs kKeyUpMs = 300;        // a pressed key comes back up after this
 constexpr TimeMs kMissMs = 200;         // the pair board's cross shows this long
 constexpr double kFaceDownX = 820, kFaceDownY = 496;  // the face's own way back
+// A key lock's row of entered keys: under the bell push, or under the keypad's keys.
+constexpr double kEntryX = 545, kBellEntryY = 420, kKeypadEntryY = 458;
 
 // The scene view's zoom-out button, reached through close-up, spot, spot group and view.
 Clip* viewDownButton(const Clip& closeup) {
@@ -32,7 +36,8 @@ std::unique_ptr<Clip> twoFrames(const std::string& up, const std::string& down) 
 
 class PuzzleCloseUp : public Clip {
 public:
-    explicit PuzzleCloseUp(PuzzleRow row) : Clip(timelineOf(row)), row_(std::move(row)) {
+    explicit PuzzleCloseUp(PuzzleRow row)
+        : Clip(timelineOf(row)), row_(std::move(row)), wheels_(row_.targets), keys_(row_.sequence) {
         setFrameScript(1, [this] { closedFrame(); });
         setFrameScript(2, [this] { faceFrame(); });
         setFrameScript(3, [this] {
@@ -52,8 +57,8 @@ public:
     }
 
     std::optional<nlohmann::json> field(std::string_view name) const override {
-        if (name == "strr") return strr_;
-        if (name == "strr1") return strr1_;
+        if (name == "strr") return keys_.entered();
+        if (name == "strr1") return keys_.answer();
         return Clip::field(name);
     }
 
@@ -72,7 +77,8 @@ private:
                     name, face + name,
                     [art = row.wheel_art, faces = row.faces] {
                         Timeline w{.frames = faces};
-                        for (int f = 1; f <= faces; ++f) w.art[f] = art + std::to_string(f);
+                        // A wheel of ten digits comes round from 9 through 0 to 1.
+                        for (int f = 1; f <= faces; ++f) w.art[f] = art + std::to_string(faces == 10 ? f % 10 : f);
                         return std::make_unique<Clip>(w);
                     },
                     2, 2, 70));
@@ -81,6 +87,7 @@ private:
             for (const auto& [name, art] : row.keys)
                 tl.placements.push_back(placeAt(name, face + name, [a = art] { return twoFrames(a + "_up", a + "_down"); },
                                                 2, 2, row.key_w));
+            tl.placements.push_back(entryRowAt(kEntryX, row.keys.size() == 1 ? kBellEntryY : kKeypadEntryY, 2, 2));
         } else {
             tl.placements.push_back(placeAt("wrg", face + "wrg", [] { return artClip("slot1/pair_miss"); }, 2, 2, 640));
             static const char* kPairs[] = {"anchor", "leaf", "crown", "fish"};
@@ -137,46 +144,38 @@ private:
     }
 
     // ---- wheels
+    Clip* wheel(std::size_t i) const { return child("d" + std::to_string(i + 1)); }
     void setUpWheels() {
-        for (std::size_t i = 0; i < row_.targets.size(); ++i)
-            if (Clip* w = child("d" + std::to_string(i + 1))) {
-                w->gotoAndStop(1);
+        const auto at = [this](std::size_t i) { return wheel(i); };
+        wheels_.reset(at);
+        for (std::size_t i = 0; i < wheels_.size(); ++i)
+            if (Clip* w = wheel(i)) {
                 makeButton(*w);
-                w->on(EventType::Tap, *this, "turn", [this, w](const Event&) {
-                    if (w->currentFrame() < w->totalFrames()) w->gotoAndStop(w->currentFrame() + 1);
-                    checkWheels();
+                w->on(EventType::Tap, *this, "turn", [this, i, at](const Event&) {
+                    if (!answerWheel(*this, wheels_, i, at, ready())) return;
+                    std::vector<Clip*> controls;
+                    for (std::size_t j = 0; j < wheels_.size(); ++j) controls.push_back(wheel(j));
+                    solve(controls, "turn", true);
                 });
             }
-    }
-    void checkWheels() {
-        for (std::size_t i = 0; i < row_.targets.size(); ++i) {
-            Clip* w = child("d" + std::to_string(i + 1));
-            if (!w || w->currentFrame() != row_.targets[i]) return;
-        }
-        if (!ready()) return;
-        std::vector<Clip*> controls;
-        for (std::size_t i = 0; i < row_.targets.size(); ++i) controls.push_back(child("d" + std::to_string(i + 1)));
-        solve(controls, "turn", true);
     }
 
     // ---- keys
     void setUpKeys() {
-        strr_.clear();
-        strr1_ = row_.sequence;
+        keys_.clear();
+        showEntry(*this, keys_);
         for (const auto& [name, art] : row_.keys)
             if (Clip* k = child(name)) {
                 k->gotoAndStop(1);
                 k->handCursor = true;
                 k->focusable = false;
                 k->on(EventType::Tap, *this, "press", [this, k, name = name](const Event&) {
-                    strr_ += name;
                     k->gotoAndStop(2);
                     k->after(kKeyUpMs, [k] { k->gotoAndStop(1); });
-                    if (strr_ == strr1_ && ready()) {
-                        std::vector<Clip*> controls;
-                        for (const auto& [n, a] : row_.keys) controls.push_back(child(n));
-                        solve(controls, "press", false);
-                    }
+                    if (!answerKey(*this, keys_, name, ready())) return;
+                    std::vector<Clip*> controls;
+                    for (const auto& [n, a] : row_.keys) controls.push_back(child(n));
+                    solve(controls, "press", false);
                 });
             }
     }
@@ -211,6 +210,7 @@ private:
         GameDocument* doc = hostedGame(*this);
         if (!doc) return;
         doc->DisabledFunc();
+        refuseTry(*this);
         if (Clip* x = child("xmark")) x->gotoAndStop(2);
         after(kMissMs, [this] {
             if (GameDocument* d = hostedGame(*this)) d->EnabledFunc();
@@ -236,7 +236,8 @@ private:
     }
 
     PuzzleRow row_;
-    std::string strr_, strr1_;
+    WheelCode wheels_;
+    KeyEntry keys_;
 };
 
 // ---------------------------------------------------------------- "main" m2
@@ -304,6 +305,7 @@ private:
         if (!doc) return;
         if (doc->isSelected(35) && !flagSet(*this, "obj1_hit")) use(35, "obj1_hit", "ss");
         else if (doc->isSelected(9) && !flagSet(*this, "obj2_hit")) use(9, "obj2_hit", "bb");
+        else if (Clip* mc = child("mc1")) return refuseItem(*mc);
         else return;
         showMissing();
         if (flagSet(*this, "obj1_hit") && flagSet(*this, "obj2_hit")) {
@@ -353,6 +355,7 @@ private:
         if (!doc) return;
         if (doc->isSelected(13)) place(13, "done1_hit", "s1");
         else if (doc->isSelected(14)) place(14, "done2_hit", "s2");
+        else if (Clip* mc = child("mc1")) return refuseItem(*mc);
         if (flagSet(*this, "done1_hit") && flagSet(*this, "done2_hit") && !flagSet(*this, "obj32_hit")) {
             setFlag(*this, "obj32_hit");
             doc->DisabledFunc();

@@ -7,6 +7,7 @@
 #include "framework/hotspot.h"
 #include "framework/inventory_bar.h"
 #include "framework/pick_up.h"
+#include "framework/try_feedback.h"
 #include "games/slot2/myvar1.h"
 #include "games/slot2/places.h"
 #include "games/slot2/vorlen1.h"
@@ -209,7 +210,10 @@ void UseCloseUp::used(const Step& s) {
     GameDocument* doc = hostedGame(*this);
     if (!doc || flagSet(*this, s.flag)) return;
     if (s.item) {
-        if (!doc->isSelected(s.item)) return;  // a wrong item, or none, is ignored
+        if (!doc->isSelected(s.item)) {
+            if (Clip* hot = child(s.hotspot)) refuseItem(*hot);
+            return;
+        }
         setFlag(*this, s.flag);
         if (Clip* item = doc->itemClip(s.item)) item->gotoAndStop(1);
         doc->coomonremo();

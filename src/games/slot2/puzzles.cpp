@@ -2,6 +2,8 @@
 
 #include "framework/art_clip.h"
 #include "framework/game_document.h"
+#include "framework/lock_entry.h"
+#include "framework/try_feedback.h"
 #include "games/slot2/myvar1.h"
 #include "games/slot2/pieces.h"
 #include "games/slot2/places.h"
@@ -10,6 +12,10 @@
 namespace et::slot2 {
 
 namespace {
+
+// Where the key locks show their row of entered keys: under a board's title, above the box's buttons.
+constexpr double kDeskEntryX = 504, kDeskEntryY = 178;
+constexpr double kBoxEntryX = 480, kBoxEntryY = 178;
 
 void disableInput(const Clip& c) {
     if (GameDocument* doc = hostedGame(c)) doc->DisabledFunc();
@@ -66,7 +72,10 @@ void armFaceDown(Clip& c, int back_to) {
 
 class CodeCloseUp : public Clip {
 public:
-    explicit CodeCloseUp(CodeRow row) : Clip(timelineOf(row)), row_(std::move(row)) {
+    explicit CodeCloseUp(CodeRow row)
+        : Clip(timelineOf(row)),
+          row_(std::move(row)),
+          wheels_(row_.targets, row_.faces == 2 ? WheelRule::AsManySet : WheelRule::EveryTurned) {
         setFrameScript(1, [this] { closedFrame(); });
         setFrameScript(2, [this] { codeFrame(); });
         animation(*this, 3, row_.enable);
@@ -119,24 +128,20 @@ private:
             gotoAndStop("a3");
             return;
         }
-        for (const std::string& n : clipNames())
-            if (Clip* w = child(n)) {
-                w->gotoAndStop(1);
+        const auto at = [this](std::size_t i) { return child(row_.clip_prefix + std::to_string(i + 1)); };
+        wheels_.reset(at);
+        for (std::size_t i = 0; i < wheels_.size(); ++i)
+            if (Clip* w = at(i)) {
                 makeButton(*w);
-                w->on(EventType::Tap, *this, "step", [this, w](const Event&) {
-                    w->gotoAndStop(w->currentFrame() < w->totalFrames() ? w->currentFrame() + 1 : 1);
-                    check();
+                w->on(EventType::Tap, *this, "step", [this, i, at](const Event&) {
+                    if (answerWheel(*this, wheels_, i, at, flagSet(*this, row_.clue))) open();
                 });
             }
     }
 
-    void check() {
-        for (std::size_t i = 0; i < row_.targets.size(); ++i) {
-            Clip* w = child(row_.clip_prefix + std::to_string(i + 1));
-            if (!w || w->currentFrame() != row_.targets[i]) return;
-        }
+    void open() {
         GameDocument* doc = hostedGame(*this);
-        if (!doc || !flagSet(*this, row_.clue)) return;
+        if (!doc) return;
         doc->DisabledFunc();
         offAll(*this, clipNames(), EventType::Tap, "step");
         setFlag(*this, row_.flag);
@@ -148,6 +153,7 @@ private:
     }
 
     CodeRow row_;
+    WheelCode wheels_;
 };
 
 // ---------------------------------------------------------------- "f1" m4: the control desk
@@ -179,7 +185,7 @@ public:
     }
 
     std::optional<nlohmann::json> field(std::string_view name) const override {
-        if (name == "record") return taps_.record;
+        if (name == "record") return taps_.entered();
         return Clip::field(name);
     }
 
@@ -195,6 +201,7 @@ private:
         tl.placements.push_back(hotspotAt("mc1", "f1_m4.close.mc1", 1, 1));
         tl.placements.push_back(hotspotAt("mc2", "f1_m4.close.mc2", 9, 9));
         tl.placements.push_back(faceDownButton(10, 12));
+        tl.placements.push_back(entryRowAt(kDeskEntryX, kDeskEntryY, 10, 12));
         for (const Board& b : kBoards)
             for (int k = 1; k <= 12; ++k) {
                 const std::string art_id = std::string("slot2/button_") + kSymbols[(k - 1 + b.shift) % 12];
@@ -214,9 +221,10 @@ private:
         Clip* mc1 = child("mc1");
         if (!mc1) return;
         makeButton(*mc1);
-        mc1->on(EventType::Tap, *this, "power", [this](const Event&) {
+        mc1->on(EventType::Tap, *this, "power", [this, mc1](const Event&) {
             GameDocument* doc = hostedGame(*this);
-            if (!doc || !doc->isSelected(12) || flagSet(*this, "obj12_hit")) return;
+            if (!doc || flagSet(*this, "obj12_hit")) return;
+            if (!doc->isSelected(12)) return refuseItem(*mc1);
             setFlag(*this, "obj12_hit");
             if (Clip* md = doc->itemClip(12)) md->gotoAndStop(1);
             doc->coomonremo();
@@ -242,11 +250,12 @@ private:
     void boardFrame(const Board& b) {
         stop();
         armFaceDown(*this, 9);
-        taps_ = TapRecord{.record = "", .target = b.target};
+        taps_ = KeyEntry(b.target);
         if (flagSet(*this, b.flag)) {
             gotoAndStop(b.next);
             return;
         }
+        showEntry(*this, taps_);
         for (int k = 1; k <= 12; ++k) {
             const std::string name = b.prefix + std::to_string(k);
             Clip* button = child(name);
@@ -254,7 +263,7 @@ private:
             button->gotoAndStop(1);
             makeButton(*button);
             button->on(EventType::Tap, *this, "press", [this, &b, name](const Event&) {
-                if (!taps_.tap(name)) return;
+                if (!answerKey(*this, taps_, name, true)) return;
                 setFlag(*this, b.flag);
                 if (b.next != 26) {
                     gotoAndStop(b.next);
@@ -269,7 +278,7 @@ private:
         }
     }
 
-    TapRecord taps_;
+    KeyEntry taps_;
 };
 
 // ---------------------------------------------------------------- "f3" m3: the button box
@@ -284,7 +293,7 @@ public:
     }
 
     std::optional<nlohmann::json> field(std::string_view name) const override {
-        if (name == "record") return taps_.record;
+        if (name == "record") return taps_.entered();
         return Clip::field(name);
     }
 
@@ -298,6 +307,7 @@ private:
         tl.placements.push_back(faceDownButton(2, 2));
         tl.placements.push_back(placeAt("m1", "f3_m3.face.m1", [] { return artClip("slot2/seq_round"); }, 2, 2, 150));
         tl.placements.push_back(placeAt("m2", "f3_m3.face.m2", [] { return artClip("slot2/seq_square"); }, 2, 2, 150));
+        tl.placements.push_back(entryRowAt(kBoxEntryX, kBoxEntryY, 2, 2));
         tl.placements.push_back(pickUp("pt2", 1, "f3_m3.close.pt2", 15));
         return tl;
     }
@@ -320,18 +330,19 @@ private:
     void faceFrame() {
         stop();
         armFaceDown(*this, 1);
-        taps_ = TapRecord{.record = "", .target = "m1m1m1m1m1m2m2m2"};
+        taps_ = KeyEntry("m1m1m1m1m1m2m2m2");
         if (flagSet(*this, "solve6")) {
             gotoAndStop(15);
             return;
         }
+        showEntry(*this, taps_);
         for (const std::string name : {"m1", "m2"}) {
             Clip* b = child(name);
             if (!b) continue;
             b->gotoAndStop(1);
             makeButton(*b);
             b->on(EventType::Tap, *this, "press", [this, name](const Event&) {
-                if (!taps_.tap(name) || !flagSet(*this, "hint4")) return;
+                if (!answerKey(*this, taps_, name, flagSet(*this, "hint4"))) return;
                 GameDocument* doc = hostedGame(*this);
                 if (!doc) return;
                 offAll(*this, {"m1", "m2"}, EventType::Tap, "press");
@@ -342,7 +353,7 @@ private:
         }
     }
 
-    TapRecord taps_;
+    KeyEntry taps_;
 };
 
 // ---------------------------------------------------------------- "f2" m2: the diamond sockets
@@ -391,7 +402,11 @@ private:
 
     void place() {
         auto* doc = dynamic_cast<VORLEN1*>(hostedGame(*this));
-        if (!doc || !doc->isSelected(15)) return;
+        if (!doc) return;
+        if (!doc->isSelected(15)) {
+            if (Clip* mc1 = child("mc1")) refuseItem(*mc1);
+            return;
+        }
         const bool second = MyVar1::diamond1_hit;
         if (second && MyVar1::diamond2_hit) return;
         (second ? MyVar1::diamond2_hit : MyVar1::diamond1_hit) = true;
@@ -453,9 +468,10 @@ private:
         Clip* mc1 = child("mc1");
         if (!mc1) return;
         makeButton(*mc1);
-        mc1->on(EventType::Tap, *this, "unlock", [this](const Event&) {
+        mc1->on(EventType::Tap, *this, "unlock", [this, mc1](const Event&) {
             GameDocument* doc = hostedGame(*this);
-            if (!doc || !doc->isSelected(10) || flagSet(*this, "obj10_hit")) return;
+            if (!doc || flagSet(*this, "obj10_hit")) return;
+            if (!doc->isSelected(10)) return refuseItem(*mc1);
             setFlag(*this, "obj10_hit");
             if (Clip* md = doc->itemClip(10)) md->gotoAndStop(1);
             doc->coomonremo();

@@ -31,16 +31,6 @@ struct CodeRow {
 };
 std::unique_ptr<Clip> codeCloseUp(CodeRow row);
 
-// A tap record: the tapped buttons' names joined in order, compared whole.
-struct TapRecord {
-    std::string record, target;
-    // Appends a tap; true once the record is exactly the target.
-    bool tap(const std::string& name) {
-        record += name;
-        return record == target;
-    }
-};
-
 // "f1" m4: item 12 powers the desk, then three boards of twelve buttons.
 std::unique_ptr<Clip> controlDeskCloseUp();
 // "f3" m3: two buttons, a sequence of eight taps.

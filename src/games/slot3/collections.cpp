@@ -2,6 +2,7 @@
 // numerals into the wall's sockets, eggs into the holder; and the two item
 // close-ups of the panel, the stick and the paper.
 #include "framework/art_clip.h"
+#include "framework/try_feedback.h"
 #include "framework/game_document.h"
 #include "games/slot3/clue_book.h"
 #include "games/slot3/myvar2.h"
@@ -42,7 +43,7 @@ std::function<void(SpotClip&)> iconSlots() {
             VORLEN2* doc = house(spot);
             if (!doc) return;
             doc->playSound("numtext");
-            if (!doc->isSelected(1) || MyVar2::IconCount < 1) return;
+            if (!doc->isSelected(1) || MyVar2::IconCount < 1) return refuseItem(*w1);
             bool* const slots[] = {&MyVar2::icon1_hitted, &MyVar2::icon2_hitted};
             for (bool* filled : slots) {
                 if (*filled) continue;
@@ -111,7 +112,8 @@ std::unique_ptr<Clip> socket(const SocketRow& row, const Rect& b) {
         Clip* w1 = raw;
         arm(*w1, *raw, "place", [raw, row] {
             GameDocument* doc = hostedGame(*raw);
-            if (!doc || !doc->isSelected(row.item)) return;
+            if (!doc) return;
+            if (!doc->isSelected(row.item)) return refuseItem(*raw);
             disarm(*raw, *raw, "place");
             *row.done = true;
             doc->coomonremo();
@@ -197,7 +199,8 @@ std::unique_ptr<Clip> stickPanel() {
         if (Clip* w2 = raw->child("w2"))
             arm(*w2, *raw, "cut", [raw, w2] {
                 GameDocument* doc = hostedGame(*raw);
-                if (!doc || !doc->isSelected(14)) return;
+                if (!doc) return;
+                if (!doc->isSelected(14)) return refuseItem(*w2);
                 disarm(*w2, *raw, "cut");
                 MyVar2::knife_hitted = true;
                 doc->coomonremo();
@@ -306,6 +309,7 @@ std::unique_ptr<Clip> eggHolderPanel() {
                 sayNextStep(*raw);
                 return;
             }
+            refuseItem(*w1);
         });
     });
     raw->setFrameScript(2, [raw] {

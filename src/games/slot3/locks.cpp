@@ -1,11 +1,11 @@
 // The tap-sequence and wheel locks: every tap sounds, and the lock opens only
-// on the right answer with its clue already seen. A key lock judges the last
-// four keys tapped, so the right answer after a slip still opens it.
+// on the right answer with its clue already seen. A whole wrong try is
+// answered (framework/try_feedback.h) and the keys start again.
 #include <memory>
-#include <string_view>
 
 #include "framework/art_clip.h"
 #include "framework/game_document.h"
+#include "framework/lock_entry.h"
 #include "games/slot3/myvar2.h"
 #include "games/slot3/parts.h"
 
@@ -15,6 +15,13 @@ namespace {
 constexpr TimeMs kOpenWaitMs = 200;
 constexpr const char* kAnswer = "m1m2m3m4";
 const char* const kKeys[] = {"m1", "m2", "m3", "m4"};
+// Where each key lock shows its row of entered keys: amid the four arrows, or on the drawer
+// under the four digits.
+struct EntryPlace {
+    const char* key;
+    double x, y;
+};
+constexpr EntryPlace kEntryPlaces[] = {{"main_m2", 479, 258}, {"f1_m2", 480, 348}};
 
 // 200 ms after the answer the close-up opens, unless the player has backed out meanwhile.
 void openSoon(SpotClip& spot) {
@@ -26,7 +33,8 @@ void openSoon(SpotClip& spot) {
 
 std::function<void(SpotClip&)> tapSequence(std::function<bool()> ready, bool* done) {
     return [ready, done](SpotClip& spot) {
-        auto entered = std::make_shared<std::string>();
+        auto entered = std::make_shared<KeyEntry>(kAnswer);
+        showEntry(spot, *entered);
         for (const char* name : kKeys) {
             Clip* k = spot.child(name);
             if (!k) continue;
@@ -34,12 +42,7 @@ std::function<void(SpotClip&)> tapSequence(std::function<bool()> ready, bool* do
                 GameDocument* doc = hostedGame(spot);
                 if (!doc) return;
                 doc->playSound("numtext");
-                *entered += name;
-                // The last four keys count: a slip before them does not spoil the visit.
-                const std::string_view answer = kAnswer;
-                const bool right = entered->size() >= answer.size() &&
-                                   std::string_view(*entered).substr(entered->size() - answer.size()) == answer;
-                if (!right || !ready()) return;
+                if (!answerKey(spot, *entered, name, ready())) return;
                 *done = true;
                 for (const char* other : kKeys)
                     if (Clip* o = spot.child(other)) disarm(*o, spot, "press");
@@ -51,21 +54,17 @@ std::function<void(SpotClip&)> tapSequence(std::function<bool()> ready, bool* do
 
 std::function<void(SpotClip&)> wheelSequence(WheelLock lock) {
     return [lock](SpotClip& spot) {
+        const auto at = [&spot](std::size_t i) { return spot.child("d" + std::to_string(i + 1)); };
+        auto code = std::make_shared<WheelCode>(lock.answer);
+        code->reset(at);
         for (std::size_t i = 0; i < lock.answer.size(); ++i) {
-            Clip* w = spot.child("d" + std::to_string(i + 1));
+            Clip* w = at(i);
             if (!w) continue;
-            w->gotoAndStop(1);
-            arm(*w, spot, "turn", [&spot, w, lock] {
+            arm(*w, spot, "turn", [&spot, i, at, code, lock] {
                 GameDocument* doc = hostedGame(spot);
                 if (!doc) return;
                 doc->playSound("numtext");
-                // A wheel stops at its last face rather than coming round again.
-                if (w->currentFrame() < w->totalFrames()) w->gotoAndStop(w->currentFrame() + 1);
-                for (std::size_t j = 0; j < lock.answer.size(); ++j) {
-                    Clip* d = spot.child("d" + std::to_string(j + 1));
-                    if (!d || d->currentFrame() != lock.answer[j]) return;
-                }
-                if (!lock.ready()) return;
+                if (!answerWheel(spot, *code, i, at, lock.ready())) return;
                 *lock.done = true;
                 MyVar2::TopCount = 0;
                 if (lock.also) lock.also(*doc);
@@ -88,6 +87,8 @@ std::vector<Placement> keysOf(const std::string& key, const std::vector<std::str
         const std::string name = kKeys[i];
         out.push_back(pictureAt(name, key + "." + name, key_art[i], 2, last));
     }
+    for (const EntryPlace& p : kEntryPlaces)
+        if (key == p.key) out.push_back(entryRowAt(p.x, p.y, 2, 2));
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "games/slot3/pieces.h"
 
 #include "framework/art_clip.h"
+#include "framework/try_feedback.h"
 #include "framework/art_places.h"
 #include "framework/game_document.h"
 #include "games/slot3/art_places.h"
@@ -215,7 +216,8 @@ std::function<void(SpotClip&)> itemUse(int item, bool* done, std::function<void(
         if (!w1) return;
         arm(*w1, spot, "use", [&spot, w1, item, done, remove] {
             GameDocument* doc = hostedGame(spot);
-            if (!doc || !doc->isSelected(item)) return;
+            if (!doc) return;
+            if (!doc->isSelected(item)) return refuseItem(*w1);
             disarm(*w1, spot, "use");
             *done = true;
             if (remove) remove(*doc);
@@ -239,7 +241,8 @@ std::unique_ptr<Clip> tapHotspot(HotspotRow row) {
         if (!w1) return;
         arm(*w1, *raw, "first", [raw, w1, row] {
             GameDocument* doc = hostedGame(*raw);
-            if (!doc || (row.item && !doc->isSelected(row.item))) return;
+            if (!doc) return;
+            if (row.item && !doc->isSelected(row.item)) return refuseItem(*w1);
             disarm(*w1, *raw, "first");
             *row.flag = true;
             if (row.item) doc->coomonremo();

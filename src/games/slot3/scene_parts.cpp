@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/art_clip.h"
+#include "framework/try_feedback.h"
 #include "framework/game_document.h"
 #include "games/slot3/clue_book.h"
 #include "games/slot3/myvar2.h"
@@ -267,7 +268,8 @@ std::unique_ptr<SpotClip> exitDoor() {
         if (!w1) return;
         arm(*w1, *raw, "unlock", [raw, w1] {
             GameDocument* doc = hostedGame(*raw);
-            if (!doc || !doc->isSelected(3)) return;
+            if (!doc) return;
+            if (!doc->isSelected(3)) return refuseItem(*w1);
             disarm(*w1, *raw, "unlock");
             MyVar2::key_hitted1 = true;
             MyVar2::TopCount = 0;

@@ -1,0 +1,123 @@
+#include "framework/try_feedback.h"
+
+#include "framework/game_document.h"
+#include "framework/game_flags.h"
+
+namespace et {
+
+namespace {
+
+// The shake's offsets from where the clip stands, one a step: a few quick
+// swings that die away and end exactly in place (about a quarter second).
+constexpr double kShakeOffsets[] = {7, -7, 5, -5, 3, -2, 0};
+
+// The line sits under the shell's top row, over the top edge of a close-up's
+// frame, clear of the bar, the close-ups' controls and their Back.
+constexpr double kLineX = 220, kLineY = 92, kLineW = 520, kLineH = 48;
+constexpr double kLineTextSize = 22;
+constexpr std::uint32_t kLineRgb = 0xfff4da;
+
+std::unique_ptr<Clip> lineClip() {
+    auto c = std::make_unique<Clip>(Timeline{.frames = 1, .art = {{1, "framework/feedback_line"}}});
+    c->setName("feedback_line");
+    c->setPosition(kLineX, kLineY);
+    c->setTextBox(Rect{0, 9, kLineW, kLineH - 9});
+    c->setTextStyle(TextStyle{.size = kLineTextSize, .rgb = kLineRgb, .bold = true,
+                              .align = TextStyle::Align::Centre, .width = kLineW});
+    // A message, not a control.
+    c->setInputLocked(true);
+    return c;
+}
+
+}  // namespace
+
+TryFeedback::~TryFeedback() {
+    doc_.cancel(shake_timer_);
+    doc_.cancel(line_timer_);
+}
+
+Clip* TryFeedback::shaken() const { return shaken_alive_.expired() ? nullptr : shaken_; }
+
+void TryFeedback::settle() {
+    doc_.cancel(shake_timer_);
+    shake_timer_ = {};
+    if (Clip* c = shaken())
+        if (c->x() == shaken_x_) c->setX(base_x_);
+    shaken_ = nullptr;
+    shaken_alive_.reset();
+    step_ = 0;
+}
+
+void TryFeedback::refuse(Clip& clip) {
+    settle();
+    ++refused_;
+    last_refused_ = clip.name();
+    doc_.playSound("nope");
+    shaken_ = &clip;
+    shaken_alive_ = clip.aliveToken();
+    base_x_ = shaken_x_ = clip.x();
+    step();
+    shake_timer_ = doc_.every(kShakeStepMs, [this] { step(); });
+}
+
+void TryFeedback::step() {
+    Clip* c = shaken();
+    if (!c || step_ >= std::size(kShakeOffsets)) {
+        settle();
+        return;
+    }
+    if (c->x() != shaken_x_) base_x_ = c->x();
+    shaken_x_ = base_x_ + kShakeOffsets[step_++];
+    c->setX(shaken_x_);
+    if (step_ == std::size(kShakeOffsets)) settle();
+}
+
+void TryFeedback::tell(const std::string& text) {
+    ++told_;
+    Clip* line = doc_.child("feedback_line");
+    if (!line) line = &doc_.addChild(lineClip());
+    line->setText(text);
+    line->setVisible(true);
+    doc_.putOnTop(line);
+    doc_.cancel(line_timer_);
+    line_timer_ = doc_.after(kLineMs, [this] {
+        if (Clip* l = doc_.child("feedback_line")) l->setVisible(false);
+    });
+}
+
+std::optional<nlohmann::json> TryFeedback::field(std::string_view name) const {
+    if (name == "refusedTries") return refused_;
+    if (name == "lastRefused") return last_refused_;
+    if (name == "shaking") return shaken() != nullptr;
+    if (name == "waitingTold") return told_;
+    return std::nullopt;
+}
+
+void refuseTry(Clip& lock) {
+    if (GameDocument* doc = hostedGame(lock)) doc->feedback().refuse(lock);
+}
+
+void refuseItem(Clip& place) {
+    GameDocument* doc = hostedGame(place);
+    if (!doc) return;
+    for (int n : doc->order())
+        if (doc->isSelected(n))
+            if (Clip* item = doc->itemClip(n)) {
+                doc->feedback().refuse(*item);
+                return;
+            }
+    doc->feedback().refuse(place);
+}
+
+void tellStillWaiting(const Clip& lock, const std::string& text) {
+    if (GameDocument* doc = hostedGame(lock)) doc->feedback().tell(text);
+}
+
+bool answerTry(Clip& lock, TryResult result, bool ready) {
+    if (result == TryResult::Wrong) refuseTry(lock);
+    if (result != TryResult::Right) return false;
+    if (!ready) tellStillWaiting(lock);
+    return ready;
+}
+
+}  // namespace et

@@ -155,7 +155,12 @@ public:
     void loadFun();
     // The scene frame the store's record would resume, if it names one.
     std::optional<int> savedScene() const;
-    void playNow1();  // play_btn: new game
+    void playNow1();  // play_btn: new game, asked first over a saved game
+    // Whether the play screen offers a saved game to resume.
+    bool hasSavedGame() const;
+    void askNewGame();
+    void newGameAnswered(bool yes);
+    void startNewGame();
     void playNow();   // again_btn: back to the play screen
     void resetvaribl();
     void FinResetFun();

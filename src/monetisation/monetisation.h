@@ -46,6 +46,10 @@ public:
 
     // ---- rating
     void showRatingsPageNow();
+    // A new screen is up: the rating prompt, if due, may show now.
+    void betweenScreens();
+    // The walkthrough page could not be opened: the clocks and the music come back.
+    void walkthroughNotOpened();
 
     const FieldSet& fields() const { return fields_; }
     FieldSet& fields() { return fields_; }

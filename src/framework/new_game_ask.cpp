@@ -12,8 +12,8 @@ Placement newGameAskPlacement(int frame) {
     return Placement{.name = "restart_ask",
                      .make = [] {
                          auto ask = artClip("shell/restart_dialog");
-                         for (auto [name, art, x] : {std::tuple{"restart_yes", "shell/btn_yes", 270.0},
-                                                     std::tuple{"restart_no", "shell/btn_no", 486.0}}) {
+                         for (auto [name, art, x] : {std::tuple{"restart_yes", "shell/btn_restart_yes", 270.0},
+                                                     std::tuple{"restart_no", "shell/btn_restart_no", 486.0}}) {
                              auto b = artClip(art);
                              b->setName(name);
                              b->setPosition(x, 384);

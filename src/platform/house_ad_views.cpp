@@ -182,13 +182,13 @@ std::unique_ptr<Clip> ratingPrompt(const RatingPromptDef& def) {
         std::uint32_t rgb;
         double x;
     };
-    // Buttons of 200 x 60: the label's box keeps 16 clear of each rounded end.
-    for (const Row& r : {Row{kRateNow, "ads/rating_btn_main", def.rate_label, 0x22130a, 160},
-                         Row{kLater, "ads/rating_btn", def.later_label, 0xfff4da, 380},
-                         Row{kNever, "ads/rating_btn", def.never_label, 0xfff4da, 600}}) {
+    // Buttons of 188 x 60: the label's box keeps 10 clear of each rounded end.
+    for (const Row& r : {Row{kRateNow, "ads/rating_btn_main", def.rate_label, 0x22130a, 170},
+                         Row{kLater, "ads/rating_btn", def.later_label, 0xfff4da, 386},
+                         Row{kNever, "ads/rating_btn", def.never_label, 0xfff4da, 602}}) {
         auto b = picture(r.art, r.name, r.x, 362);
         button(*b);
-        b->addChild(label("label", Rect{16, 15, 168, 30},
+        b->addChild(label("label", Rect{10, 15, 168, 30},
                           TextStyle{.size = 18, .rgb = r.rgb, .bold = true, .align = TextStyle::Align::Centre,
                                     .width = 168},
                           r.text));

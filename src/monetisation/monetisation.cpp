@@ -45,15 +45,7 @@ void Monetisation::setUp() {
     }
     // 2. The rating prompt.
     if (s.rating && s.rating->isSupported()) {
-        s.rating->create(RatingPromptDef{.app_id = settings::kRatingAppId,
-                                         .title = "Rate This App",
-                                         .message = "If you like this app, please rate it!",
-                                         .rate_label = "Rate Now",
-                                         .later_label = "Ask Me Later",
-                                         .never_label = "Don't ask again",
-                                         .days_before_prompt = 0,
-                                         .launches_before_prompt = 3,
-                                         .events_before_prompt = 0});
+        s.rating->create(ratingPromptDef());
         rt().app.on(AppEvent::Invoke, &shell_, "ratingLaunched", [this] {
             if (RatingService* r = rt().services.rating) r->appLaunched();
         }, alive);
@@ -247,6 +239,18 @@ void Monetisation::videoClosed() {
 }
 
 // ---------------------------------------------------------------- rating
+
+RatingPromptDef Monetisation::ratingPromptDef() {
+    return RatingPromptDef{.app_id = settings::kRatingAppId,
+                           .title = "Rate This App",
+                           .message = "If you like this app, please rate it!",
+                           .rate_label = "Rate Now",
+                           .later_label = "Ask Me Later",
+                           .never_label = "Don't ask again",
+                           .days_before_prompt = 0,
+                           .launches_before_prompt = 3,
+                           .events_before_prompt = 0};
+}
 
 void Monetisation::betweenScreens() {
     if (RatingService* r = rt().services.rating; r && r->isSupported()) r->betweenScreens();

@@ -48,6 +48,8 @@ public:
     void showRatingsPageNow();
     // A new screen is up: the rating prompt, if due, may show now.
     void betweenScreens();
+    // The rating prompt this app asks for: its words and when it is due.
+    static RatingPromptDef ratingPromptDef();
     // The walkthrough page could not be opened: the clocks and the music come back.
     void walkthroughNotOpened();
 

@@ -1,6 +1,8 @@
 // The shell's construction, its four frames and the pre-game screens.
 #include "shell/ads.h"
 
+#include <limits>
+
 #include "framework/art_clip.h"
 #include "monetisation/advert_overlay.h"
 #include "monetisation/hint_dialog.h"
@@ -220,9 +222,10 @@ void Ads::markGamesInProgress() {
     for (std::size_t i = 1; i < slot_stores.size(); ++i) {
         Clip* ribbon = menu->child("m" + std::to_string(i)) ? menu->child("m" + std::to_string(i))->child("progress") : nullptr;
         if (!ribbon || slot_stores[i].empty()) continue;
-        // As the play screen offers a resume: a record that names a scene.
+        // As the play screen offers a resume: a record that names a scene
+        // (the menu does not know where each game's scenes end).
         const std::optional<nlohmann::json> last = stores->open(slot_stores[i]).get("lastFrame");
-        ribbon->setVisible(last && last->is_number() && last->get<double>() >= 1);
+        ribbon->setVisible(last && GameDocument::namesASceneFrame(*last, std::numeric_limits<int>::max()));
     }
 }
 

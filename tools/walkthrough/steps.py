@@ -14,7 +14,8 @@ GAMES = {
             1: "On wall 1 take the winding key and the matches, and open the small "
                "wall cupboard: its card shows the bell push with six strokes.",
             2: "On wall 2 take the magnet, the letter opener and the clock hands; in the "
-               "niche on wall 3 take the tool tin and the diary, then find the four pairs on the games board.",
+               "niche on wall 3 take the tool tin and the diary, then find the four pairs on the games board "
+               "(anchor, leaf, crown, fish).",
             3: "A card was behind the games board: set the brass strongbox on wall 1 to "
                "6 2 3. Open the red tin from the bar to find the gear.",
             4: "Light the lamp by the door with the matches: its note shows a star. Turn the "
@@ -55,7 +56,7 @@ GAMES = {
             7: "Open the tin box with the small key: take the hex key.",
             8: "Open the floor hatch on wall 5 with the hex key: take the battery.",
             9: "Put the battery in the control desk on wall 2 and press the symbol each "
-               "board's card shows: take the punched card.",
+               "board's card shows (square, ring, triangle): take the punched card.",
             10: "Look at the punched card: five round holes, then three square ones.",
             11: "On the button box on wall 4 press round five times, then square three "
                 "times: take the crank handle.",
@@ -73,7 +74,9 @@ GAMES = {
                 "white diamond.",
             23: "Put both diamonds in the diamond plate on wall 3: take the light bulb.",
             24: "Put the bulb in the projector on wall 2: it throws a pattern of tiles.",
-            25: "Turn the nine tiles of the tile box as the projector shows them: take the door key.",
+            25: "Turn the nine tiles of the tile box as the projector shows them (dark: the third of "
+                "the top row, the whole middle row, the second and third of the bottom row): take the "
+                "door key.",
             26: "Open the exit door with the door key.",
         },
     },
@@ -93,14 +96,16 @@ GAMES = {
             5: "In the potting room split the log with the axe: a second sun icon.",
             6: "Put the five numerals into their sockets on the numeral wall: footprints show "
                "underneath.",
-            7: "Turn the footprint chest in the hall to the footprints in that order: take the key.",
+            7: "Turn the footprint chest in the hall to the footprints in that order (deer, rabbit, "
+               "cat, hen, dog): take the key.",
             8: "Open the tool box in the garden room with the key: take the knife.",
             9: "Lay the stick on the panel and sharpen it with the knife.",
             10: "In the hall spear the fish in the pond with the sharp stick.",
             11: "In the potting room, with the ladder on its left mark, give the stork the fish: "
                 "it leaves the blue egg.",
             13: "Put the four eggs into the egg holder, then tap the holder once more.",
-            14: "Drag the ladder to the right wall and look at the number painted up there.",
+            14: "Drag the ladder to the right wall of the potting room and look at the number painted "
+                "up there: 9736.",
             15: "In the garden room solve the ring puzzle as its card shows: take the brush.",
             16: "In the hall brush the dust off the plaque: it shows 4132.",
             17: "In the potting room press the keys 4, 1, 3, 2: take the paper.",

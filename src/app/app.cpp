@@ -16,6 +16,7 @@
 #include "platform/testing/recording_sound.h"
 #include "platform/testing/scripted_network.h"
 #include "render/art_library.h"
+#include "render/asset_paths.h"
 #include "render/screenshot.h"
 #include "shell/ads.h"
 #include "shell/my_var.h"
@@ -23,6 +24,28 @@
 #include "shell/shell_settings.h"
 
 namespace et {
+
+namespace {
+
+// Each game's walkthrough page, installed with its art: the hint opens it,
+// and it is the one kind of local address the links let through. A slot
+// whose page is missing gets none ("").
+std::vector<std::string> walkthroughPages(LinkService& links) {
+    std::vector<std::string> pages(1);
+    const std::filesystem::path root = findAssetsRoot();
+    for (int slot = 1; slot <= 3; ++slot) {
+        std::error_code ec;
+        const std::filesystem::path page =
+            std::filesystem::absolute(root / "walkthrough" / ("slot" + std::to_string(slot) + ".html"), ec).lexically_normal();
+        std::optional<std::string> url;
+        if (!ec && std::filesystem::is_regular_file(page, ec)) url = fileLink(page.string());
+        if (url) links.allowLocalPage(*url);
+        pages.push_back(url.value_or(""));
+    }
+    return pages;
+}
+
+}  // namespace
 
 namespace {
 
@@ -118,7 +141,11 @@ void App::start() {
             run_->links->poll();
         });
     }
-    rt.stage.setRoot(std::make_unique<Ads>(gameFactories(games())));
+    std::vector<std::string> stores;
+    for (const SlotGame& g : games()) stores.emplace_back(g && g.store_name ? g.store_name : "");
+    auto shell = std::make_unique<Ads>(gameFactories(games()), std::move(stores));
+    shell->setWalkthroughPages(walkthroughPages(*run_->links));
+    rt.stage.setRoot(std::move(shell));
     rt.disposeRetired();
 }
 

@@ -4,6 +4,7 @@
 #include "framework/art_clip.h"
 #include "framework/game_document.h"
 #include "framework/inventory_bar.h"
+#include "framework/new_game_ask.h"
 #include "framework/scene_view.h"
 #include "platform/stage.h"
 
@@ -156,6 +157,7 @@ Timeline GameDocument::timelineOf(const GameLayout& L, GameDocument* self) {
         placeArt({.name = "more_btn", .art = "shell/btn_more", .first = kPlayPage, .last = final_frame, .x = kTopRowX[2], .y = kTopRowY}),
         placeArt({.name = "rateBtn", .art = "shell/btn_rate", .first = kPlayPage, .last = final_frame, .x = kTopRowX[3], .y = kTopRowY}),
         placeArt({.name = "hm_btn", .art = "shell/btn_home", .first = kPlayPage, .last = last_scene, .x = kTopRowX[4], .y = kTopRowY}),
+        newGameAskPlacement(kPlayPage),  // over everything on the play screen
     };
     tl.placements.insert(tl.placements.end(), pages.begin(), pages.end());
     return tl;

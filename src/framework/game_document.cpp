@@ -135,6 +135,16 @@ void GameDocument::finalFrameScript() {
 }
 
 void GameDocument::playNow1() {
+    // Over a saved game the player is asked first; play_btn stays armed
+    // until the answer is yes.
+    if (hasSavedGame()) {
+        askNewGame();
+        return;
+    }
+    startNewGame();
+}
+
+void GameDocument::startNewGame() {
     playSound(layout_.button_sound);
     if (Clip* play = child("play_btn")) {
         play->off(EventType::Press, *this, "playNow1");

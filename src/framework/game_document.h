@@ -158,7 +158,15 @@ public:
     void loadFun();
     // The scene frame the store's record would resume, if it names one.
     std::optional<int> savedScene() const;
-    void playNow1();  // play_btn: new game
+    // Whether a saved "lastFrame" names a scene frame of a game whose final
+    // page is `final_frame` (a whole number from the first scene on).
+    static bool namesASceneFrame(const nlohmann::json& last_frame, int final_frame);
+    void playNow1();  // play_btn: new game, asked first over a saved game
+    // Whether the play screen offers a saved game to resume.
+    bool hasSavedGame() const;
+    void askNewGame();
+    void newGameAnswered(bool yes);
+    void startNewGame();
     void playNow();   // again_btn: back to the play screen
     void resetvaribl();
     void FinResetFun();

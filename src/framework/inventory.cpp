@@ -56,6 +56,7 @@ void GameDocument::layOut() {
         }
         item->setPosition(marker->x(), marker->y());
     }
+    if (InventoryBar* bar = pannals()) bar->refresh();
 }
 
 void GameDocument::prev() {
@@ -207,6 +208,7 @@ void GameDocument::funloop() {
             runtime()->tweens.start(*item, TweenDef{.x = marker->x(), .duration_ms = 300});
         }
     }
+    if (InventoryBar* bar = pannals()) bar->refresh();
 }
 
 void GameDocument::funloops() { EnabledFunc(); }

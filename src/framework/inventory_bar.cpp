@@ -1,5 +1,8 @@
 #include "framework/inventory_bar.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "framework/art_clip.h"
 #include "framework/game_document.h"
 #include "platform/runtime.h"
@@ -8,6 +11,7 @@ namespace et {
 
 namespace {
 const Glow kSelectedGlow{.rgb = 0xffe08a, .size = 10};
+constexpr std::uint32_t kIndicatorRgb = 0xf3cd72;
 }  // namespace
 
 ItemClip::ItemClip(const ItemRow& row) : Clip(Timeline{.frames = 2, .art = {{1, row.art}}, .placements = row.parts}) {
@@ -70,12 +74,28 @@ Timeline barTimeline(GameDocument& doc) {
                                       }});
     const bool upright = doc.style() == Style::Instant;
     const Rect& w = bar.window;
+    auto arrow = [](const char* name, const char* art, double x, double y) {
+        const std::string a = std::string("framework/") + art;
+        return Placement{.name = name, .make = [a] { return framesClip({a, a + "_off"}); }, .x = x, .y = y};
+    };
+    const TextStyle indicator{.size = 18, .rgb = kIndicatorRgb, .bold = true, .align = TextStyle::Align::Centre};
     if (upright) {
-        tl.placements.push_back(placeArt({.name = "Up_Arr", .art = "framework/page_up", .x = w.x + w.w / 2 - 24, .y = w.y - 52}));
-        tl.placements.push_back(placeArt({.name = "Down_Arr", .art = "framework/page_down", .x = w.x + w.w / 2 - 24, .y = w.y + w.h + 4}));
+        // Back above the window, on below it: the list reads top to bottom.
+        tl.placements.push_back(arrow("Down_Arr", "page_up", w.x - 6, w.y - 52));
+        tl.placements.push_back(arrow("Up_Arr", "page_down", w.x - 6, w.y + w.h + 4));
+        tl.placements.push_back(Placement{.name = "page_txt", .make = [w, indicator] {
+                                              TextStyle s = indicator;
+                                              s.width = 46;
+                                              return textClip(Rect{w.x + 42, w.y - 44, 46, 32}, s);
+                                          }});
     } else {
-        tl.placements.push_back(placeArt({.name = "mov_dwn", .art = "framework/page_left", .x = w.x - 52, .y = w.y + w.h / 2 - 24}));
-        tl.placements.push_back(placeArt({.name = "mov_up1", .art = "framework/page_right", .x = w.x + w.w + 4, .y = w.y + w.h / 2 - 24}));
+        tl.placements.push_back(arrow("mov_dwn", "page_left", w.x - 52, w.y));
+        tl.placements.push_back(arrow("mov_up1", "page_right", w.x + w.w + 4, w.y));
+        tl.placements.push_back(Placement{.name = "page_txt", .make = [w, indicator] {
+                                              TextStyle s = indicator;
+                                              s.width = 56;
+                                              return textClip(Rect{w.x + w.w, w.y + 50, 56, 30}, s);
+                                          }});
     }
     return tl;
 }
@@ -89,63 +109,102 @@ InventoryBar::InventoryBar(GameDocument& doc) : Clip(barTimeline(doc)), doc_(doc
     });
 }
 
+bool InventoryBar::upright() const { return doc_.style() == Style::Instant; }
+
 void InventoryBar::armArrows() {
+    // Each arrow stays armed; whether it moves is asked at the tap, so an
+    // arrow answers the first tap whatever happened before it.
+    struct Arm {
+        const char* name;
+        EventType type;
+        bool on;
+    };
+    const Arm arms[] = {{"Up_Arr", EventType::Press, true},
+                        {"Down_Arr", EventType::Tap, false},
+                        {"mov_up1", EventType::Press, true},
+                        {"mov_dwn", EventType::Press, false}};
+    for (const Arm& a : arms) {
+        Clip* arrow = child(a.name);
+        if (!arrow) continue;
+        arrow->focusable = false;
+        arrow->on(a.type, *this, a.name, [this, on = a.on](const Event&) { page(on); });
+    }
+    refresh();
+}
+
+int InventoryBar::slotsPerPage() const {
+    const BarRow& bar = doc_.layout().content.bar;
+    const double lo = upright() ? bar.window.y : bar.window.x;
+    const double size = upright() ? kPageY : kPageX;
+    int n = 0;
+    for (const Point& p : bar.slots) {
+        const double at = upright() ? p.y : p.x;
+        if (at >= lo && at < lo + size) ++n;
+    }
+    return std::max(n, 1);
+}
+
+int InventoryBar::pagesInUse() const {
+    const int held = static_cast<int>(doc_.order().size());
+    const int per = slotsPerPage();
+    return std::max(1, (held + per - 1) / per);
+}
+
+int InventoryBar::pageShown() const {
+    Clip* c = content();
+    if (!c) return 0;
+    const double at = upright() ? -c->y() / kPageY : -c->x() / kPageX;
+    return std::max(0, static_cast<int>(std::lround(at)));
+}
+
+bool InventoryBar::canPageOn() const {
+    Clip* c = content();
+    if (!c || paging_ || pageShown() + 1 >= pagesInUse()) return false;
+    return upright() ? c->y() > kUpLimitY : c->x() >= kUpLimitX;
+}
+
+bool InventoryBar::canPageBack() const {
+    Clip* c = content();
+    if (!c || paging_) return false;
+    return upright() ? c->y() < kDownLimitY : c->x() <= kDownLimitX;
+}
+
+void InventoryBar::refresh() {
     Clip* c = content();
     if (!c) return;
-    if (doc_.style() == Style::Instant) {
-        if (Clip* up = child("Up_Arr"); up && c->y() > kUpLimitY) {
-            up->handCursor = true;
-            up->focusable = false;
-            up->on(EventType::Press, *this, "Up_Arr", [this](const Event&) { pageVertical(-kPageY); });
+    const int pages = pagesInUse();
+    if (!paging_ && pageShown() >= pages) {
+        if (upright()) c->setY(-(pages - 1) * kPageY);
+        else c->setX(-(pages - 1) * kPageX);
+    }
+    auto look = [this](const char* name, bool active) {
+        if (Clip* arrow = child(name)) {
+            arrow->gotoAndStop(active ? 1 : 2);
+            arrow->handCursor = active;
         }
-        if (Clip* down = child("Down_Arr"); down && c->y() <= kDownLimitY) {
-            down->handCursor = true;
-            down->focusable = false;
-            down->on(EventType::Tap, *this, "Down_Arr", [this](const Event&) { pageVertical(kPageY); });
-        }
-        return;
-    }
-    if (Clip* up = child("mov_up1")) {
-        up->handCursor = true;
-        up->focusable = false;
-        up->on(EventType::Press, *this, "mov_up1", [this](const Event&) { pageHorizontal(-kPageX); });
-    }
-    if (Clip* down = child("mov_dwn")) {
-        down->handCursor = true;
-        down->focusable = false;
-        down->on(EventType::Press, *this, "mov_dwn", [this](const Event&) { pageHorizontal(kPageX); });
-    }
+    };
+    look(upright() ? "Up_Arr" : "mov_up1", canPageOn());
+    look(upright() ? "Down_Arr" : "mov_dwn", canPageBack());
+    if (Clip* txt = child("page_txt"))
+        txt->setText(std::to_string(std::min(pageShown(), pages - 1) + 1) + " / " + std::to_string(pages));
 }
 
-void InventoryBar::pageVertical(double step) {
+void InventoryBar::page(bool on) {
     Clip* c = content();
-    if (!c || paging_) return;
-    const bool up = step < 0;
-    if (up ? !(c->y() > kUpLimitY) : !(c->y() < kDownLimitY)) return;
-    // The arrow is armed again when the move has ended.
-    if (Clip* arrow = child(up ? "Up_Arr" : "Down_Arr"))
-        arrow->off(up ? EventType::Press : EventType::Tap, *this, up ? "Up_Arr" : "Down_Arr");
-    doc_.prev();
+    if (!c || !(on ? canPageOn() : canPageBack())) return;
+    if (upright()) doc_.prev();
     doc_.DisabledFunc();
     paging_ = true;
-    runtime()->tweens.start(*c, TweenDef{.y = c->y() + step, .duration_ms = kPageYMs, .onComplete = [this] {
-                                             paging_ = false;
-                                             doc_.EnabledFunc();
-                                             armArrows();
-                                         }});
-}
-
-void InventoryBar::pageHorizontal(double step) {
-    Clip* c = content();
-    if (!c || paging_) return;
-    const bool up = step < 0;
-    if (up ? !(c->x() >= kUpLimitX) : !(c->x() <= kDownLimitX)) return;
-    doc_.DisabledFunc();
-    paging_ = true;
-    runtime()->tweens.start(*c, TweenDef{.x = c->x() + step, .duration_ms = kPageXMs, .onComplete = [this] {
-                                             paging_ = false;
-                                             doc_.EnabledFunc();
-                                         }});
+    refresh();
+    const double sign = on ? -1 : 1;
+    TweenDef move{.duration_ms = upright() ? kPageYMs : kPageXMs, .onComplete = [this] {
+                      paging_ = false;
+                      doc_.EnabledFunc();
+                      refresh();
+                  }};
+    if (upright()) move.y = c->y() + sign * kPageY;
+    else move.x = c->x() + sign * kPageX;
+    runtime()->tweens.start(*c, move);
 }
 
 }  // namespace et

@@ -1,9 +1,14 @@
 #pragma once
 // The inventory bar `pannals`: its item layer `content` holds one clip per
 // item ("md" N) and the slot markers ("nn" K); two arrows page `content` one
-// page at a time. The upright bar (instant games) pages by 380 over six
-// pages with `Up_Arr`/`Down_Arr`, the sliding bar (faded games) by 320.5 over
-// three with `mov_up1`/`mov_dwn`; input is locked while a page moves.
+// page at a time. The upright bar (instant games) pages by 380 over at most
+// six pages with `Up_Arr` (on to the later items, drawn at the bottom
+// pointing down) and `Down_Arr` (back, at the top pointing up); the sliding
+// bar (faded games) by 320.5 over at most three with `mov_up1` (on, at the
+// right) and `mov_dwn` (back, at the left). The arrows page only as far as
+// the held items reach, look inactive where they cannot move, and the
+// indicator `page_txt` beside them tells the page shown ("2 / 3"). Input is
+// locked while a page moves.
 #include <memory>
 
 #include "framework/game_content.h"
@@ -39,10 +44,21 @@ public:
     void armArrows();
     // Whether a page move is running.
     bool paging() const { return paging_; }
+    // How many pages the held items fill (at least one), and which one shows.
+    int pagesInUse() const;
+    int pageShown() const;
+    // Whether an arrow can move now: on to later items, or back.
+    bool canPageOn() const;
+    bool canPageBack() const;
+    // After the held items or the page changed: brings a page left empty
+    // back to the last page in use, and updates the arrows' look and the
+    // indicator.
+    void refresh();
 
 private:
-    void pageVertical(double step);
-    void pageHorizontal(double step);
+    bool upright() const;
+    int slotsPerPage() const;
+    void page(bool on);
 
     GameDocument& doc_;
     bool paging_ = false;

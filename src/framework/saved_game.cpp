@@ -96,10 +96,14 @@ std::optional<int> GameDocument::savedScene() const {
     auto last = store ? store->get("lastFrame") : std::nullopt;
     // The range is checked before converting: a huge number from a damaged
     // record would otherwise wrap round onto a scene frame.
-    if (!last || !last->is_number()) return std::nullopt;
-    const double frame = last->get<double>();
-    if (!(frame >= kFirstScene && frame < finalFrame()) || frame != static_cast<int>(frame)) return std::nullopt;
-    return static_cast<int>(frame);
+    if (!last || !namesASceneFrame(*last, finalFrame())) return std::nullopt;
+    return static_cast<int>(last->get<double>());
+}
+
+bool GameDocument::namesASceneFrame(const nlohmann::json& last_frame, int final_frame) {
+    if (!last_frame.is_number()) return false;
+    const double frame = last_frame.get<double>();
+    return frame >= kFirstScene && frame < final_frame && frame == static_cast<int>(frame);
 }
 
 void GameDocument::GoFun() {

@@ -45,15 +45,7 @@ void Monetisation::setUp() {
     }
     // 2. The rating prompt.
     if (s.rating && s.rating->isSupported()) {
-        s.rating->create(RatingPromptDef{.app_id = settings::kRatingAppId,
-                                         .title = "Rate This App",
-                                         .message = "If you like this app, please rate it!",
-                                         .rate_label = "Rate Now",
-                                         .later_label = "Ask Me Later",
-                                         .never_label = "Don't ask again",
-                                         .days_before_prompt = 0,
-                                         .launches_before_prompt = 3,
-                                         .events_before_prompt = 0});
+        s.rating->create(ratingPromptDef());
         rt().app.on(AppEvent::Invoke, &shell_, "ratingLaunched", [this] {
             if (RatingService* r = rt().services.rating) r->appLaunched();
         }, alive);
@@ -197,8 +189,24 @@ void Monetisation::openWalkthrough() {
     flags_.Hint_clicked = false;
     const std::string link = host_.walkthroughLink();
     LinkService* links = rt().services.links;
-    if (link.empty() || !links) return;
+    if (link.empty() || !links) {
+        log("walkthrough: this game has no walkthrough page");
+        walkthroughNotOpened();
+        return;
+    }
+    log("walkthrough: opening " + link.substr(link.rfind('/') + 1) + " at " + link);
+    // A page that cannot be opened is told through the links' failure
+    // handler, now or once the opener has ended; it calls walkthroughNotOpened.
     if (Status s = links->open(link); !s) log("walkthrough not opened: " + s.error());
+}
+
+void Monetisation::walkthroughNotOpened() {
+    // The browser will not take the player away, so no return from it will
+    // start the game again: it goes on here, as after declining the hint.
+    GameDocument* doc = host_.hostedGame();
+    if (!doc || flags_.Hint_clicked) return;
+    if (host_.isOnline()) host_.startClocks();
+    if (!doc->bg_mut) doc->BgonFun();
 }
 
 void Monetisation::playVideo() {
@@ -231,6 +239,22 @@ void Monetisation::videoClosed() {
 }
 
 // ---------------------------------------------------------------- rating
+
+RatingPromptDef Monetisation::ratingPromptDef() {
+    return RatingPromptDef{.app_id = settings::kRatingAppId,
+                           .title = "Rate This App",
+                           .message = "If you like this app, please rate it!",
+                           .rate_label = "Rate Now",
+                           .later_label = "Ask Me Later",
+                           .never_label = "Don't ask again",
+                           .days_before_prompt = 0,
+                           .launches_before_prompt = 3,
+                           .events_before_prompt = 0};
+}
+
+void Monetisation::betweenScreens() {
+    if (RatingService* r = rt().services.rating; r && r->isSupported()) r->betweenScreens();
+}
 
 void Monetisation::showRatingsPageNow() {
     log("Showing ratings page now...");

@@ -46,6 +46,12 @@ public:
 
     // ---- rating
     void showRatingsPageNow();
+    // A new screen is up: the rating prompt, if due, may show now.
+    void betweenScreens();
+    // The rating prompt this app asks for: its words and when it is due.
+    static RatingPromptDef ratingPromptDef();
+    // The walkthrough page could not be opened: the clocks and the music come back.
+    void walkthroughNotOpened();
 
     const FieldSet& fields() const { return fields_; }
     FieldSet& fields() { return fields_; }

@@ -96,6 +96,9 @@ public:
     virtual void subscribe(std::function<void(RatingEvent)> fn, std::weak_ptr<void> alive) = 0;
     virtual void appLaunched() = 0;
     virtual void openRatingPageNow() = 0;
+    // The app is between two screens: a prompt that has come due shows now,
+    // never over a screen the player is already tapping.
+    virtual void betweenScreens() = 0;
 };
 
 }  // namespace et

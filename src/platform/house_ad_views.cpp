@@ -182,14 +182,15 @@ std::unique_ptr<Clip> ratingPrompt(const RatingPromptDef& def) {
         std::uint32_t rgb;
         double x;
     };
-    for (const Row& r : {Row{kRateNow, "ads/rating_btn_main", def.rate_label, 0x22130a, 200},
-                         Row{kLater, "ads/rating_btn", def.later_label, 0xfff4da, 392},
-                         Row{kNever, "ads/rating_btn", def.never_label, 0xfff4da, 584}}) {
+    // Buttons of 188 x 60: the label's box keeps 10 clear of each rounded end.
+    for (const Row& r : {Row{kRateNow, "ads/rating_btn_main", def.rate_label, 0x22130a, 170},
+                         Row{kLater, "ads/rating_btn", def.later_label, 0xfff4da, 386},
+                         Row{kNever, "ads/rating_btn", def.never_label, 0xfff4da, 602}}) {
         auto b = picture(r.art, r.name, r.x, 362);
         button(*b);
-        b->addChild(label("label", Rect{8, 15, 160, 30},
+        b->addChild(label("label", Rect{10, 15, 168, 30},
                           TextStyle{.size = 18, .rgb = r.rgb, .bold = true, .align = TextStyle::Align::Centre,
-                                    .width = 160},
+                                    .width = 168},
                           r.text));
         b->child("label")->setInputEnabled(false);
         view->addChild(std::move(b));

@@ -249,6 +249,30 @@ void HouseAds::countLaunch() {
         emitRating(RatingEvent::NetworkUnavailable);
         return;
     }
+    // Shown now it would land under a finger already on its way to the
+    // screen: it waits for the next screen.
+    rating_due_ = true;
+}
+
+void HouseAds::showDuePrompt() {
+    if (!rating_due_ || !rating_rule_ || rating_rule_->done()) return;
+    if (rt_->stage.pointerIsDown()) {
+        // The screen changed under a press (a button that acts as it is
+        // pressed): once the finger is up, this screen is still new.
+        if (!rating_recheck_)
+            rating_recheck_ = rt_->scheduler.once(kRatingRecheckMs, [this] {
+                rating_recheck_ = {};
+                showDuePrompt();
+            }, alive_);
+        return;
+    }
+    if (view(house_ad_views::kRating)) {
+        rating_due_ = false;
+        return;
+    }
+    // Gone offline since it came due: it waits for a screen that is online.
+    if (!rt_->services.network || !rt_->services.network->anyActive()) return;
+    rating_due_ = false;
     showRatingPrompt();
 }
 
@@ -374,5 +398,6 @@ void HouseAds::Rating::subscribe(std::function<void(RatingEvent)> fn, std::weak_
 }
 void HouseAds::Rating::appLaunched() { a_.countLaunch(); }
 void HouseAds::Rating::openRatingPageNow() { a_.openRatingPage(); }
+void HouseAds::Rating::betweenScreens() { a_.showDuePrompt(); }
 
 }  // namespace et

@@ -106,6 +106,7 @@ private:
         void subscribe(std::function<void(RatingEvent)> fn, std::weak_ptr<void> alive) override;
         void appLaunched() override;
         void openRatingPageNow() override;
+        void betweenScreens() override;
     private:
         HouseAds& a_;
     };
@@ -118,6 +119,7 @@ private:
     void showVideo(const VideoAd& ad);
     void createRating(const RatingPromptDef& def);
     void countLaunch();
+    void showDuePrompt();
     void openRatingPage();
     Clip& layer();
     Clip* view(const char* name) const;
@@ -173,6 +175,10 @@ private:
     TimerHandle countdown_;
     std::optional<RatingPromptDef> rating_def_;
     std::unique_ptr<RatingRule> rating_rule_;
+    // Due at a launch, shown at the next change of screen.
+    bool rating_due_ = false;
+    static constexpr TimeMs kRatingRecheckMs = 100;
+    TimerHandle rating_recheck_;
     int game_ = 0;  // which of our games the next advert shows
 };
 

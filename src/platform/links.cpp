@@ -112,4 +112,26 @@ Status checkOpenableLink(std::string_view url) {
     return {};
 }
 
+Status LinkService::check(std::string_view url) const {
+    for (const std::string& page : local_pages_)
+        if (url == page) return {};
+    return checkOpenableLink(url);
+}
+
+std::optional<std::string> fileLink(std::string_view absolute_path) {
+    if (absolute_path.empty() || absolute_path.front() != '/') return std::nullopt;
+    std::string out = "file://";
+    for (char ch : absolute_path) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (isAlnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += ch;
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+
 }  // namespace et

@@ -1,11 +1,14 @@
 // The shell's construction, its four frames and the pre-game screens.
 #include "shell/ads.h"
 
+#include <limits>
+
 #include "framework/art_clip.h"
 #include "monetisation/advert_overlay.h"
 #include "monetisation/hint_dialog.h"
 #include "platform/links.h"
 #include "platform/runtime.h"
+#include "platform/store.h"
 #include "shell/my_var.h"
 #include "shell/shell_clips.h"
 #include "shell/shell_settings.h"
@@ -58,9 +61,10 @@ Timeline Ads::timeline() {
     return tl;
 }
 
-Ads::Ads(std::vector<GameFactory> games)
+Ads::Ads(std::vector<GameFactory> games, std::vector<std::string> stores)
     : Clip(timeline()),
       nArr(std::move(games)),
+      slot_stores(std::move(stores)),
       monetisation_(*this, *this,
                     HintFlags{MyVar::Hint_clicked, MyVar::yes_Clicked, MyVar::no_Clicked, MyVar::screenDismiss,
                               MyVar::monopen}) {
@@ -82,6 +86,7 @@ void Ads::onAttached() {
         links->onFailure([this, alive = aliveToken()](const std::string& url, const std::string&) {
             if (alive.expired()) return;
             if (auto* notice = dynamic_cast<LinkNotice*>(child("linkNotice"))) notice->show(url);
+            if (currentSWF && !url.empty() && url == walkthroughLink()) monetisation_.walkthroughNotOpened();
         });
 }
 
@@ -112,9 +117,9 @@ void Ads::frame1() {
     stop();
     // 3. An interstitial ready for the first load.
     monetisation_.preloadInterstitialAd();
-    // 4. The walkthrough links of the three games; the other slots have none.
+    // 4. The walkthrough pages of the three games; the other slots have none.
     for (std::size_t i = 1; i < my_VIDEO_ID.size(); ++i)
-        my_VIDEO_ID[i] = i <= std::size(settings::kWalkthroughLinks) ? settings::kWalkthroughLinks[i - 1] : "";
+        my_VIDEO_ID[i] = i < walkthrough_pages_.size() ? walkthrough_pages_[i] : "";
     // 5. A video advert for the hint.
     monetisation_.requestVideoAd();
     // 6. The stage is stretched to the window by the platform (exact fit, top-left).
@@ -135,12 +140,14 @@ void Ads::wireTitleLinks() {
 
 void Ads::frame2() {
     stop();
+    monetisation_.betweenScreens();
     if (Clip* play = child("play_btn")) wire(play, EventType::Press, "playNow1", [this] { playNow1(); });
     wireTitleLinks();
 }
 
 void Ads::frame3() {
     stop();
+    monetisation_.betweenScreens();
     // Beside the Continue button, off the pictures of the intro.
     if (Clip* more = child("more_btn")) more->setPosition(578, 486);
     if (Clip* rate = child("rateBtn")) rate->setPosition(656, 486);
@@ -151,6 +158,7 @@ void Ads::frame3() {
 void Ads::frame4() {
     // 1.
     stop();
+    monetisation_.betweenScreens();
     if (Clip* hint = child("watch_vid")) hint->setVisible(false);
     // 2. Slot → game; no game is hosted yet.
     currentSWF = nullptr;
@@ -160,6 +168,7 @@ void Ads::frame4() {
     if (Clip* popup = child("popUp")) popup->setVisible(false);
     if (Clip* red2 = child("red2")) red2->gotoAndStop(LoadingClip::kIdle);
     if (Clip* home = child("HomeMc")) home->setVisible(false);
+    markGamesInProgress();
     // 5.
     isConnectionOn();
 }
@@ -203,6 +212,20 @@ void Ads::startFun(int first, int last) {
         slot->frnd = i < static_cast<int>(nArr.size()) && nArr[i];
         slot->enemy = nullptr;
         slot->on(EventType::Tap, *this, "m_load", [this, slot](const Event&) { m_load(*slot); });
+    }
+}
+
+void Ads::markGamesInProgress() {
+    Clip* menu = child("lmc");
+    Stores* stores = runtime() ? runtime()->services.stores : nullptr;
+    if (!menu || !stores) return;
+    for (std::size_t i = 1; i < slot_stores.size(); ++i) {
+        Clip* ribbon = menu->child("m" + std::to_string(i)) ? menu->child("m" + std::to_string(i))->child("progress") : nullptr;
+        if (!ribbon || slot_stores[i].empty()) continue;
+        // As the play screen offers a resume: a record that names a scene
+        // (the menu does not know where each game's scenes end).
+        const std::optional<nlohmann::json> last = stores->open(slot_stores[i]).get("lastFrame");
+        ribbon->setVisible(last && GameDocument::namesASceneFrame(*last, std::numeric_limits<int>::max()));
     }
 }
 

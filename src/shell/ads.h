@@ -44,8 +44,10 @@ class Ads : public Clip, public ShellHost, public AdvertHost {
 public:
     static constexpr int kLevelMenuFrame = 4;
 
-    // games[i] makes the document of menu slot i (index 0 and missing slots: none).
-    explicit Ads(std::vector<GameFactory> games);
+    // games[i] makes the document of menu slot i (index 0 and missing slots:
+    // none); stores[i] names the store of its saved game, which the level
+    // menu marks as a game in progress.
+    explicit Ads(std::vector<GameFactory> games, std::vector<std::string> stores = {});
 
     ET_SHELL_FIELDS(ET_DECLARE_FIELD)
 
@@ -54,9 +56,14 @@ public:
     // The slot whose game is loading or shown.
     SlotButton* tmc = nullptr;
     std::vector<GameFactory> nArr;
+    std::vector<std::string> slot_stores;
 
     // ---- start-up and screens
     void EnFunc() { setInputLocked(false); }
+    // The level menu's "In progress" ribbons: on every slot whose store holds a saved game.
+    void markGamesInProgress();
+    // pages[i]: the address of slot i's walkthrough page ("" for none).
+    void setWalkthroughPages(std::vector<std::string> pages) { walkthrough_pages_ = std::move(pages); }
     void DisFunc() { setInputLocked(true); }
     void playNow1();
     void nxtpage1();
@@ -140,6 +147,7 @@ public:
     bool setField(std::string_view name, const nlohmann::json& value) override;
 
 private:
+    std::vector<std::string> walkthrough_pages_;
     void onAttached() override;
     enum LinkKind { kMore, kPrivacy };
     static Timeline timeline();

@@ -38,6 +38,12 @@ const Closable kClosables[] = {
          return d && d->visible() ? d : nullptr;
      },
      "hmeno_Btn"},
+    // The question before a new game replaces a saved one: Escape keeps the game.
+    {[](const Ads& s) -> Clip* {
+         Clip* d = s.currentSWF ? s.currentSWF->child("restart_ask") : nullptr;
+         return d && d->visible() ? d : nullptr;
+     },
+     "restart_no"},
     // The walkthrough-hint dialog: Escape declines, as its "no" does.
     {[](const Ads& s) -> Clip* {
          Clip* d = s.child("watch_vid");

@@ -42,6 +42,8 @@ void Ads::ListenerCallFun() {
 void Ads::ListenerFun() {
     GameDocument* doc = currentSWF;
     if (!doc) return;
+    // Each of the document's screens calls this as it comes up.
+    monetisation_.betweenScreens();
     // The document calls this on each of its screens: the countdown shows
     // over the scenes only, not over the play screen or the final score.
     if (Clip* txt = child("SampTxt"))
@@ -209,6 +211,9 @@ void Ads::releaseGame() {
         txt->setText("");
         txt->setVisible(false);
     }
+    // Back on the level menu: it shows what the game left saved.
+    markGamesInProgress();
+    monetisation_.betweenScreens();
 }
 
 void Ads::hmeyes_Fun() {

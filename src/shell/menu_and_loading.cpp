@@ -17,9 +17,20 @@ std::optional<nlohmann::json> SlotButton::field(std::string_view name) const {
 }
 
 namespace {
-Placement slot(int n, const std::string& art, double x, double y) {
+// A game's card carries the ribbon `progress`, shown while it has a saved game.
+Placement slot(int n, const std::string& art, double x, double y, bool game = false) {
     return Placement{.name = "m" + std::to_string(n),
-                     .make = [art] { return std::make_unique<SlotButton>(art); },
+                     .make = [art, game] {
+                         auto card = std::make_unique<SlotButton>(art);
+                         if (game) {
+                             auto ribbon = artClip("shell/slot_progress");
+                             ribbon->setName("progress");
+                             ribbon->setPosition(100, 18);
+                             ribbon->setVisible(false);
+                             card->addChild(std::move(ribbon));
+                         }
+                         return card;
+                     },
                      .x = x,
                      .y = y};
 }
@@ -27,8 +38,8 @@ Placement slot(int n, const std::string& art, double x, double y) {
 
 LevelMenu::LevelMenu()
     : Clip(Timeline{.frames = 1,
-                    .placements = {slot(1, "shell/slot1", 50, 110), slot(2, "shell/slot2", 350, 110),
-                                   slot(3, "shell/slot3", 650, 110), slot(4, "shell/slot_soon", 150, 440),
+                    .placements = {slot(1, "shell/slot1", 50, 110, true), slot(2, "shell/slot2", 350, 110, true),
+                                   slot(3, "shell/slot3", 650, 110, true), slot(4, "shell/slot_soon", 150, 440),
                                    slot(5, "shell/slot_soon", 510, 440)}}) {
     setFrameScript(1, [this] {
         stop();

@@ -5,12 +5,6 @@ namespace et::settings {
 
 inline constexpr const char* kMoreGamesLink = "https://escapetrio.example.com/games";
 inline constexpr const char* kPrivacyLink = "https://escapetrio.example.com/privacy";
-// Walkthrough videos, one per menu slot (slot 1, 2, 3).
-inline constexpr const char* kWalkthroughLinks[] = {
-    "https://escapetrio.example.com/walkthrough/the-study",
-    "https://escapetrio.example.com/walkthrough/the-workshop",
-    "https://escapetrio.example.com/walkthrough/the-garden-house",
-};
 
 inline constexpr int kLevelSlots = 5;
 inline constexpr int kCountdownStart = 480;

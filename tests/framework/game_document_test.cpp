@@ -256,6 +256,17 @@ TEST_P(GameDocumentTest, PlayButtonClearsTheSavedGameAndShowsInstructions) {
     ASSERT_NE(play, nullptr);
     fire(*play, EventType::Press);
     rt.disposeRetired();
+    // Over a saved game it asks first, and nothing is lost until the answer is yes.
+    EXPECT_EQ(d.currentLabel(), "playpage");
+    Clip* ask = d.child("restart_ask");
+    ASSERT_NE(ask, nullptr);
+    EXPECT_TRUE(ask->visible());
+    EXPECT_GT(store().size(), 0u);
+    EXPECT_EQ(*game().state().get("lastFrame"), 6);
+    EXPECT_EQ(d.score, 77);
+    sound.clearEvents();
+    fire(*ask->child("restart_yes"), EventType::Tap);
+    rt.disposeRetired();
 
     EXPECT_EQ(d.currentLabel(), "instrcutionpage");
     EXPECT_EQ(d.currentFrame(), GameDocument::kInstructions);

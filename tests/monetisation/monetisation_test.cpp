@@ -100,6 +100,36 @@ TEST_F(MonetisationTest, OfflineTheHintCannotShowTheVideoAndDecliningBringsBackO
     EXPECT_TRUE(clocksRunning());
 }
 
+TEST_F(MonetisationTest, AWalkthroughPageThatCannotBeOpenedGivesTheGameBackItsClocksAndMusic) {
+    // No return from a browser will come to start them again.
+    struct Case {
+        const char* what;
+        std::string page;
+    } cases[] = {
+        {"the game has no page", ""},
+        {"no browser takes the page", "https://example.com/walkthrough"},
+    };
+    ASSERT_TRUE(playing());
+    links.failWith("no browser could be started");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shell->my_VIDEO_ID[1] = c.page;
+        ASSERT_TRUE(tap(control("walk_btn")));
+        ASSERT_FALSE(clocksRunning());
+        ASSERT_FALSE(musicPlaying());
+        shell->monetisation().RequestFilled = false;  // no video: "watch" goes straight to the page
+        fireTap(*hintButton("vid_Btn"));
+        EXPECT_FALSE(shell->child("watch_vid")->visible());
+        EXPECT_TRUE(clocksRunning());
+        EXPECT_TRUE(musicPlaying());
+        const int score = game()->score;
+        const double left = game()->timeCnt;
+        wait(1000);
+        EXPECT_EQ(game()->score, score + 7);
+        EXPECT_EQ(game()->timeCnt, left - 1) << "the countdown goes on";
+    }
+}
+
 TEST_F(MonetisationTest, ABannerThatFailsIsAskedAgainOnlyOnceAGameIsSetUp) {
     // The level menu's banner fails with no game set up: given up.
     ads.failNextBanner();

@@ -272,14 +272,33 @@ TEST(HouseAds, TheRatingPromptShowsByItsRuleAndItsButtonsAnswer) {
     EXPECT_FALSE(f.ads.shown(AdKind::Rating));
     f.network.setOnline(true);
     r.appLaunched();
+    EXPECT_FALSE(f.ads.shown(AdKind::Rating)) << "due, it waits for the next screen";
+    // A screen that changed under a finger keeps it away while the finger
+    // stays; it comes once the finger has left.
+    f.rt.stage.pointerDown({480, 320});
+    r.betweenScreens();
+    f.wait(1000);
+    EXPECT_FALSE(f.ads.shown(AdKind::Rating));
+    f.rt.stage.pointerUp({480, 320});
+    EXPECT_FALSE(f.ads.shown(AdKind::Rating)) << "not under the release either";
+    f.wait(100);
     ASSERT_TRUE(f.ads.shown(AdKind::Rating));
     EXPECT_TRUE(f.ads.escapeKey()) << "Escape puts it off";
     EXPECT_FALSE(f.ads.shown(AdKind::Rating));
+    r.betweenScreens();
+    EXPECT_FALSE(f.ads.shown(AdKind::Rating)) << "put off, it is not due again at the next screen";
     for (int i = 0; i < 3; ++i) r.appLaunched();
+    // Due while offline at its screen, it waits for one that is online.
+    f.network.setOnline(false);
+    r.betweenScreens();
+    EXPECT_FALSE(f.ads.shown(AdKind::Rating));
+    f.network.setOnline(true);
+    r.betweenScreens();
     ASSERT_TRUE(f.ads.pressRating(HouseAds::RatingButton::Rate).ok());
     EXPECT_THAT(f.links.opened(), ElementsAre("https://example.com/rate"));
     EXPECT_FALSE(f.ads.pressRating(HouseAds::RatingButton::Rate).ok()) << "it has gone";
     for (int i = 0; i < 5; ++i) r.appLaunched();
+    r.betweenScreens();
     EXPECT_FALSE(f.ads.shown(AdKind::Rating));
     EXPECT_THAT(seen, ElementsAre(RatingEvent::NetworkUnavailable, RatingEvent::PromptShown, RatingEvent::Later,
                                   RatingEvent::PromptShown, RatingEvent::Rated));

@@ -104,6 +104,45 @@ TEST(RecordingLinksTest, RecordsWhatItOpensAndRefusesAsTheDesktopDoes) {
     EXPECT_EQ(log.captured().size(), expected_refused.size()) << "each refusal is logged once";
 }
 
+TEST(LocalPageTest, OnlyTheAllowedPagesThemselvesOpen) {
+    const std::string page = *fileLink("/opt/et/share/escape-trio/assets/walkthrough/slot1.html");
+    EXPECT_EQ(page, "file:///opt/et/share/escape-trio/assets/walkthrough/slot1.html");
+    RecordingLinks links;
+    EXPECT_FALSE(links.check(page).ok()) << "no local page is allowed until it is named";
+    links.allowLocalPage(page);
+    EXPECT_TRUE(links.open(page).ok());
+    // Near misses stay refused: another file, the page with extras, other schemes.
+    for (const std::string& other :
+         {page + "?x", page + "#top", std::string("file:///etc/passwd"), std::string("FILE:///opt/et/share/escape-trio/assets/walkthrough/slot1.html"),
+          std::string("file:///opt/et/share/escape-trio/assets/walkthrough/slot2.html"),
+          std::string("file:///opt/et/share/escape-trio/assets/walkthrough/../../../../etc/passwd"),
+          std::string("javascript:alert(1)")})
+        EXPECT_FALSE(links.open(other).ok()) << describe(other);
+    EXPECT_EQ(links.opened(), std::vector<std::string>{page});
+}
+
+TEST(LocalPageTest, FileLinksEscapeWhatAnAddressCannotHold) {
+    struct Case {
+        const char* path;
+        std::optional<std::string> link;
+    } cases[] = {
+        {"/a b/c%d.html", "file:///a%20b/c%25d.html"},
+        {"/x/\"q\"#?.html", "file:///x/%22q%22%23%3F.html"},
+        {"/\xc3\xa9t\xc3\xa9", "file:///%C3%A9t%C3%A9"},
+        {"relative/page.html", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(fileLink(c.path), c.link) << describe(c.path);
+        // Whatever the path, the address has no character an address may not hold.
+        if (const auto link = fileLink(c.path)) {
+            RecordingLinks links;
+            links.allowLocalPage(*link);
+            EXPECT_TRUE(links.open(*link).ok());
+        }
+    }
+}
+
 // ---- The desktop backend, with a fake opener ----
 
 // Polls for a condition a child process brings about; only tests wait.

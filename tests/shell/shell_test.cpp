@@ -426,6 +426,10 @@ TEST_P(ShellLeaveEarlyTest, LeavingBeforeTheFirstSceneWritesNothing) {
     ASSERT_TRUE(loadSlot(1));
     if (c.press_play) {
         ASSERT_TRUE(tap(control("play_btn")));
+        // Over a saved game the player is asked first and says yes.
+        if (c.earlier_save) {
+            ASSERT_TRUE(tap(game()->child("restart_ask")->child("restart_yes")));
+        }
         ASSERT_EQ(game()->currentLabel(), "instrcutionpage");
     }
 

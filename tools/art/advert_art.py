@@ -138,8 +138,10 @@ def countdown_pill():
 
 
 def rating_panel():
-    # The title, message and three buttons (176 x 60 at y 362) are laid on top by the code.
-    x, y, w, h = 180, 150, 600, 300
+    # The title, message and three buttons (188 x 60 at y 362, x 170, 386, 602) are laid
+    # on top by the code; wide enough that the longest label keeps clear of the rounded ends,
+    # and clear of the panel's inner rule.
+    x, y, w, h = 140, 150, 680, 300
     defs, body = panel(x, y, w, h, gid="rateG")
     items = [veil()] + body
     for i in range(5):
@@ -150,7 +152,7 @@ def rating_panel():
 
 
 def rating_button(main):
-    w, h = 176, 60
+    w, h = 188, 60
     if main:
         defs = linear("rb", [(0, GOLD_XL), (0.4, GOLD_L), (1, GOLD)])
     else:

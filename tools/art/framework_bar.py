@@ -26,10 +26,14 @@ def slot(name, lit):
     write_file(DIR, name, P.document(body, width=80, height=80))
 
 
-def page_arrow(name, angle):
+def page_arrow(name, angle, active):
+    # The inactive look (an arrow at the end of the items) is a dim outline:
+    # still there, so the bar keeps its shape, but plainly not a button.
+    face, ring, mark, edge = ((k.NIGHT2, k.GOLD, k.GOLD_L, k.GOLD_EDGE) if active
+                              else (k.NIGHT0, k.STONE_D, k.STONE_D, k.NIGHT1))
     body = [
-        P.circle(24, 24, 22, k.NIGHT2, stroke=k.GOLD, sw=2.5),
-        P.group([P.poly([(14, 29), (24, 17), (34, 29)], k.GOLD_L, stroke=k.GOLD_EDGE, sw=1.5)],
+        P.circle(24, 24, 22, face, stroke=ring, sw=2.5 if active else 1.5, opacity=1 if active else 0.7),
+        P.group([P.poly([(14, 29), (24, 17), (34, 29)], mark, stroke=edge, sw=1.5)],
                 transform="rotate(%d 24 24)" % angle),
     ]
     write_file(DIR, name, P.document(body, width=48, height=48))
@@ -62,7 +66,8 @@ if __name__ == "__main__":
     slot("slot.svg", False)
     slot("slot_lit.svg", True)
     for n, a in (("page_up.svg", 0), ("page_down.svg", 180), ("page_left.svg", 270), ("page_right.svg", 90)):
-        page_arrow(n, a)
+        page_arrow(n, a, True)
+        page_arrow(n.replace(".svg", "_off.svg"), a, False)
     zoom_out()
     fade()
     panel_close()

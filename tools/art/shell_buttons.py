@@ -35,6 +35,9 @@ PILL_BUTTONS = [
     ("btn_yes.svg", 204, 72, "Yes, leave", G.door, 21, "night"),
     ("btn_no.svg", 204, 72, "No, stay", G.play, 21, "gold"),
     ("btn_exit.svg", 180, 72, "Exit", G.cross, 28, "night"),
+    # The question before a new game replaces a saved one: keeping it is the bright choice.
+    ("btn_restart_yes.svg", 204, 72, "Start again", G.refresh, 20, "night"),
+    ("btn_restart_no.svg", 204, 72, "Keep it", G.play, 21, "gold"),
 ]
 
 

@@ -34,6 +34,22 @@ def home_dialog():
     return document(items, width=960, height=640, defs=defs)
 
 
+def restart_dialog():
+    # Asked before a new game replaces a saved one; the yes and no buttons
+    # (204x72) are laid on top between y 380 and 460, as on the leave dialog.
+    x, y, w, h = 220, 150, 520, 340
+    defs, body = panel(x, y, w, h, gid="restartG")
+    items = [veil()] + body
+    items.append(circle(480, 214, 34, "#2b1a3e", stroke=GOLD_EDGE, sw=2.5))
+    items.append(text(480, 230, "!", 44, GOLD_L, family=SERIF, weight="bold", box=(446, 180, 68, 68)))
+    ldefs, title = logotype(480, 296, "Start again?", 40, gid="restartT")
+    defs += ldefs
+    items += title
+    items.append(text(480, 346, "Your saved game will be lost.", 26, CREAM, family=SANS,
+                      box=(x + 20, y + 170, w - 40, 44)))
+    return document(items, width=960, height=640, defs=defs)
+
+
 def offline_popup():
     # The Exit button (180x72) is laid on top between y 380 and 460.
     x, y, w, h = 200, 130, 560, 360
@@ -69,6 +85,7 @@ def main():
     write("sound_panel.svg", sound_panel())
     write("home_dialog.svg", home_dialog())
     write("popup_offline.svg", offline_popup())
+    write("restart_dialog.svg", restart_dialog())
 
 
 if __name__ == "__main__":

@@ -5,7 +5,7 @@ name below, with a small "Play" pill so that it reads as something to tap.
 Run: python3 tools/art/shell_menu.py
 """
 import shell_glyphs as G
-from shell_kit import (BRASS, CREAM, GOLD, GOLD_D, GOLD_EDGE, GOLD_L, GOLD_XL, INK, LEAF,
+from shell_kit import (GREEN, GREEN_D, BRASS, CREAM, GOLD, GOLD_D, GOLD_EDGE, GOLD_L, GOLD_XL, INK, LEAF,
                        LEAF_D, LEAF_L, MUTED, NIGHT0, PLUM0, PLUM1, PLUM2, RUST, RUST_D, RUST_L,
                        SERIF, STONE, STONE_D, STONE_L, TEAL, TEAL_D, TEAL_L, WOOD, WOOD_D,
                        WOOD_L, backdrop, title_rule, circle, ellipse, fmt, group, line, linear, logotype,
@@ -201,6 +201,19 @@ def card(name, room, lamp_colour):
     return document(body, width=260, height=300, defs=defs)
 
 
+def progress_ribbon():
+    # Laid over a card's top right corner while its game has a saved game:
+    # a green ribbon that folds round the card's edge.
+    w, h = 168, 40
+    body = [
+        poly([(w - 12, h), (w, h), (w, h + 10)], GREEN_D, stroke=GOLD_EDGE, sw=1.5),
+        poly([(2, 4), (w, 4), (w, h), (2, h), (14, (h + 4) / 2)], GREEN, stroke=GOLD_EDGE, sw=2),
+        line(16, 9, w - 4, 9, GOLD_L, sw=1.5),
+        text(90, 30, "In progress", 18, CREAM, weight="bold", box=(18, 4, w - 22, h - 4)),
+    ]
+    return document(body, width=w, height=h + 12)
+
+
 def coming_soon():
     body = [
         rect(3, 7, 294, 80, "#120c18", rx=18, fill_opacity=0.8),
@@ -227,6 +240,7 @@ def main():
     write("slot2.svg", card("The Workshop", workshop_room, GOLD_XL))
     write("slot3.svg", card("The Garden House", garden_room, "#ffffff"))
     write("slot_soon.svg", coming_soon())
+    write("slot_progress.svg", progress_ribbon())
     write("menu_bg.svg", menu_bg())
 
 

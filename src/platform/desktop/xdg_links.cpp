@@ -91,7 +91,7 @@ std::size_t XdgLinks::reapFinished() {
 
 Status XdgLinks::open(std::string_view url) {
     reapFinished();
-    if (Status valid = checkOpenableLink(url); !valid) {
+    if (Status valid = check(url); !valid) {
         log_.line("links: " + valid.error());
         failed(url, valid.error());
         return valid;

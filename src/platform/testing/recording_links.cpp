@@ -3,7 +3,7 @@
 namespace et {
 
 Status RecordingLinks::open(std::string_view url) {
-    Status valid = checkOpenableLink(url);
+    Status valid = check(url);
     if (!valid) {
         if (log_) log_->line("links: " + valid.error());
         refused_.emplace_back(url);

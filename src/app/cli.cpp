@@ -4,12 +4,11 @@
 
 #include <CLI/CLI.hpp>
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/app.h"
 #include "app/script_runner.h"
+#include "app/script_source.h"
 #include "games/slot_games.h"
 #include "platform/store.h"
 
@@ -41,25 +40,19 @@ int runApp(int argc, char** argv, const std::vector<SlotGame>* games) {
                      .games = games};
     if (no_ads) config.ads_unsupported = {true, true, true, false};
     if (!headless) config.window_settings = WindowSettings::defaultFile();
+    // A script that cannot be read whole fails before the app starts.
+    std::string script_text;
+    if (!script.empty()) {
+        Result<std::string> read = readScript(script);
+        if (!read) {
+            std::cerr << "escape-trio: " << read.error() << "\n";
+            return 2;
+        }
+        script_text = std::move(read.value());
+    }
     // Scripts check what was logged.
     if (!script.empty()) log.setCapture(true);
     App app(config, log);
-
-    std::string script_text;
-    if (!script.empty()) {
-        std::stringstream text;
-        if (script == "-") {
-            text << std::cin.rdbuf();
-        } else {
-            std::ifstream in(script);
-            if (!in) {
-                std::cerr << "escape-trio: cannot read the script " << script << "\n";
-                return 2;
-            }
-            text << in.rdbuf();
-        }
-        script_text = text.str();
-    }
 
     if (!headless) return app.runWindowed(script_text, script, shots, stay);
 

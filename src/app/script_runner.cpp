@@ -208,10 +208,9 @@ Status ScriptRunner::waitMs(TimeMs ms) {
     if (ms < 0) return Error{"wait needs a time of 0 ms or more"};
     Runtime& rt = host_.runtime();
     ET_TRY(const TimeMs target, clockAfter(ms, "a wait"));
-    // Step by due item so that clips removed on the way are disposed of between events.
-    while (auto due = rt.scheduler.nextDue()) {
-        if (*due > target || host_.ended()) break;
-        rt.scheduler.advanceTo(*due);
+    // Step by due item so that clips removed on the way are disposed of between
+    // events; time with nothing due is jumped over, so a wait costs what fires in it.
+    while (!host_.ended() && rt.scheduler.runNextMoment(target)) {
         rt.disposeRetired();
         if (progress_ && !host_.ended()) progress_();
     }

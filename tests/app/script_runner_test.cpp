@@ -392,6 +392,21 @@ TEST(ScriptRunnerWait, RunsEveryTimerTickAndTweenDueUpToAndIncludingTheEnd) {
     }
 }
 
+TEST(ScriptRunnerWait, AWaitAcrossTheClocksWholeRangeJumpsFromTimerToTimer) {
+    // The film stops at once, so nothing wants frame ticks: the run costs the
+    // few timers due in it, not its length.
+    FakeHost host;
+    host.rt.stage.root()->child("film")->stop();
+    std::vector<TimeMs> ran;
+    const TimeMs near_end = 9'100'000'000'000'000;
+    host.rt.scheduler.once(near_end, [&] { ran.push_back(host.rt.now_ms()); });
+    host.rt.scheduler.every(near_end / 2, [&] { ran.push_back(host.rt.now_ms()); });
+    const Outcome o = host.run("wait 9200000000000000\nwait 1");
+    ASSERT_TRUE(o.ok) << o.err;
+    EXPECT_EQ(ran, (std::vector<TimeMs>{near_end / 2, near_end, near_end}));
+    EXPECT_EQ(host.rt.now_ms(), 9'200'000'000'000'001);
+}
+
 TEST(ScriptRunnerWait, WaitUntilAdvancesFrameByFrameUntilItHoldsOrTimesOut) {
     struct Case {
         const char* script;

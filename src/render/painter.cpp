@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/scaled_fonts.h"
+
 namespace et {
 
 namespace {
@@ -80,6 +82,12 @@ std::optional<Rect> deviceBounds(ArtLibrary& art, const Clip& c, const Affine& p
 
 void Painter::paintStage(cairo_t* cr, const Stage& stage, int width, int height) {
     art_.beginFrame();
+    if ((width != last_width_ || height != last_height_) && last_width_ != 0) {
+        // Every text is drawn at a new scale: the fonts matched at the old one,
+        // and the layouts that hold them, would otherwise stay for good.
+        text_.clear();
+        forgetScaledFonts();
+    }
     text_.beginFrame();
     cairo_save(cr);
     cairo_identity_matrix(cr);

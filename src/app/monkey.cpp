@@ -19,20 +19,23 @@ namespace {
 // What the monkey can see of the app between events.
 struct Look {
     std::vector<Point> targets;     // where a finger would tap something that takes taps
+    std::vector<Point> in_game;     // those of them inside the hosted game
     std::vector<std::string> drag_ends;  // paths that name exactly one tappable clip
     std::vector<int> held;          // the items in the bar
 };
 
-void collectTargets(Runtime& rt, Clip* root, Clip* game, Clip& c, Look& look) {
+void collectTargets(Runtime& rt, Clip* root, Clip* game, Clip& c, bool inside_game, Look& look) {
     if (!c.shownOnStage()) return;
+    inside_game = inside_game || &c == game;
     if (c.hasListeners(EventType::Tap) || c.hasListeners(EventType::Press)) {
         if (Result<Point> p = aimAt(rt, c); p && reaches(rt, c, p.value())) {
             look.targets.push_back(p.value());
+            if (inside_game) look.in_game.push_back(p.value());
             const std::string path = pathOf(c);
             if (matchPath(root, game, path).size() == 1) look.drag_ends.push_back(path);
         }
     }
-    for (const auto& k : c.children()) collectTargets(rt, root, game, *k, look);
+    for (const auto& k : c.children()) collectTargets(rt, root, game, *k, inside_game, look);
 }
 
 Look lookAt(ScriptHost& host) {
@@ -40,7 +43,7 @@ Look lookAt(ScriptHost& host) {
     Runtime& rt = host.runtime();
     Clip* root = rt.stage.root();
     if (!root || host.ended()) return look;
-    collectTargets(rt, root, host.gameDocument(), *root, look);
+    collectTargets(rt, root, host.gameDocument(), *root, false, look);
     if (Clip* game = host.gameDocument())
         if (auto order = game->field("order"); order && order->is_array())
             for (const auto& n : *order)
@@ -60,7 +63,10 @@ std::string nextEvent(std::mt19937_64& rng, const Look& look, bool ended) {
     auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
     const unsigned roll = static_cast<unsigned>(rng() % 100);
     if (roll < 45 && !look.targets.empty()) {
-        const Point p = look.targets[pick(look.targets.size())];
+        // Mostly the game's own buttons and spots, so that a game is played
+        // rather than left at its first screen.
+        const std::vector<Point>& from = !look.in_game.empty() && rng() % 10 < 9 ? look.in_game : look.targets;
+        const Point p = from[pick(from.size())];
         return "tap-at " + number(p.x) + " " + number(p.y);
     }
     if (roll < 55) return "tap-at " + std::to_string(rng() % 960) + " " + std::to_string(rng() % 640);
@@ -71,7 +77,7 @@ std::string nextEvent(std::mt19937_64& rng, const Look& look, bool ended) {
         static const TimeMs waits[] = {0, 33, 100, 500, 1100, 3000, 10000};
         return "wait " + std::to_string(waits[pick(std::size(waits))]);
     }
-    if (roll < 99) {
+    if (roll < 99 || rng() % 4 != 0) {
         static const char* events[] = {"deactivate", "activate", "back", "key", "escape", "network-off", "network-on", "invoke"};
         return std::string("event ") + events[pick(std::size(events))];
     }

@@ -11,8 +11,14 @@ Log::~Log() {
 
 bool Log::openFile(const std::string& path) {
     // Close-on-exec: the browsers and openers the app starts must not inherit the log.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644);
+    // Non-blocking to open only: a pipe nobody reads is refused rather than
+    // waited on for ever; writes then block as a log's should.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
     if (fd < 0) return false;
+    if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return false;
+    }
     std::FILE* f = ::fdopen(fd, "a");
     if (!f) {
         ::close(fd);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -45,6 +46,10 @@ TEST(LogFile, AppendsAndIsClosedOnExec) {
     Log log;
     EXPECT_FALSE(log.openFile((dir.path() / "missing" / "log.txt").string()));
     EXPECT_FALSE(fs::exists(dir.path() / "missing"));
+    // A pipe with no reader is refused at once, not waited on.
+    const fs::path fifo = dir.path() / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(log.openFile(fifo.string()));
 }
 
 }  // namespace

@@ -59,6 +59,28 @@ void fullRedraw(benchmark::State& state, const char* script) {
 void BM_RedrawLevelMenu(benchmark::State& state) { fullRedraw(state, kToLevelMenu); }
 void BM_RedrawTitle(benchmark::State& state) { fullRedraw(state, kToTitle); }
 void BM_RedrawGamePlayScreen(benchmark::State& state) { fullRedraw(state, kToPlayScreen); }
+// (b') The first frame after a window resize, the play screen's: every
+// picture rasterised and every text's fonts matched at the new scale. Each
+// iteration draws at the next of a cycle of sizes, as a dragged window edge does.
+void BM_RedrawAfterAResize(benchmark::State& state) {
+    auto log = quietLog();
+    HeadlessApp headless(*log);
+    if (!headless.reach(kToPlayScreen, state)) return;
+    App& app = headless.app;
+    Painter painter(app.art());
+    constexpr int kWidest = 960, kTallest = 640;
+    CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidest, kTallest));
+    CairoContext cr(surface.get());
+    int step = 0;
+    for (auto _ : state) {
+        const int w = 400 + (step * 37) % 560, h = 300 + (step * 23) % 340;
+        ++step;
+        painter.paintStage(cr, app.runtime().stage, w, h);
+        cairo_surface_flush(surface.get());
+    }
+}
+BENCHMARK(BM_RedrawAfterAResize)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_RedrawLevelMenu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawTitle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawGamePlayScreen)->Unit(benchmark::kMillisecond);

@@ -214,10 +214,7 @@ Status App::restart() {
 
 Status App::screenshot(const std::filesystem::path& png) {
     if (!run_ || closed_) return Error{"the app has ended"};
-    if (png.has_parent_path()) {
-        std::error_code ec;
-        std::filesystem::create_directories(png.parent_path(), ec);
-    }
+    // Into a folder that is there: a script makes no folders.
     return writeScreenshot(run_->rt.stage, run_->art, png.string());
 }
 

@@ -4,12 +4,13 @@
 
 #include <CLI/CLI.hpp>
 
-#include <fstream>
+#include <cstdint>
 #include <iostream>
-#include <sstream>
 
 #include "app/app.h"
+#include "app/monkey.h"
 #include "app/script_runner.h"
+#include "app/script_source.h"
 #include "games/slot_games.h"
 #include "platform/store.h"
 
@@ -19,6 +20,9 @@ int runApp(int argc, char** argv, const std::vector<SlotGame>* games) {
     CLI::App cli{"Escape Trio: three escape rooms behind one door"};
     std::string data_dir, script, shots, log_file;
     bool headless = false, no_ads = false, stay = false;
+    long long monkey_events = -1;
+    std::uint64_t monkey_seed = 1;
+    int monkey_slot = 0;
     cli.add_option("--data-dir", data_dir, "Folder of the saved games (default: XDG data home)");
     cli.add_flag("--headless", headless, "Run without a window or sound device; time moves only by the script");
     cli.add_option("--script", script, "Run this test script (see docs/scripts.md); - reads standard input");
@@ -28,6 +32,14 @@ int runApp(int argc, char** argv, const std::vector<SlotGame>* games) {
         ->excludes("--headless");
     cli.add_flag("--no-ads", no_ads, "Show no adverts: every advert service reports itself unsupported");
     cli.add_option("--log", log_file, "Write the diagnostic log to this file instead of stderr");
+    auto* monkey = cli.add_option("--monkey", monkey_events, "Send N seeded random events, checking the game's invariants after each")
+                       ->check(CLI::NonNegativeNumber)
+                       ->needs("--headless")
+                       ->excludes("--script");
+    cli.add_option("--seed", monkey_seed, "The monkey's seed")->needs(monkey);
+    cli.add_option("--slot", monkey_slot, "The monkey plays a new game of this slot (1-3)")
+        ->check(CLI::Range(1, 3))
+        ->needs(monkey);
     cli.set_version_flag("--version", std::string("escape-trio ") + ET_VERSION);
     CLI11_PARSE(cli, argc, argv);
 
@@ -41,29 +53,28 @@ int runApp(int argc, char** argv, const std::vector<SlotGame>* games) {
                      .games = games};
     if (no_ads) config.ads_unsupported = {true, true, true, false};
     if (!headless) config.window_settings = WindowSettings::defaultFile();
-    // Scripts check what was logged.
-    if (!script.empty()) log.setCapture(true);
-    App app(config, log);
-
+    // A script that cannot be read whole fails before the app starts.
     std::string script_text;
     if (!script.empty()) {
-        std::stringstream text;
-        if (script == "-") {
-            text << std::cin.rdbuf();
-        } else {
-            std::ifstream in(script);
-            if (!in) {
-                std::cerr << "escape-trio: cannot read the script " << script << "\n";
-                return 2;
-            }
-            text << in.rdbuf();
+        Result<std::string> read = readScript(script);
+        if (!read) {
+            std::cerr << "escape-trio: " << read.error() << "\n";
+            return 2;
         }
-        script_text = text.str();
+        script_text = std::move(read.value());
     }
+    // Scripts check what was logged.
+    if (!script.empty() || monkey_events >= 0) log.setCapture(true);
+    App app(config, log);
 
     if (!headless) return app.runWindowed(script_text, script, shots, stay);
 
     app.start();
+    if (monkey_events >= 0) {
+        const bool held = runMonkey(app, {.events = monkey_events, .seed = monkey_seed, .slot = monkey_slot}, std::cout, std::cerr);
+        app.close();
+        return held ? 0 : 1;
+    }
     ScriptRunner runner(app, std::cout);
     if (!shots.empty()) runner.setScreenshotDir(shots);
     const bool passed = runner.run(script_text, script.empty() ? "(no script)" : script, std::cerr);

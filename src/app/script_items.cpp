@@ -1,6 +1,7 @@
 // The script command `item N`: page the inventory bar with its own arrows
 // until item N shows, then tap it, as a player would.
 #include <algorithm>
+#include <limits>
 
 #include "app/script_runner.h"
 #include "app/script_taps.h"
@@ -16,13 +17,16 @@ constexpr TimeMs kPageSettleMs = 1100;
 constexpr int kMostPageMoves = 8;
 }  // namespace
 
-Status ScriptRunner::tapItem(int n) {
+Status ScriptRunner::tapItem(long long wanted, const std::string& written) {
     auto* doc = dynamic_cast<GameDocument*>(host_.gameDocument());
     if (!doc) return Error{"item: no game is hosted"};
     InventoryBar* bar = doc->pannals();
-    Clip* item = doc->itemClip(n);
     if (!bar || !bar->content()) return Error{"item: the game shows no inventory bar now"};
-    if (!item) return Error{"item: the game has no item " + std::to_string(n)};
+    // Checked before narrowing, so that a large number cannot wrap onto a real item.
+    const bool fits = wanted >= 1 && wanted <= std::numeric_limits<int>::max();
+    const int n = fits ? static_cast<int>(wanted) : 0;
+    Clip* item = fits ? doc->itemClip(n) : nullptr;
+    if (!item) return Error{"item: the game has no item " + written};
     const std::vector<int>& order = doc->order();
     if (std::find(order.begin(), order.end(), n) == order.end())
         return Error{"item: the player does not hold item " + std::to_string(n)};

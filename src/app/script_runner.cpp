@@ -19,10 +19,16 @@ namespace et {
 
 namespace {
 
+// Words are split on spaces and tabs only: any other byte is part of a word,
+// so a line cannot hide a second word behind a vertical tab or a form feed.
 std::vector<std::string> words(const std::string& line) {
-    std::istringstream in(line);
     std::vector<std::string> w;
-    for (std::string s; in >> s;) w.push_back(s);
+    std::size_t pos = 0;
+    while ((pos = line.find_first_not_of(" \t", pos)) != std::string::npos) {
+        const std::size_t end = line.find_first_of(" \t", pos);
+        w.push_back(line.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
+        pos = end;
+    }
     return w;
 }
 
@@ -78,9 +84,44 @@ bool sameNumber(const nlohmann::json& actual, const nlohmann::json& want) {
 
 std::string show(const nlohmann::json& j) { return j.is_string() ? j.get<std::string>() : j.dump(); }
 
-Error malformed(const std::string& line) { return Error{"malformed command: " + line}; }
+// Script text quoted in a message: a hostile line must not flood the terminal
+// or drive it with control bytes.
+constexpr std::size_t kMostEchoedBytes = 200;
+constexpr std::size_t kMostMessageBytes = 2000;
+
+// At most `most_bytes` of the text, cut on a character boundary (not inside a
+// UTF-8 sequence), saying how much was left out.
+std::string cut(std::string_view text, std::size_t most_bytes) {
+    if (text.size() <= most_bytes) return std::string(text);
+    std::size_t keep = most_bytes;
+    while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xc0) == 0x80) --keep;
+    return std::string(text.substr(0, keep)) + "... (" + std::to_string(text.size() - keep) + " more bytes)";
+}
+
+Error malformed(const std::string& line) { return Error{"malformed command: " + cut(line, kMostEchoedBytes)}; }
 
 }  // namespace
+
+std::string scriptEcho(std::string_view text, std::size_t most_bytes) {
+    const std::string kept = cut(text, most_bytes);
+    std::string out;
+    for (const char ch : kept) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7f) {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else if (c == '\\') {
+            out += "\\\\";
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
 
 bool scriptValueMatches(const nlohmann::json& actual, const std::string& expected) {
     nlohmann::json want = nlohmann::json::parse(expected, nullptr, false);
@@ -99,6 +140,7 @@ bool ScriptRunner::run(const std::string& text, const std::string& file_name, st
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         const std::vector<std::string> w = words(line);
         if (w.empty()) continue;
@@ -106,7 +148,7 @@ bool ScriptRunner::run(const std::string& text, const std::string& file_name, st
         host_.runtime().disposeRetired();
         if (progress_ && !host_.ended()) progress_();
         if (!s) {
-            err << file_name << ":" << number << ": " << s.error() << "\n";
+            err << file_name << ":" << number << ": " << scriptEcho(s.error(), kMostMessageBytes) << "\n";
             return false;
         }
     }
@@ -166,10 +208,9 @@ Status ScriptRunner::waitMs(TimeMs ms) {
     if (ms < 0) return Error{"wait needs a time of 0 ms or more"};
     Runtime& rt = host_.runtime();
     ET_TRY(const TimeMs target, clockAfter(ms, "a wait"));
-    // Step by due item so that clips removed on the way are disposed of between events.
-    while (auto due = rt.scheduler.nextDue()) {
-        if (*due > target || host_.ended()) break;
-        rt.scheduler.advanceTo(*due);
+    // Step by due item so that clips removed on the way are disposed of between
+    // events; time with nothing due is jumped over, so a wait costs what fires in it.
+    while (!host_.ended() && rt.scheduler.runNextMoment(target)) {
         rt.disposeRetired();
         if (progress_ && !host_.ended()) progress_();
     }
@@ -365,9 +406,13 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
          }},
         {"drag", 3, 3, false, [](ScriptRunner& r, const Line& l) { return r.drag(l.w[1], l.w[2]); }},
         {"item", 2, 2, false, [](ScriptRunner& r, const Line& l) -> Status {
-             auto n = integer(l.w[1]);
-             if (!n) return malformed(l.text);
-             return r.tapItem(int(*n));
+             // A whole number too large for 64 bits is still a number: no game has such an item.
+             const std::string& word = l.w[1];
+             const bool digits = word.size() > (word[0] == '-' || word[0] == '+') &&
+                                 word.find_first_not_of("0123456789", word[0] == '-' || word[0] == '+') == std::string::npos;
+             if (!digits) return malformed(l.text);
+             const auto n = integer(word);
+             return r.tapItem(n.value_or(std::numeric_limits<long long>::max()), word);
          }},
         {"wait", 2, 2, false, [](ScriptRunner& r, const Line& l) -> Status {
              auto ms = integer(l.w[1]);
@@ -423,7 +468,12 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"restart", 1, 1, true, [](ScriptRunner& r, const Line&) { return r.host_.restart(); }},
         {"screenshot", 2, 2, false, [](ScriptRunner& r, const Line& l) {
              std::filesystem::path file = l.w[1];
-             if (file.is_relative() && !r.shots_.empty()) file = r.shots_ / file;
+             if (file.is_relative() && !r.shots_.empty()) {
+                 // A relative name stays inside the screenshot folder.
+                 for (const auto& part : file)
+                     if (part == "..") return Status{Error{"screenshot: " + l.w[1] + " climbs out of the screenshot folder"}};
+                 file = r.shots_ / file;
+             }
              return r.host_.screenshot(file);
          }},
     };
@@ -433,7 +483,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
 Status ScriptRunner::execute(const std::vector<std::string>& w, const std::string& line) {
     const auto& table = commands();
     const auto row = std::find_if(table.begin(), table.end(), [&](const Command& c) { return c.name == w[0]; });
-    if (row == table.end()) return Error{"unknown command: " + w[0]};
+    if (row == table.end()) return Error{"unknown command: " + cut(w[0], kMostEchoedBytes)};
     if (host_.ended() && !row->runs_after_end) return Error{"the app has ended"};
     if (w.size() < row->min_words || w.size() > row->max_words) return malformed(line);
     const bool setting_up = w.size() == 3 && w[0] == "ads" && w[1] == "unsupported";

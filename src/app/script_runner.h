@@ -47,7 +47,7 @@ private:
     Status expectVar(const std::string& name, const std::string& value);
     Status expectStore(const std::vector<std::string>& w, const std::string& line);
     Status drag(const std::string& from, const std::string& to);
-    Status tapItem(int n);
+    Status tapItem(long long n, const std::string& written);
     Status ads(const std::vector<std::string>& w, const std::string& line);
     Result<nlohmann::json> readVar(const std::string& name);
     std::string describe(const Clip& c);
@@ -65,5 +65,9 @@ private:
 // Compares an actual value with a script's expected text: as numbers when both
 // are numbers, as booleans for true/false, arrays as parsed JSON, otherwise as text.
 bool scriptValueMatches(const nlohmann::json& actual, const std::string& expected);
+
+// A failure message as written to stderr: at most `most_bytes` of it (cut on a
+// character boundary), with control bytes and backslashes escaped (`\t`, `\x0b`, `\\`).
+std::string scriptEcho(std::string_view text, std::size_t most_bytes);
 
 }  // namespace et

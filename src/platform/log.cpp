@@ -1,5 +1,8 @@
 #include "platform/log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace et {
 
 Log::~Log() {
@@ -7,8 +10,20 @@ Log::~Log() {
 }
 
 bool Log::openFile(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "a");
-    if (!f) return false;
+    // Close-on-exec: the browsers and openers the app starts must not inherit the log.
+    // Non-blocking to open only: a pipe nobody reads is refused rather than
+    // waited on for ever; writes then block as a log's should.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+    if (fd < 0) return false;
+    if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return false;
+    }
+    std::FILE* f = ::fdopen(fd, "a");
+    if (!f) {
+        ::close(fd);
+        return false;
+    }
     if (file_) std::fclose(file_);
     file_ = f;
     return true;

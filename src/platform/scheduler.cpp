@@ -66,33 +66,48 @@ std::optional<std::pair<Scheduler::Key, bool>> Scheduler::nextItem(TimeMs limit)
 }
 
 void Scheduler::advanceTo(TimeMs t) {
-    while (auto item = nextItem(t)) {
-        now_ = std::max(now_, item->first.first);
-        if (item->second) {
-            last_tick_ = now_;
-            tick_();
-            continue;
-        }
-        const std::uint64_t id = queue_.begin()->second;
-        queue_.erase(queue_.begin());
-        auto it = timers_.find(id);
-        if (it == timers_.end()) continue;
-        Timer& timer = it->second;
-        if (timer.owned && timer.alive.expired()) {
-            timers_.erase(it);
-            continue;
-        }
-        // Copy the callback: it may cancel its own timer while running.
-        std::function<void()> fn = timer.fn;
-        if (timer.interval > 0) {
-            timer.due += timer.interval;
-            queue_.emplace(Key{timer.due, timer.order}, id);
-        } else {
-            timers_.erase(it);
-        }
-        fn();
+    while (runNextMoment(t)) {
     }
     if (t > now_) now_ = t;
+}
+
+bool Scheduler::runNextMoment(TimeMs t) {
+    const auto first = nextItem(t);
+    if (!first) return false;
+    const TimeMs moment = first->first.first;
+    now_ = std::max(now_, moment);
+    if (first->second) {
+        last_tick_ = now_;
+        tick_();
+    } else {
+        runFirstTimer();
+    }
+    // The rest due at this moment, those the first added included. A tick is
+    // never among them: ticks fall strictly after the present.
+    while (!queue_.empty() && queue_.begin()->first.first <= now_) runFirstTimer();
+    return true;
+}
+
+bool Scheduler::runFirstTimer() {
+    const std::uint64_t id = queue_.begin()->second;
+    queue_.erase(queue_.begin());
+    auto it = timers_.find(id);
+    if (it == timers_.end()) return false;
+    Timer& timer = it->second;
+    if (timer.owned && timer.alive.expired()) {
+        timers_.erase(it);
+        return false;
+    }
+    // Copy the callback: it may cancel its own timer while running.
+    std::function<void()> fn = timer.fn;
+    if (timer.interval > 0) {
+        timer.due += timer.interval;
+        queue_.emplace(Key{timer.due, timer.order}, id);
+    } else {
+        timers_.erase(it);
+    }
+    fn();
+    return true;
 }
 
 std::optional<TimeMs> Scheduler::nextDue() const {

@@ -53,6 +53,11 @@ public:
     // Runs everything due up to and including `t`, in time order, with the
     // clock set to each item's due time, then leaves the clock at `t`.
     void advanceTo(TimeMs t);
+    // Runs everything due at the first moment anything is due, if that moment
+    // is at `t` or before, with the clock set to it; false when nothing is due
+    // by `t` (the clock is left alone). Stepping through a long span moment by
+    // moment asks what is due once per moment: empty time costs nothing.
+    bool runNextMoment(TimeMs t);
     // The next moment something is due (a timer, or the next tick when ticks
     // are wanted), if any.
     std::optional<TimeMs> nextDue() const;
@@ -74,6 +79,8 @@ private:
 
     TimerHandle add(TimeMs delay_ms, TimeMs interval_ms, std::function<void()> fn, std::weak_ptr<void> alive);
     std::optional<std::pair<Key, bool>> nextItem(TimeMs limit) const;
+    // Runs the timer first in the queue; false when it was dropped unrun.
+    bool runFirstTimer();
 
     TimeMs now_ = 0;
     std::uint64_t run_base_;

@@ -49,7 +49,7 @@ std::vector<std::uint8_t> encodeWav(const PcmSound& sound) {
 
 Status writeWav(const PcmSound& sound, const std::string& path) {
     const std::vector<std::uint8_t> bytes = encodeWav(sound);
-    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::FILE* f = std::fopen(path.c_str(), "wbe");  // e: close-on-exec
     if (!f) return Error{"cannot create " + path + ": " + std::strerror(errno)};
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     const int write_errno = errno;

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include <malloc.h>
 
 #include <librsvg/rsvg.h>
 
+#include "platform/desktop/posix_file_system.h"
 #include "render/asset_paths.h"
 #include "render/painter.h"
 
@@ -107,11 +106,13 @@ RsvgHandle* ArtLibrary::document(const std::string& art_id) {
     };
     const auto file = artFile(root_, art_id);
     if (!file) return fail("not a valid art id");
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) return fail("cannot read " + file->string());
-    std::string bytes;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (bytes.size() > kMaxSvgBytes) return fail("larger than " + std::to_string(kMaxSvgBytes) + " bytes");
+    // Read as the stores read: close-on-exec, never a pipe or device, and
+    // stopped at the cap rather than after it.
+    PosixFileSystem disk;
+    Result<FileRead> read = disk.readFile(*file, kMaxSvgBytes);
+    if (!read) return fail(read.error());
+    if (read.value().kind != FileRead::Kind::file) return fail("cannot read " + file->string() + ": not a file");
+    const std::string& bytes = read.value().bytes;
     // From memory and without a base address: the art may refer to nothing outside itself.
     GError* err = nullptr;
     RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &err);

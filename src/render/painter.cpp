@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/scaled_fonts.h"
+
 namespace et {
 
 namespace {
@@ -80,6 +82,16 @@ std::optional<Rect> deviceBounds(ArtLibrary& art, const Clip& c, const Affine& p
 
 void Painter::paintStage(cairo_t* cr, const Stage& stage, int width, int height) {
     art_.beginFrame();
+    if ((width != last_width_ || height != last_height_) && last_width_ != 0 &&
+        ++sizes_since_fonts_forgotten_ == kSizesBeforeFontsForgotten) {
+        // The art's texts are drawn at each new scale, and the fonts matched for
+        // every one of them would otherwise stay for good. Matching them afresh
+        // takes longer than the frame itself, so that is done once every so many
+        // sizes, not on each step of a dragged window edge.
+        text_.clear();
+        forgetScaledFonts();
+        sizes_since_fonts_forgotten_ = 0;
+    }
     text_.beginFrame();
     cairo_save(cr);
     cairo_identity_matrix(cr);

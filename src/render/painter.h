@@ -60,6 +60,8 @@ private:
     ArtLibrary& art_;
     TextLayouts text_;
     int last_width_ = 0, last_height_ = 0;  // of the previous paintStage()
+    static constexpr int kSizesBeforeFontsForgotten = 32;
+    int sizes_since_fonts_forgotten_ = 0;
     // While drawing the stage: what is drawn before cover_ is not drawn at
     // all (neither rasterised nor kept), as it could not be seen.
     const Clip* cover_ = nullptr;

@@ -25,6 +25,8 @@ public:
     PangoLayout* layout(const std::string& text, const TextStyle& style);
     // Layouts unused in the last frame are dropped once there are many.
     void beginFrame();
+    // Drops every layout (and the fonts they hold).
+    void clear() { layouts_.clear(); }
     std::size_t size() const { return layouts_.size(); }
 
 private:

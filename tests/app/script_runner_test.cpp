@@ -450,6 +450,21 @@ TEST(ScriptRunnerWait, RunsEveryTimerTickAndTweenDueUpToAndIncludingTheEnd) {
     }
 }
 
+TEST(ScriptRunnerWait, AWaitAcrossTheClocksWholeRangeJumpsFromTimerToTimer) {
+    // The film stops at once, so nothing wants frame ticks: the run costs the
+    // few timers due in it, not its length.
+    FakeHost host;
+    host.rt.stage.root()->child("film")->stop();
+    std::vector<TimeMs> ran;
+    const TimeMs near_end = 9'100'000'000'000'000;
+    host.rt.scheduler.once(near_end, [&] { ran.push_back(host.rt.now_ms()); });
+    host.rt.scheduler.every(near_end / 2, [&] { ran.push_back(host.rt.now_ms()); });
+    const Outcome o = host.run("wait 9200000000000000\nwait 1");
+    ASSERT_TRUE(o.ok) << o.err;
+    EXPECT_EQ(ran, (std::vector<TimeMs>{near_end / 2, near_end, near_end}));
+    EXPECT_EQ(host.rt.now_ms(), 9'200'000'000'000'001);
+}
+
 TEST(ScriptRunnerWait, WaitUntilAdvancesFrameByFrameUntilItHoldsOrTimesOut) {
     struct Case {
         const char* script;
@@ -690,6 +705,60 @@ TEST(ScriptRunnerLines, MalformedLinesFailWithTheirLineNumber) {
     }
 }
 
+TEST(ScriptRunnerLines, WordsSplitOnSpacesAndTabsOnlyAndOtherBytesAreEchoedEscaped) {
+    struct Case {
+        std::string line;
+        std::string err;  // empty: passes
+    };
+    const Case cases[] = {
+        {"tap \t btn\t", ""},
+        {"tap\vbtn", "t.et:1: unknown command: tap\\x0bbtn\n"},
+        {"tap\fbtn", "t.et:1: unknown command: tap\\x0cbtn\n"},
+        {"tap btn\v", "t.et:1: btn\\x0b: no clip on stage matches\n"},
+        {"wait 5\r\r", "t.et:1: malformed command: wait 5\\x0d\n"},  // one trailing \r is the line end's
+        {"tap\tbtn extra\x1b[2J", "t.et:1: malformed command: tap\\tbtn extra\\x1b[2J\n"},
+        {"bogus a\\b", "t.et:1: unknown command: bogus\n"},
+        {"tap a\\b", "t.et:1: a\\\\b: no clip on stage matches\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        FakeHost host;
+        const Outcome o = host.run(c.line);
+        EXPECT_EQ(o.ok, c.err.empty());
+        EXPECT_EQ(o.err, c.err);
+    }
+}
+
+TEST(ScriptRunnerLines, AHugeLineIsEchoedCutToASaneLength) {
+    const std::string huge(1 << 20, 'x');
+    // Not cut inside a character: "é" is two bytes.
+    const std::string accented = "tap " + std::string(195, 'a') + "\xc3\xa9" + "zz extra";
+    struct Case {
+        std::string line;
+        std::string starts;
+        std::size_t most;  // bytes of the whole message
+    };
+    const Case cases[] = {
+        {"tap btn " + huge, "t.et:1: malformed command: tap btn xxx", 300},
+        {huge, "t.et:1: unknown command: xxx", 300},
+        {"tap " + huge, "t.et:1: xxx", 2100},
+        {"expect-var MyVar3.name " + huge, "t.et:1: expected MyVar3.name = xxx", 2100},
+        {accented, "t.et:1: malformed command: tap aaa", 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.starts);
+        FakeHost host;
+        const Outcome o = host.run(c.line);
+        EXPECT_FALSE(o.ok);
+        EXPECT_THAT(o.err, ::testing::StartsWith(c.starts));
+        EXPECT_LE(o.err.size(), c.most);
+        EXPECT_THAT(o.err, ::testing::EndsWith(" more bytes)\n"));
+    }
+    FakeHost host;
+    const Outcome o = host.run(accented);
+    EXPECT_THAT(o.err, HasSubstr(std::string(195, 'a') + "... ("));
+}
+
 TEST(ScriptRunnerLines, AnEmptyScriptPasses) {
     FakeHost host;
     EXPECT_TRUE(host.run("").ok);
@@ -726,6 +795,17 @@ TEST(ScriptRunnerHost, ScreenshotsGoToTheScreenshotFolderUnlessTheNameIsAbsolute
     const Outcome o = host.run("screenshot first.png\nscreenshot /tmp/elsewhere/second.png\nscreenshot sub/third.png");
     ASSERT_TRUE(o.ok) << o.err;
     EXPECT_THAT(host.shots, ElementsAre("/shots/first.png", "/tmp/elsewhere/second.png", "/shots/sub/third.png"));
+}
+
+TEST(ScriptRunnerHost, AScreenshotNameCannotClimbOutOfTheScreenshotFolder) {
+    for (const char* name : {"../x.png", "sub/../../x.png", ".."}) {
+        SCOPED_TRACE(name);
+        FakeHost host;
+        const Outcome o = host.run(std::string("screenshot ") + name);
+        EXPECT_FALSE(o.ok);
+        EXPECT_EQ(o.err, std::string("t.et:1: screenshot: ") + name + " climbs out of the screenshot folder\n");
+        EXPECT_THAT(host.shots, IsEmpty());
+    }
 }
 
 TEST(ScriptRunnerHost, ItemWithoutAHostedGameFailsSayingSo) {

@@ -1,12 +1,15 @@
 #include "platform/links.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
 
 #include "platform/desktop/xdg_links.h"
+#include "platform/log.h"
 #include "platform/temp_dir.h"
 #include "platform/testing/recording_links.h"
 
@@ -194,6 +197,30 @@ TEST_F(XdgLinksTest, PassesTheAddressIntactAsTheOneArgumentWithoutWaiting) {
     ASSERT_TRUE(eventually([&] { return links.reapFinished() == 0; })) << "the opener was never reaped";
     EXPECT_EQ(testing::readWholeFile(dir() / "end"), "released\n")
         << "open() waited for the opener to finish";
+}
+
+TEST_F(XdgLinksTest, TheOpenerInheritsNoFileTheAppHasOpen) {
+    // The log, and a descriptor some library opened without close-on-exec.
+    const fs::path log_file = dir() / "app.log", other = dir() / "other.txt";
+    Log file_log;
+    ASSERT_TRUE(file_log.openFile(log_file.string()));
+    const int leaky = ::open(other.c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(leaky, 0);
+    const fs::path lister = dir() / "fd-lister";
+    testing::writeWholeFile(lister,
+                            "#!/bin/sh\n"
+                            "d='" + dir().string() + "'\n"
+                            "for f in /proc/$$/fd/*; do readlink \"$f\"; done > \"$d/fds.part\"\n"
+                            "mv \"$d/fds.part\" \"$d/fds\"\n");
+    ::chmod(lister.c_str(), 0755);
+    XdgLinks links(log, lister.string());
+    ASSERT_TRUE(links.open("https://example.com/").ok());
+    ASSERT_TRUE(eventually([&] { return fs::exists(dir() / "fds"); })) << "the opener never ran";
+    ::close(leaky);
+    const std::string fds = testing::readWholeFile(dir() / "fds");
+    EXPECT_EQ(fds.find(log_file.string()), std::string::npos) << fds;
+    EXPECT_EQ(fds.find(other.string()), std::string::npos) << fds;
+    EXPECT_TRUE(eventually([&] { return links.reapFinished() == 0; }));
 }
 
 TEST_F(XdgLinksTest, RefusedAddressStartsNothing) {

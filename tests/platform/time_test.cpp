@@ -86,6 +86,35 @@ TEST(Scheduler, FrameTicksOnlyWhileWanted) {
     EXPECT_EQ(ticks, (std::vector<TimeMs>{133, 166, 200}));
 }
 
+TEST(Scheduler, AStepRunsOneMomentAndEmptyTimeCostsNothing) {
+    Scheduler s;
+    std::vector<std::string> ran;
+    std::size_t asked = 0;  // how often the scheduler asked whether ticks are wanted
+    const TimeMs far = 9'000'000'000'000'000;
+    s.setFrameTick([&] { ran.push_back("tick@" + std::to_string(s.now_ms())); },
+                   [&] { return ++asked, s.now_ms() < 60; });
+    s.once(far, [&] {
+        ran.push_back("far");
+        s.once(0, [&] { ran.push_back("then"); });  // due at once: still this moment
+    });
+    s.once(far, [&] { ran.push_back("far2"); });
+    s.every(far / 3, [&] { ran.push_back("every@" + std::to_string(s.now_ms())); });
+
+    ASSERT_TRUE(s.runNextMoment(far));
+    EXPECT_EQ(s.now_ms(), 33);
+    ASSERT_TRUE(s.runNextMoment(far));
+    EXPECT_EQ(s.now_ms(), 66) << "a tick due just after wanting stopped still runs";
+    while (s.runNextMoment(far)) {
+    }
+    EXPECT_EQ(ran, (std::vector<std::string>{"tick@33", "tick@66", "every@3000000000000000", "every@6000000000000000",
+                                             "far", "far2", "every@9000000000000000", "then"}))
+        << "ties run in creation order, the timer made at that moment last";
+    EXPECT_EQ(s.now_ms(), far);
+    EXPECT_LE(asked, 8u) << "what is due is asked once a moment, whatever the span";
+    EXPECT_FALSE(s.runNextMoment(far)) << "nothing else is due by then";
+    EXPECT_EQ(s.now_ms(), far);
+}
+
 TEST(Tweens, EndValuesEasingAndCompletion) {
     struct Row {
         Ease ease;

@@ -273,6 +273,28 @@ TEST_F(PainterScenes, TextIsDrawnInItsBoxWithItsAlignment) {
     }
 }
 
+TEST_F(PainterScenes, TextLooksTheSameAfterTheFontsOfManySizesWereLetGo) {
+    // The painter lets go of the fonts of old sizes now and then; the texts,
+    // the clips' and the art's, must come back the same.
+    svg("t/word", "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='60' viewBox='0 0 200 60'>"
+                  "<text x='10' y='45' font-family='DejaVu Sans' font-size='40' fill='#00ffff'>Art</text></svg>");
+    add(*root, "word", "t/word", 400, 300);
+    Clip& c = add(*root, "label", "", 0, 0);
+    c.setText("Ok then");
+    c.setTextStyle(TextStyle{.size = 40, .rgb = 0xffff00, .bold = true});
+    c.setTextBox(Rect{100, 100, 600, 60});
+    Painter painter(*art);
+    const Image before = drawAt(painter, 960, 640);
+    ASSERT_GT(before.litIn(100, 100, 700, 160), 200);
+    ASSERT_GT(before.litIn(400, 300, 600, 360), 200);
+    for (int i = 0; i < 70; ++i) (void)drawAt(painter, 300 + 7 * i, 200 + 5 * i);  // past two let-gos
+    const Image after = drawAt(painter, 960, 640);
+    int differing = 0;
+    for (int y = 0; y < 640; ++y)
+        for (int x = 0; x < 960; ++x) differing += before.at(x, y) != after.at(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(PainterScenes, WrappedTextStaysWithinItsWidth) {
     Clip& c = add(*root, "para", "", 0, 0);
     c.setText("one two three four five six seven eight nine ten");

@@ -39,6 +39,9 @@ struct SpawnSetup {
         posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
         // It must not read the terminal the game was started from.
         posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        // Nor anything else the app holds open (the log, saves, the display
+        // connection), whoever opened it and however.
+        posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     }
     ~SpawnSetup() {
         if (!ok) return;

@@ -1,0 +1,176 @@
+#include "app/monkey.h"
+
+#include <algorithm>
+#include <ostream>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/clip_paths.h"
+#include "app/script_runner.h"
+#include "app/script_taps.h"
+
+namespace et {
+
+namespace {
+
+// What the monkey can see of the app between events.
+struct Look {
+    std::vector<Point> targets;     // where a finger would tap something that takes taps
+    std::vector<Point> in_game;     // those of them inside the hosted game
+    std::vector<std::string> drag_ends;  // paths that name exactly one tappable clip
+    std::vector<int> held;          // the items in the bar
+};
+
+void collectTargets(Runtime& rt, Clip* root, Clip* game, Clip& c, bool inside_game, Look& look) {
+    if (!c.shownOnStage()) return;
+    inside_game = inside_game || &c == game;
+    if (c.hasListeners(EventType::Tap) || c.hasListeners(EventType::Press)) {
+        if (Result<Point> p = aimAt(rt, c); p && reaches(rt, c, p.value())) {
+            look.targets.push_back(p.value());
+            if (inside_game) look.in_game.push_back(p.value());
+            const std::string path = pathOf(c);
+            if (matchPath(root, game, path).size() == 1) look.drag_ends.push_back(path);
+        }
+    }
+    for (const auto& k : c.children()) collectTargets(rt, root, game, *k, inside_game, look);
+}
+
+Look lookAt(ScriptHost& host) {
+    Look look;
+    Runtime& rt = host.runtime();
+    Clip* root = rt.stage.root();
+    if (!root || host.ended()) return look;
+    collectTargets(rt, root, host.gameDocument(), *root, false, look);
+    if (Clip* game = host.gameDocument())
+        if (auto order = game->field("order"); order && order->is_array())
+            for (const auto& n : *order)
+                if (n.is_number_integer()) look.held.push_back(n.get<int>());
+    return look;
+}
+
+std::string number(double v) {
+    std::ostringstream o;
+    o << v;
+    return o.str();
+}
+
+// One random event as a script line.
+std::string nextEvent(std::mt19937_64& rng, const Look& look, bool ended) {
+    if (ended) return "restart";
+    auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+    const unsigned roll = static_cast<unsigned>(rng() % 100);
+    if (roll < 45 && !look.targets.empty()) {
+        // Mostly the game's own buttons and spots, so that a game is played
+        // rather than left at its first screen.
+        const std::vector<Point>& from = !look.in_game.empty() && rng() % 10 < 9 ? look.in_game : look.targets;
+        const Point p = from[pick(from.size())];
+        return "tap-at " + number(p.x) + " " + number(p.y);
+    }
+    if (roll < 55) return "tap-at " + std::to_string(rng() % 960) + " " + std::to_string(rng() % 640);
+    if (roll < 63 && !look.held.empty()) return "item " + std::to_string(look.held[pick(look.held.size())]);
+    if (roll < 66 && look.drag_ends.size() >= 2)
+        return "drag " + look.drag_ends[pick(look.drag_ends.size())] + " " + look.drag_ends[pick(look.drag_ends.size())];
+    if (roll < 88) {
+        static const TimeMs waits[] = {0, 33, 100, 500, 1100, 3000, 10000};
+        return "wait " + std::to_string(waits[pick(std::size(waits))]);
+    }
+    if (roll < 99 || rng() % 4 != 0) {
+        static const char* events[] = {"deactivate", "activate", "back", "key", "escape", "network-off", "network-on", "invoke"};
+        return std::string("event ") + events[pick(std::size(events))];
+    }
+    return "restart";
+}
+
+// The invariants that hold after every event; empty when they all do.
+class Invariants {
+public:
+    std::string check(ScriptHost& host) {
+        if (host.ended()) return {};
+        Clip* root = host.runtime().stage.root();
+        if (!root) return {};
+        for (const char* clock : {"runningCountdowns", "runningScoreClocks"})
+            if (auto n = root->field(clock); n && n->is_number() && n->get<double>() > 1)
+                return std::string("more than one clock running: ") + clock + " = " + n->dump();
+        Clip* game = host.gameDocument();
+        if (!game) {
+            game_ = nullptr;
+            return {};
+        }
+        if (auto order = game->field("order"); order && order->is_array()) {
+            std::set<std::string> seen;
+            for (const auto& n : *order)
+                if (!seen.insert(n.dump()).second) return "item " + n.dump() + " twice in the bar: " + order->dump();
+        }
+        if (auto score = game->field("score"); score && score->is_number()) {
+            const double now = score->get<double>();
+            if (game == game_ && now < score_)
+                return "the score fell from " + number(score_) + " to " + number(now) + " during a game";
+            score_ = now;
+        }
+        game_ = game;
+        return {};
+    }
+    // A restart or a game left: the next game's score starts afresh.
+    void forget() { game_ = nullptr; }
+
+private:
+    const Clip* game_ = nullptr;
+    double score_ = 0;
+};
+
+}  // namespace
+
+bool runMonkey(ScriptHost& host, const MonkeyOptions& options, std::ostream& out, std::ostream& err) {
+    std::mt19937_64 rng(options.seed);
+    ScriptRunner runner(host, out);
+    std::vector<std::string> lines{"# the monkey, seed " + std::to_string(options.seed)};
+    auto replay = [&] {
+        std::string text;
+        for (const std::string& l : lines) text += l + "\n";
+        return text;
+    };
+    auto fail = [&](const std::string& why) {
+        err << "monkey: seed " << options.seed << ", event " << lines.size() - 1 << ": " << why
+            << "\nmonkey: this script replays it:\n"
+            << replay();
+        return false;
+    };
+    // Into a new game of the slot first, as a player would go.
+    if (options.slot >= 1 && options.slot <= 3) {
+        const std::vector<std::string> start{"ads unsupported interstitial", "wait-until @shell label ends timeout 5000",
+                                    "tap play_btn", "tap next_btns", "tap lmc/m" + std::to_string(options.slot),
+                                    "wait-until red2 frame 3 timeout 10000", "wait 200"};
+        for (const std::string& l : start) {
+            lines.push_back(l);
+            std::ostringstream why;
+            if (!runner.run(l, "monkey", why)) return fail("could not start the game: " + why.str());
+        }
+    }
+    Invariants invariants;
+    long long refused = 0, games = 0;
+    const Clip* last_game = nullptr;
+    for (long long i = 0; i < options.events; ++i) {
+        const std::string line = nextEvent(rng, lookAt(host), host.ended());
+        lines.push_back(line);
+        std::ostringstream why;
+        // A line the app refuses (a drag from what is now covered, an item not held) is a
+        // player's miss, not a fault: only the invariants and the run itself count.
+        if (!runner.run(line, "monkey", why)) {
+            // Kept in the replay as a comment: run, it would stop the replay where the monkey went on.
+            ++refused;
+            lines.back() = "# refused: " + line;
+        }
+        if (Clip* g = host.ended() ? nullptr : host.gameDocument(); g && g != last_game) ++games;
+        last_game = host.ended() ? nullptr : host.gameDocument();
+        if (line == "restart") invariants.forget();
+        if (const std::string broken = invariants.check(host); !broken.empty()) return fail(broken);
+    }
+    out << "monkey: " << options.events << " events (" << refused << " refused as a player's misses, " << games
+        << " games hosted), seed " << options.seed << ", every invariant held" << std::endl;
+    return true;
+}
+
+}  // namespace et

@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev fonts-dejavu-core fonts-dejavu-extra
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick xdotool x11-utils libxtst-dev)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick xdotool x11-utils libxtst-dev python3)
 fi
 # The art generators' contact sheets and render comparisons rasterise SVG.
 if [ "${1:-}" = "--art" ]; then

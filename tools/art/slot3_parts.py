@@ -1072,10 +1072,6 @@ def clues_pictures():
         d.circle(w / 2, h / 2, w / 2 - 2, BRASS_L, BRASS_D, 3)
         d.text(w / 2, h / 2 + 9, text, 26, INK, SANS, "bold")
         out[name] = doc(d, w, h, name)
-    w, h = local("note")
-    d = new()
-    d.rect(2, 2, w - 4, h - 4, "#1f2a22", "#7fa96f", 3, rx=14, opacity=0.92)
-    out["note_plate"] = doc(d, w, h, "a line the room answers in")
     return out
 
 

@@ -11,7 +11,7 @@
 #include "platform/log.h"
 #include "render/art_library.h"
 #include "render/asset_paths.h"
-#include "render/text_layouts.h"
+#include "render/text_fit.h"
 
 namespace et {
 namespace {
@@ -29,15 +29,12 @@ TEST(FeedbackLineFit, EverySentenceSitsOnOneRowWithinThePlate) {
     std::vector<std::string> sentences = {kStillMissing};
     sentences.insert(sentences.end(), slot3::kRoomLines.begin(), slot3::kRoomLines.end());
     for (const std::string& text : sentences) {
-        PangoLayout* layout = layouts.layout(text, line->textStyle());
-        PangoRectangle ink, logical;
-        pango_layout_get_pixel_extents(layout, &ink, &logical);
-        const double left = line->textBox().x + ink.x, right = left + ink.width;
-        EXPECT_EQ(pango_layout_get_line_count(layout), 1) << "\"" << text << "\" wraps";
-        EXPECT_GE(left - plate.x, kClear) << "\"" << text << "\" starts " << left - plate.x << " from the left end";
-        EXPECT_GE(plate.x + plate.w - right, kClear) << "\"" << text << "\" ends " << plate.x + plate.w - right
-                                                     << " from the right end";
-        EXPECT_LE(line->textBox().y + logical.height, plate.y + plate.h) << "\"" << text << "\" runs below the plate";
+        line->setText(text);
+        const test::TextFit fit = test::textFit(layouts, *line, plate);
+        EXPECT_EQ(fit.rows, 1) << "\"" << text << "\" wraps";
+        EXPECT_GE(fit.left, kClear) << "\"" << text << "\" starts " << fit.left << " from the left end";
+        EXPECT_GE(fit.right, kClear) << "\"" << text << "\" ends " << fit.right << " from the right end";
+        EXPECT_GE(fit.below, 0) << "\"" << text << "\" runs below the plate";
     }
 }
 

@@ -12,12 +12,15 @@ namespace {
 constexpr double kShakeOffsets[] = {7, -7, 5, -5, 3, -2, 0};
 
 // The line sits under the shell's top row, over the top edge of a close-up's
-// frame, clear of the bar, the close-ups' controls and their Back.
+// frame, clear of the bar, the close-ups' controls (a panel's close button
+// stands just right of it) and their Back: room for one short sentence.
 constexpr double kLineX = 220, kLineY = 92, kLineW = 520, kLineH = 48;
 constexpr double kLineTextSize = 22;
 constexpr std::uint32_t kLineRgb = 0xfff4da;
 
-std::unique_ptr<Clip> lineClip() {
+}  // namespace
+
+std::unique_ptr<Clip> feedbackLineClip() {
     auto c = std::make_unique<Clip>(Timeline{.frames = 1, .art = {{1, "framework/feedback_line"}}});
     c->setName("feedback_line");
     c->setPosition(kLineX, kLineY);
@@ -28,8 +31,6 @@ std::unique_ptr<Clip> lineClip() {
     c->setInputLocked(true);
     return c;
 }
-
-}  // namespace
 
 TryFeedback::~TryFeedback() {
     doc_.cancel(shake_timer_);
@@ -74,8 +75,12 @@ void TryFeedback::step() {
 
 void TryFeedback::tell(const std::string& text) {
     ++told_;
+    say(text);
+}
+
+void TryFeedback::say(const std::string& text) {
     Clip* line = doc_.child("feedback_line");
-    if (!line) line = &doc_.addChild(lineClip());
+    if (!line) line = &doc_.addChild(feedbackLineClip());
     line->setText(text);
     line->setVisible(true);
     doc_.putOnTop(line);
@@ -111,6 +116,10 @@ void refuseItem(Clip& place) {
 
 void tellStillWaiting(const Clip& lock, const std::string& text) {
     if (GameDocument* doc = hostedGame(lock)) doc->feedback().tell(text);
+}
+
+void sayLine(const Clip& from, const std::string& text) {
+    if (GameDocument* doc = hostedGame(from)) doc->feedback().say(text);
 }
 
 bool answerTry(Clip& lock, TryResult result, bool ready) {

@@ -2,7 +2,8 @@
 // Every try at a lock or with an item is answered. A wrong item or a wrong
 // code gives a short shake and the soft "nope"; a right answer that its lock
 // cannot take yet (a clue not seen, a step not done) says so in a line on
-// screen. None of it changes a flag, a score or a saved field, and it locks
+// screen, the same line any short answer in words uses ("It is too high to
+// reach"). None of it changes a flag, a score or a saved field, and it locks
 // no input: a tap during a shake is a tap like any other.
 #include <memory>
 #include <optional>
@@ -38,6 +39,9 @@ public:
     TryFeedback& operator=(const TryFeedback&) = delete;
 
     void refuse(Clip& shaken);
+    // Shows `text` in the line for kLineMs; a new line replaces the one showing.
+    void say(const std::string& text);
+    // The same, for a right answer told to wait (counted for scripts).
     void tell(const std::string& text);
     // Ends the shake at once, the clip back in place (the document's clean-ups).
     void settle();
@@ -69,6 +73,10 @@ void refuseTry(Clip& lock);
 void refuseItem(Clip& place);
 // A right answer that the lock cannot take yet: a short line says so.
 void tellStillWaiting(const Clip& lock, const std::string& text = kStillMissing);
+// Any other short answer in words, in the same line; `from` is any clip of the game.
+void sayLine(const Clip& from, const std::string& text);
+// The line's clip, as the document shows it (for checks of what fits on it).
+std::unique_ptr<Clip> feedbackLineClip();
 // Answers a try at `lock` by its result: a wrong one is refused, a right one
 // that is not `ready` is told to wait. True when the lock may open.
 bool answerTry(Clip& lock, TryResult result, bool ready);

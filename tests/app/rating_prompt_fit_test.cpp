@@ -7,7 +7,7 @@
 #include "platform/log.h"
 #include "render/art_library.h"
 #include "render/asset_paths.h"
-#include "render/text_layouts.h"
+#include "render/text_fit.h"
 
 namespace et {
 namespace {
@@ -28,15 +28,10 @@ TEST(RatingPromptFit, EachLabelKeepsClearOfItsButtonsEnds) {
         ASSERT_NE(label, nullptr);
         const Rect face = art.bounds(button->art());
         ASSERT_GT(face.w, 0) << button->art() << " has no picture";
-        PangoLayout* layout = layouts.layout(label->text(), label->textStyle());
-        PangoRectangle ink, logical;
-        pango_layout_get_pixel_extents(layout, &ink, &logical);
-        const double left = label->textBox().x + ink.x;
-        const double right = left + ink.width;
-        EXPECT_EQ(pango_layout_get_line_count(layout), 1) << "\"" << label->text() << "\" wraps";
-        EXPECT_GE(left - face.x, kClear) << "\"" << label->text() << "\" starts " << left - face.x << " from the left end";
-        EXPECT_GE(face.x + face.w - right, kClear)
-            << "\"" << label->text() << "\" ends " << face.x + face.w - right << " from the right end";
+        const test::TextFit fit = test::textFit(layouts, *label, face);
+        EXPECT_EQ(fit.rows, 1) << "\"" << label->text() << "\" wraps";
+        EXPECT_GE(fit.left, kClear) << "\"" << label->text() << "\" starts " << fit.left << " from the left end";
+        EXPECT_GE(fit.right, kClear) << "\"" << label->text() << "\" ends " << fit.right << " from the right end";
     }
 }
 

@@ -1,6 +1,6 @@
 // The answers to a player's tries: key entries and wheels judged as whole
-// tries, the shake that always ends where it began, the waiting line, and
-// answerTry's one rule for all locks.
+// tries, the shake that always ends where it began, the waiting line (the
+// line any short answer in words uses), and answerTry's one rule for all locks.
 #include <gtest/gtest.h>
 
 #include "document_fixture.h"
@@ -233,6 +233,22 @@ TEST_F(FeedbackTest, TheWaitingLineShowsForAWhileAndTakesNoTap) {
     f.wait(200);
     EXPECT_FALSE(line->visible());
     EXPECT_EQ(nopes(), 0) << "waiting is no refusal";
+}
+
+TEST_F(FeedbackTest, AnyShortAnswerUsesTheSameLineWithoutCountingAsWaiting) {
+    Clip& spot = place(0);
+    tellStillWaiting(spot);
+    f.wait(TryFeedback::kLineMs - 100);
+    sayLine(spot, "It is too high");
+    ASSERT_EQ(doc.child("feedback_line"), doc.children().back().get()) << "one line, over everything of the game";
+    Clip* line = doc.child("feedback_line");
+    EXPECT_EQ(line->text(), "It is too high");
+    EXPECT_EQ(field("waitingTold"), 1) << "only the waiting right answer counts";
+    f.wait(TryFeedback::kLineMs - 100);
+    EXPECT_TRUE(line->visible()) << "the new words start their own time";
+    f.wait(200);
+    EXPECT_FALSE(line->visible());
+    EXPECT_EQ(nopes(), 0);
 }
 
 }  // namespace

@@ -4,8 +4,7 @@
 // its box, and a side fails where the drawing crosses it.
 //
 // A side of the box that lies on the stage's edge (a screen, a strip as wide
-// as the stage) may be crossed: nothing is beyond it. Pictures cut off on
-// purpose, or waiting to be mended, are listed below, each with its reason.
+// as the stage) may be crossed: nothing is beyond it.
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -22,23 +21,6 @@ namespace et::test {
 namespace {
 
 enum Side : unsigned { kLeft = 1, kTop = 2, kRight = 4, kBottom = 8 };
-
-struct Allowed {
-    const char* prefix;  // art ids that start with it
-    unsigned sides;      // the sides it may cross
-    const char* why;
-};
-
-// Faults found by this check in art that is being redrawn elsewhere; an entry
-// goes as soon as its pictures are mended (a test below says when).
-const Allowed kToMend[] = {
-    {"ads/card_", kLeft, "to mend: the advert card's outline sits on its box's left edge"},
-    {"slot1/panel_", kLeft | kTop, "to mend: the item close-ups' frame is cut on the left"},
-    {"slot3/look_f2_m3_nest", kLeft | kTop | kRight, "to mend: the leaves are cut"},
-    {"slot3/look_f2_m4_", kLeft | kTop | kRight, "to mend: its sides and open lid are cut"},
-    {"slot3/look_main_m6_pot", kTop, "to mend: the leaves are cut"},
-    {"slot3/look_main_mm_spearing", kTop, "to mend: the spear is cut"},
-};
 
 // The art folders whose pictures the player sees placed on a screen.
 const char* const kFolders[] = {"shell", "framework", "ads", "slot1", "slot2", "slot3"};
@@ -128,14 +110,12 @@ struct CutOffArt : ::testing::Test {
         return ids;
     }
 
-    // The sides the picture may cross: those on the stage's edge, and a listed one's.
+    // The sides the picture may cross: those on the stage's edge.
     unsigned allowedSides(const std::string& id) {
         const Rect b = art.bounds(id);
         unsigned sides = 0;
         if (b.w >= Stage::kWidth) sides |= kLeft | kRight;
         if (b.h >= Stage::kHeight) sides |= kTop | kBottom;
-        for (const Allowed& a : kToMend)
-            if (id.rfind(a.prefix, 0) == 0) sides |= a.sides;
         return sides;
     }
 
@@ -176,24 +156,13 @@ TEST(CutOffCheck, FindsTheSidesADrawingCrosses) {
     }
 }
 
-TEST_F(CutOffArt, EveryListedFaultIsStillThere) {
-    log.setCapture(true);
-    const std::vector<std::string> ids = placedPictureIds();
-    ASSERT_GT(ids.size(), 300u) << "the pictures were not found under " << root;
-    for (const Allowed& a : kToMend) {
-        unsigned crossed = 0;
-        for (const std::string& id : ids)
-            if (id.rfind(a.prefix, 0) == 0)
-                if (const auto c = counts(id)) crossed |= c->sides();
-        EXPECT_NE(crossed & a.sides, 0u) << a.prefix << " is no longer cut off: take it off the list";
-    }
-}
-
 TEST_F(CutOffArt, NoPictureIsCutOffAtItsEdge) {
     log.setCapture(true);
     std::ostringstream found;
     int cut = 0;
-    for (const std::string& id : placedPictureIds()) {
+    const std::vector<std::string> ids = placedPictureIds();
+    ASSERT_GT(ids.size(), 300u) << "the pictures were not found under " << root;
+    for (const std::string& id : ids) {
         const std::optional<EdgeCounts> c = counts(id);
         ASSERT_TRUE(c) << id << " cannot be drawn";
         if (const unsigned sides = c->sides() & ~allowedSides(id)) {

@@ -25,8 +25,13 @@ def text(*args, weight="bold", **kw):
     return kit_text(*args, weight=weight, **kw)
 
 
-def svg(width, height, body, defs=""):
-    return document(body, defs=defs, width=width, height=height)
+def svg(width, height, body, defs="", margin=0):
+    """margin: room drawn past the top and left edges, which the box grows by without moving
+    its picture (a panel's rim outline sits on its edge)."""
+    if not margin:
+        return document(body, defs=defs, width=width, height=height)
+    return document(body, defs=defs, width=width + margin, height=height + margin,
+                    view_box="%s %s %s %s" % (-margin, -margin, width + margin, height + margin))
 
 # (number, title, tagline, room drawing of the level menu, accent)
 GAMES = [
@@ -99,7 +104,7 @@ def card(title, tagline, accent):
         circle(60, wy + wh + 68, 7, accent, stroke=GOLD_EDGE, sw=1.5),
         circle(552, wy + wh + 68, 7, accent, stroke=GOLD_EDGE, sw=1.5),
     ]
-    return svg(w, h, body, defs=defs)
+    return svg(w, h, body, defs=defs, margin=2)
 
 
 def veil_picture():

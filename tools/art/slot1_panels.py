@@ -17,6 +17,9 @@ DARK = "#1a100a"
 
 PANEL_AT = (180, 96)
 PANEL_W, PANEL_H = 640, 440
+# The picture's box reaches past the card's top-left corner, where nothing moves: the rim's
+# outline straddles the card's edge, and the puzzle box's open lid rises above the card.
+PANEL_BOX = (-2, -14, PANEL_W + 10, PANEL_H + 26)  # the shadow below and to the right, clear of the edge
 
 
 def card():
@@ -173,7 +176,7 @@ def write_panels(out_dir, place):
     for frame, state in PANEL_STATES:
         write_file(out_dir, "panel_%d_%s.svg" % (frame, state),
                    PEN.document(DRAW[frame](state), title="item close-up %d %s" % (frame, state),
-                                width=PANEL_W + 8, height=PANEL_H + 12))  # the shadow, clear of the edge
+                                width=PANEL_BOX[2], height=PANEL_BOX[3], view_box=" ".join(map(str, PANEL_BOX))))
     # The assembly's marks: each half as it lies in its socket.
     for side, n in (("left", 13), ("right", 14)):
         write_file(out_dir, "panel_8_half_%s.svg" % side,

@@ -127,7 +127,6 @@ BOXES = {
     "clues.w2": (700, 404, 60, 60),
     "clues.num": (420, 420, 120, 30),     # "2 / 4"
     "f2_m2.note": (712, 322, 236, 160),   # the ring board says what it waits for, then how it is played
-    "note": (8, 494, 246, 90),            # a short line the room answers in, beside the item bar
 }
 
 # A look is drawn a little inside its box, so its outline and the shadow under it are not cut

@@ -51,7 +51,13 @@ def room_sheet(scene, tmp):
     for i, (name, key) in enumerate(SCENE_PARTS[scene]):
         x, y, w, h = slot3_layout.BOXES[key]
         png = os.path.join(tmp, "part_%s_%d.png" % (scene, i))
-        render(os.path.join(OUT, name + ".svg"), png, w)
+        if name.startswith("look_"):
+            # A look is drawn at its box's size, its picture reaching past the box's top-left.
+            left, top = slot3_parts.look_reach(name)[:2]
+            render(os.path.join(OUT, name + ".svg"), png)
+            x, y = x - left, y - top
+        else:
+            render(os.path.join(OUT, name + ".svg"), png, w)
         cmd += [png, "-geometry", "+%d+%d" % (x, y), "-composite"]
     if scene == "f1":
         png = os.path.join(tmp, "ladder.png")

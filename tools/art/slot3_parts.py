@@ -33,8 +33,14 @@ def new():
     return Drawing(PEN)
 
 
-def doc(d, w, h, title):
-    return PEN.document(d.body, d.defs, title, width=w, height=h)
+def doc(d, w, h, title, reach=(0, 0, 0, 0)):
+    """reach: (left, top, right, bottom), room past the box's edges that the picture's box
+    takes in, for what grows out of it (leaves, an open lid); the picture stays where it is."""
+    left, top, right, bottom = reach
+    if not any(reach):
+        return PEN.document(d.body, d.defs, title, width=w, height=h)
+    box = (-left, -top, w + left + right, h + top + bottom)
+    return PEN.document(d.body, d.defs, title, width=box[2], height=box[3], view_box=" ".join(PEN.n(v) for v in box))
 
 
 def local(key):
@@ -422,6 +428,24 @@ LOOKS = {
 }
 
 
+# Looks that grow out of their box (left, top, right, bottom): every state of the look keeps
+# the same picture box.
+LOOK_REACH = {
+    "main_m6": (0, 8, 0, 0),    # the pot's leaves
+    "main_mm": (0, 14, 0, 0),   # the spear comes down from above the pond
+    "f2_m3": (8, 8, 0, 0),      # the leaves over the nest
+    "f2_m4": (0, 8, 0, 0),      # the tool box's open lid
+}
+
+
+def look_reach(name):
+    """The reach of the look picture `name` ("look_<key>_<state>")."""
+    for key, reach in LOOK_REACH.items():
+        if name.startswith("look_%s_" % key):
+            return reach
+    return (0, 0, 0, 0)
+
+
 def look_pictures():
     out = {}
     for key, (draw, states) in LOOKS.items():
@@ -431,7 +455,8 @@ def look_pictures():
             draw(d, w, h, state)
             dx, dy, sx, sy = look_inset(w, h)
             d.body = [PEN.group(d.body, transform="translate(%g %g) scale(%.4f %.4f)" % (dx, dy, sx, sy))]
-            out["look_%s_%s" % (key, state)] = doc(d, w, h, "%s at rest, %s" % (key, state))
+            out["look_%s_%s" % (key, state)] = doc(d, w, h, "%s at rest, %s" % (key, state),
+                                                   LOOK_REACH.get(key, (0, 0, 0, 0)))
     return out
 
 
@@ -1047,10 +1072,6 @@ def clues_pictures():
         d.circle(w / 2, h / 2, w / 2 - 2, BRASS_L, BRASS_D, 3)
         d.text(w / 2, h / 2 + 9, text, 26, INK, SANS, "bold")
         out[name] = doc(d, w, h, name)
-    w, h = local("note")
-    d = new()
-    d.rect(2, 2, w - 4, h - 4, "#1f2a22", "#7fa96f", 3, rx=14, opacity=0.92)
-    out["note_plate"] = doc(d, w, h, "a line the room answers in")
     return out
 
 

@@ -10,9 +10,7 @@
 namespace et::slot3 {
 
 namespace {
-constexpr TimeMs kLineMs = 2500;
 const TextStyle kPageNumberStyle{.size = 18, .rgb = 0x1f3a26, .bold = true, .align = TextStyle::Align::Centre, .width = 120};
-const TextStyle kLineStyle{.size = 18, .rgb = 0xf6f1ea, .bold = true, .align = TextStyle::Align::Centre, .width = 226};
 
 int clampedPage(const GameDocument& doc) {
     const int n = static_cast<int>(doc.clueArr.size());
@@ -125,49 +123,6 @@ std::unique_ptr<Clip> clueViewer() {
         });
     });
     return c;
-}
-
-// ---------------------------------------------------------------- a line on screen
-
-namespace {
-class NoteLine : public Clip {
-public:
-    NoteLine() : Clip(timeline()) {
-        setInputEnabled(false);
-        setChildrenInputEnabled(false);
-        // Hidden until it has something to say: a shown line covers what lies under it.
-        setFrameScript(1, [this] {
-            stop();
-            setVisible(false);
-        });
-    }
-    void say(const std::string& text) {
-        if (Clip* txt = child("txt")) txt->setText(text);
-        setVisible(true);
-        cancel(hide_);
-        hide_ = after(kLineMs, [this] { setVisible(false); });
-    }
-
-private:
-    static Timeline timeline() {
-        const Rect b = box("note");
-        Timeline tl;
-        tl.placements.push_back(Placement{.name = "plate", .make = [] { return artClip(pic("note_plate")); }});
-        tl.placements.push_back(Placement{.name = "txt", .make = [b] {
-                                              return textClip(Rect{10, 8, b.w - 20, b.h - 12}, kLineStyle);
-                                          }});
-        return tl;
-    }
-    TimerHandle hide_;
-};
-}  // namespace
-
-std::unique_ptr<Clip> noteLine() { return std::make_unique<NoteLine>(); }
-
-void sayLine(const Clip& from, const std::string& text) {
-    GameDocument* doc = hostedGame(from);
-    Clip* view = doc ? doc->child("view") : nullptr;
-    if (auto* note = view ? view->childAs<NoteLine>("note") : nullptr) note->say(text);
 }
 
 }  // namespace et::slot3

@@ -1,5 +1,5 @@
 #pragma once
-// The garden house's clue book and its short lines on screen. Each clue the
+// The garden house's clue book. Each clue the
 // player has seen becomes one entry of the document's `clueArr`, drawn as a
 // page of its own; the book pages through them.
 #include <memory>
@@ -26,10 +26,5 @@ int pageFrame(const std::string& entry);
 std::unique_ptr<Clip> clueViewer();
 // The book does not open over a close-up: its button looks inactive meanwhile.
 void dimClueButton(Clip& viewer, bool zoomed);
-
-// A short line over the scene that fades after a moment, for a try that the
-// room answers in words ("It is too high to reach"). `from` is any clip of the game.
-std::unique_ptr<Clip> noteLine();
-void sayLine(const Clip& from, const std::string& text);
 
 }  // namespace et::slot3

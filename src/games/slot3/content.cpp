@@ -4,8 +4,10 @@
 
 #include "framework/art_clip.h"
 #include "framework/game_document.h"
+#include "framework/try_feedback.h"
 #include "games/slot3/myvar2.h"
 #include "games/slot3/parts.h"
+#include "games/slot3/room_lines.h"
 #include "games/slot3/vorlen2.h"
 
 namespace et {
@@ -108,11 +110,8 @@ Placement loose(const std::string& key, int item, bool* flag) {
     return pickUpAt(key.substr(key.find('.') + 1), key, {.item = item, .flag = flag, .keeps_zoom = true});
 }
 
-// The clue viewer and the line the room answers in lie over every scene.
-std::vector<Placement> overScene() {
-    return {Placement{.name = "clues", .make = [] { return clueViewer(); }},
-            Placement{.name = "note", .make = [] { return noteLine(); }, .x = box("note").x, .y = box("note").y}};
-}
+// The clue viewer lies over every scene.
+std::vector<Placement> overScene() { return {Placement{.name = "clues", .make = [] { return clueViewer(); }}}; }
 
 // Zooming in or out: the clue book's button shows whether it opens, and the room view
 // shows what was done in the close-up.
@@ -133,7 +132,7 @@ std::function<void(SpotClip&)> seen(bool* flag, const char* clue) {
 std::function<bool(const GameDocument&)> reachedWhen(const bool* ladder_here) {
     return [ladder_here](const GameDocument& doc) {
         if (*ladder_here) return true;
-        if (const Clip* view = doc.child("view")) sayLine(*view, "It is too high to reach from the floor.");
+        if (const Clip* view = doc.child("view")) sayLine(*view, kTooHigh);
         return false;
     };
 }
@@ -154,7 +153,7 @@ SceneRow mainScene() {
     // Opening the plaque shows the arrows; while the dust lies, it says something is under it.
     brush.on_open = [arrows = seen(&MyVar2::dir_seen, "arrows")](SpotClip& spot) {
         arrows(spot);
-        if (!MyVar2::brush_hitted) sayLine(spot, "Something is carved under the dust.");
+        if (!MyVar2::brush_hitted) sayLine(spot, kCarvedUnderDust);
     };
     brush.at_start = seen(&MyVar2::num_4132_seen, "4132");
     s.spots = {

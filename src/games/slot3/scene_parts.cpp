@@ -6,9 +6,9 @@
 #include "framework/art_clip.h"
 #include "framework/try_feedback.h"
 #include "framework/game_document.h"
-#include "games/slot3/clue_book.h"
 #include "games/slot3/myvar2.h"
 #include "games/slot3/parts.h"
+#include "games/slot3/room_lines.h"
 #include "platform/art_shapes.h"
 #include "platform/runtime.h"
 
@@ -154,7 +154,7 @@ private:
         wobble_left_ = kWobbleFrames;
         // The drag image waits behind the ladder: out of sight while it rocks.
         if (Clip* dup = child("dup")) dup->setVisible(false);
-        sayLine(*this, "Drag the ladder to move it to its other mark.");
+        sayLine(*this, kLadderDrags);
     }
 
     void rock() {

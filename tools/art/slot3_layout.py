@@ -44,8 +44,8 @@ BOXES = {
     "f1.df": (95, 430, 110, 40),        # worn floor mark: the ladder's start place
     "f1.dd": (690, 430, 110, 40),       # worn floor mark: the ladder's second place
     "f1.lad": (0, 0, 90, 270),          # the ladder (placed with its foot on df or dd)
-    "f1.mush": (470, 420, 70, 60),      # the mushroom hotspot in the scene
-    "f1.mush.pt1": (480, 440, 50, 50),  # roman numeral I under it
+    "f1.mush": (470, 392, 70, 60),      # the mushroom hotspot in the scene
+    "f1.mush.pt1": (480, 402, 50, 50),  # roman numeral I under it
     "f1.s1": (340, 415, 56, 56),        # green egg, loose in a pot
     "f1.s2": (590, 410, 70, 70),       # the rod, loose on the floor
     # ------------------------------------------------ scene "f2", the garden room

@@ -112,6 +112,9 @@ void refuseItem(Clip& place) {
                 return;
             }
     doc->feedback().refuse(place);
+    // A place drawn only by what lies under it (an invisible hotspot) shows no
+    // shake: the answer is told in words instead.
+    if (place.art().empty() && place.children().empty()) doc->feedback().say(kNeedsAnItem);
 }
 
 void tellStillWaiting(const Clip& lock, const std::string& text) {

@@ -18,6 +18,7 @@ namespace et {
 class GameDocument;
 
 inline constexpr const char* kStillMissing = "Something is still missing here";
+inline constexpr const char* kNeedsAnItem = "Something could be used here";
 
 // What a try came to, as far as the lock's own rule can tell.
 enum class TryResult {
@@ -69,7 +70,8 @@ private:
 // A wrong code, sequence or pattern: `lock` shakes, with the soft "nope".
 void refuseTry(Clip& lock);
 // An item used where it does not fit: the selected item shakes in the bar
-// (with nothing selected, the place tapped does), with the soft "nope".
+// (with nothing selected, the place tapped does, or a line says so where the
+// place has no picture of its own to shake), with the soft "nope".
 void refuseItem(Clip& place);
 // A right answer that the lock cannot take yet: a short line says so.
 void tellStillWaiting(const Clip& lock, const std::string& text = kStillMissing);

@@ -119,6 +119,13 @@ struct GameContent {
             if (i.id == id) return &i;
         return nullptr;
     }
+    // Whether selecting item `id` can open a close-up of it (the bar marks it so).
+    bool opensCloseUp(int id) const {
+        for (const CloseUpRow& row : close_ups)
+            for (int i : row.items)
+                if (i == id) return true;
+        return false;
+    }
 };
 
 // The framework's standard bars: slot markers a page at a time, the window

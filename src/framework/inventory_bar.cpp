@@ -12,6 +12,8 @@ namespace et {
 namespace {
 const Glow kSelectedGlow{.rgb = 0xffe08a, .size = 10};
 constexpr std::uint32_t kIndicatorRgb = 0xf3cd72;
+// The magnifier of an item that opens a close-up sits in its slot's bottom right corner.
+constexpr double kLookBadgeAt = InventoryBar::kSlotSize - 30;
 }  // namespace
 
 ItemClip::ItemClip(const ItemRow& row) : Clip(Timeline{.frames = 2, .art = {{1, row.art}}, .placements = row.parts}) {
@@ -23,6 +25,13 @@ ItemClip::ItemClip(const ItemRow& row) : Clip(Timeline{.frames = 2, .art = {{1, 
         setGlow(std::nullopt);
     });
     setFrameScript(2, [this] { setGlow(kSelectedGlow); });
+}
+
+std::unique_ptr<Clip> lookBadgeClip() {
+    auto badge = artClip("framework/look_badge");
+    // A mark, not a control: a tap on it is the item's.
+    badge->setInputLocked(true);
+    return badge;
 }
 
 std::optional<nlohmann::json> ItemClip::field(std::string_view name) const {
@@ -60,9 +69,13 @@ Timeline barTimeline(GameDocument& doc) {
         const ItemRow* row = L.content.item(n);
         content.placements.push_back(Placement{
             .name = "md" + std::to_string(n),
-            .make = [row, n]() -> std::unique_ptr<Clip> {
+            .make = [row, n, looked_at = L.content.opensCloseUp(n)]() -> std::unique_ptr<Clip> {
                 // An item without a row of its own is never given: it has no picture.
-                return std::make_unique<ItemClip>(row ? *row : ItemRow{.id = n});
+                ItemRow shown = row ? *row : ItemRow{.id = n};
+                if (looked_at)
+                    shown.parts.push_back(Placement{.name = "look_badge", .make = lookBadgeClip,
+                                                    .x = kLookBadgeAt, .y = kLookBadgeAt});
+                return std::make_unique<ItemClip>(shown);
             },
             .x = row ? row->park_x : -500,
             .y = row ? row->park_y : 0});

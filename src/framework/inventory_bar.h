@@ -18,6 +18,9 @@ namespace et {
 
 class GameDocument;
 
+// The magnifier `look_badge` on an item whose selection opens a close-up of it.
+std::unique_ptr<Clip> lookBadgeClip();
+
 // An item clip "md" N: frame 1 the item in the bar, frame 2 selected.
 class ItemClip : public Clip {
 public:

@@ -1,5 +1,6 @@
 """Art the framework draws for every game: the inventory bar (upright and
-sliding), its slot markers, page arrows, the zoom-out button and the fade.
+sliding), its slot markers, page arrows, the mark of an item that opens a
+close-up, the zoom-out button and the fade.
 
 Run: python3 tools/art/framework_bar.py  (writes assets/framework/)
 """
@@ -48,6 +49,18 @@ def zoom_out():
     write_file(DIR, "zoom_out.svg", P.document(body, width=120, height=56))
 
 
+def look_badge():
+    # A small magnifier for an item's bottom right corner: selected, this item
+    # opens a close-up of its own. Drawn on a cream disc so it reads on any item.
+    body = [
+        P.circle(14, 14, 12, k.CREAM, stroke=k.INK, sw=2),
+        P.path("M17 17 L24 24", "none", stroke=k.INK, sw=5),
+        P.circle(12, 12, 6, "#d8ecf2", stroke=k.INK, sw=2.5),
+        P.path("M9.5 10 A3 3 0 0 1 12 9", "none", stroke="#ffffff", sw=1.5),
+    ]
+    write_file(DIR, "look_badge.svg", P.document(body, width=28, height=28))
+
+
 def fade():
     write_file(DIR, "fade.svg", P.document([P.rect(0, 0, 960, 640, "#000000")], width=960, height=640))
 
@@ -68,6 +81,7 @@ if __name__ == "__main__":
     for n, a in (("page_up.svg", 0), ("page_down.svg", 180), ("page_left.svg", 270), ("page_right.svg", 90)):
         page_arrow(n, a, True)
         page_arrow(n.replace(".svg", "_off.svg"), a, False)
+    look_badge()
     zoom_out()
     fade()
     panel_close()

@@ -361,7 +361,7 @@ def item_37_ring():
     """The medallion's frame as the bar shows it before both halves are in: its two halves are
     drawn over it (as marks) once they are placed."""
     return [circle(40, 40, 33, GOLD_DK, stroke=EDGE, sw=2), circle(40, 40, 28, "#2b1a0e"),
-            path("M40 12 V68", stroke=GOLD, sw=2, stroke_dasharray="4 4")] + look_closer_badge()
+            path("M40 12 V68", stroke=GOLD, sw=2, stroke_dasharray="4 4")]
 
 
 ITEMS = {
@@ -386,18 +386,6 @@ def item_picture(n, x=0, y=0, scale=1.0):
         PEN.n(float(x)), PEN.n(float(y)), PEN.n(float(scale))))
 
 
-# Items whose selection opens a close-up of their own (the halves open the medallion's frame).
-EXAMINED = {4, 13, 14, 18, 19, 22, 26, 37}
-
-
-def look_closer_badge():
-    """A small magnifier in the corner: this item can be looked at closely once selected."""
-    return [circle(64, 64, 12, C["cream"], stroke=EDGE, sw=2),
-            path("M67 67 L74 74", stroke=EDGE, sw=5),
-            circle(62, 62, 6, "#d8ecf2", stroke=EDGE, sw=2.5),
-            path("M59.5 60 A3 3 0 0 1 62 59", stroke="#ffffff", sw=1.5)]
-
-
 def item_document(n):
-    body = ITEMS[n][1]() + (look_closer_badge() if n in EXAMINED else [])
+    body = ITEMS[n][1]()
     return PEN.document(body, title="The study: %s" % ITEMS[n][0], width=80, height=80)

@@ -81,6 +81,7 @@ LINES = [
     ("arrows", "Click the arrows at the sides to move around the workshop."),
     ("look", "Click a spot to look closer. Click Back to step away."),
     ("item", "Click an item in the bar on the left to select it."),
+    ("look", "An item with a magnifier opens up when you click it."),
     ("use", "Then click the place where it belongs to use it."),
     ("escape", "Find the clues, open the locks and escape!"),
 ]
@@ -138,7 +139,7 @@ def instructions():
     body.append(path(f"M{f(mid - 170)} 190H{f(mid + 170)}", stroke="#bfe6f5", sw=2, opacity="0.8",
                      stroke_dasharray="10 6"))
     for k, (kind, line) in enumerate(LINES):
-        y = 240 + 48 * k
+        y = 236 + 44 * k
         body += icon(kind, 138, y - 8, "#e8f6ff", "#ffd479")
         body.append(text(164, y, line, 22, "#ffffff", anchor="start",
                          box=(ix + 8, y - 26, iw - 16, 36)))

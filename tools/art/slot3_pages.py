@@ -170,10 +170,11 @@ def draw_instructions():
     lines = [("arrows", "Click the arrows at the sides to move around the house."),
              ("look", "Click a spot to look closer. Click Back to step away."),
              ("bar", "Click an item in the bar at the bottom to select it."),
+             ("look", "An item with a magnifier opens up when you click it."),
              ("use", "Then click the place where it belongs to use it."),
              ("key", "Find the clues, open the locks and escape!")]
     for i, (kind, text) in enumerate(lines):
-        y = 236 + i * 50
+        y = 232 + i * 46
         icon(s, kind, 104, y - 8)
         s.text(138, y, text, 22, "#efeadb", anchor="start", box=(66, y - 26, 828, 36))
     return s

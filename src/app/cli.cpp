@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/app.h"
+#include "app/quit_signals.h"
 #include "app/script_runner.h"
 #include "games/slot_games.h"
 #include "platform/store.h"
@@ -63,11 +64,20 @@ int runApp(int argc, char** argv, const std::vector<SlotGame>* games) {
 
     if (!headless) return app.runWindowed(script_text, script, shots, stay);
 
+    noteQuitSignals();
     app.start();
     ScriptRunner runner(app, std::cout);
     if (!shots.empty()) runner.setScreenshotDir(shots);
+    // A signal ends the run between two steps, the game saved as by a close.
+    runner.setProgress([&app] {
+        if (quitSignalNoted()) app.close();
+    });
     const bool passed = runner.run(script_text, script.empty() ? "(no script)" : script, std::cerr);
     app.close();
+    if (const std::optional<int> sig = quitSignalNoted()) {
+        std::cerr << "escape-trio: ended by signal " << *sig << "; the game was saved\n";
+        return 1;
+    }
     return passed ? 0 : 1;
 }
 

@@ -26,8 +26,12 @@ inline void from_json(const nlohmann::json& j, TimerHandle& h) { h.id = wholeNum
 inline void to_json(nlohmann::json& j, const SoundChannel& c) { j = c.id; }
 inline void from_json(const nlohmann::json& j, SoundChannel& c) { c.id = wholeNumberOrThrow<std::uint64_t>(j); }
 
-// The countdown's length in seconds; a saved countdown outside 0..this is damaged.
+// The countdown's length in seconds; a saved countdown outside 1..this is
+// damaged and resumes from the full length.
 inline constexpr int kCountdownSeconds = 480;
+// Far above any real game (7 points a second for over two weeks of play): a
+// saved score above it is damaged, and the score clock stops there.
+inline constexpr int kMaxScore = 10'000'000;
 
 // The two ways a game document moves. Instant: scene changes at once, an
 // upright bar paged by `Up_Arr`/`Down_Arr`, pick-ups fly to the bar corner,
@@ -74,8 +78,8 @@ struct GameLayout {
     X(TimerHandle, tInt, TimerHandle{})                   \
     X(TimerHandle, gid, TimerHandle{})                    \
     X(TimerHandle, cleartimer, TimerHandle{})             \
-    X(double, timeCnt, 0.0, Range{.min = 0, .max = kCountdownSeconds}) \
-    X(int, score, 0, Range{.min = 0})                     \
+    X(double, timeCnt, 0.0, Range{.min = 1, .max = kCountdownSeconds}) \
+    X(int, score, 0, Range{.min = 0, .max = kMaxScore})   \
     X(bool, gametimeStart, false)                         \
     X(bool, gametimePause, false)                         \
     X(bool, gameStatus, false)                            \

@@ -68,9 +68,16 @@ void GameDocument::loadFun() {
     auto load = [&](FieldSet& set, const std::string& field, const std::string& key) {
         const FieldSet::Field* f = set.find(field);
         if (!f) return;
-        if (auto v = store->get(key); !v) f->reset();
-        else if (!f->load(*v) && runtime())
-            runtime()->log.line(layout_.store_name + ": saved \"" + key + "\" is not a valid value; using its default");
+        auto v = store->get(key);
+        if (!v) {
+            f->reset();
+            return;
+        }
+        const FieldSet::Loaded loaded = f->load(*v);
+        if (loaded == FieldSet::Loaded::whole || !runtime()) return;
+        runtime()->log.line(layout_.store_name + ": saved \"" + key + "\" " +
+                            (loaded == FieldSet::Loaded::part ? "has elements that are not valid; kept the others"
+                                                              : "is not a valid value; using its default"));
     };
     for (const RecordKey& k : documentRecordKeys()) {
         if (k.source == RecordSource::Empty) continue;  // never acted on after a load
@@ -80,6 +87,8 @@ void GameDocument::loadFun() {
     load(fields_, "arr", "arr");
     for (const FieldSet::Field& f : layout_.state.fields->fields())
         if (f.name != "lastFrame") load(*layout_.state.fields, f.name, f.name);
+    // A countdown the game cannot show (missing, damaged or run out) resumes in full.
+    if (!(timeCnt >= 1 && timeCnt <= kCountdownSeconds)) timeCnt = kCountdownSeconds;
     sanitiseOrder(array);
     if (layout_.state.array) {
         sanitiseOrder(*layout_.state.array);

@@ -64,11 +64,14 @@ const WrongValueCase kWrongValues[] = {
     {"HitClip", nullptr, "HitClip", false},
     {"crateCount", nlohmann::json::array({3}), "crateCount", 0},
     {"panelFrame", "3", "panelFrame", 1.0},
-    {"timeCnt", "400", "@timeCnt", 0.0},
+    {"timeCnt", "400", "@timeCnt", 480.0},  // resumes in full
+    {"timeCnt", 1e-300, "@timeCnt", 480.0},
     {"score", -70, "@score", 0},
     {"clueArr", nlohmann::json::array({1, 2}), "@clueArr", nlohmann::json::array({""})},
     {"array", "1,2", "array", nlohmann::json::array()},
-    {"array", nlohmann::json::array({1, "2"}), "array", nlohmann::json::array()},
+    // One damaged element costs only itself, not the rest of the bar.
+    {"array", nlohmann::json::array({1, "2", 3}), "array", nlohmann::json::array({1, 3})},
+    {"clueArr", nlohmann::json::array({"a", 2, "b"}), "@clueArr", nlohmann::json::array({"a", "b"})},
 };
 
 TEST(SavedGameFaults, AValueOfTheWrongTypeLoadsAsTheDefault) {

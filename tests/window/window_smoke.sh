@@ -33,6 +33,32 @@ kill -TERM "$app_pid"
 status=0; wait "$app_pid" || status=$?
 app_pid=""
 [ "$status" -eq 0 ] || fail "the app that stayed ended with status $status"
+# Closing the terminal (a hang-up) ends the game saved, as SIGTERM does.
+cat >"$work/hangup.et" <<'SCRIPT'
+ads unsupported interstitial
+wait-until @shell label ends timeout 5000
+tap play_btn
+tap next_btns
+tap lmc/m1
+wait-until red2 frame 3 timeout 10000
+wait 200
+tap @game/play_btn
+tap @game/next_btns
+expect @game label main
+print @shell
+SCRIPT
+rm -rf "$work/hangup-data"
+# As from a terminal: the hang-up is not ignored (a test runner may start us with it ignored).
+env --default-signal=HUP "$app" --script "$work/hangup.et" --stay --data-dir "$work/hangup-data" --log "$work/log-hangup.txt" \
+  >"$work/hangup-out.txt" 2>>"$work/stderr.txt" &
+app_pid=$!
+for _ in $(seq 300); do grep -q "@shell" "$work/hangup-out.txt" && break; sleep 0.1; done
+grep -q "@shell" "$work/hangup-out.txt" || fail "the hang-up script did not run"
+kill -HUP "$app_pid"
+status=0; wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" -eq 0 ] || fail "a hang-up ended the app with status $status"
+grep -q '"lastFrame": 4' "$work/hangup-data/part3.json" || fail "a hang-up ended the game unsaved"
 printf 'expect @shell frame 999\n' >"$work/stay-fails.et"
 status=0; timeout 60 "$app" --script "$work/stay-fails.et" --stay --data-dir "$work/data" 2>/dev/null || status=$?
 [ "$status" -eq 1 ] || fail "a failed script with --stay ended with status $status, not 1"

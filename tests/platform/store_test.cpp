@@ -619,14 +619,17 @@ TEST(StoreDamagedFileTest, EachKindOfDamageIsLoadedMovedAsideOrLeftAlone) {
                 EXPECT_TRUE(anyLineMentions(log, c.log_says)) << "no log line says " << c.log_says;
             }
 
-            // Saving goes on; in a read-only folder it fails, and says so, every time.
+            // Saving goes on; in a read-only folder it fails, and says so once
+            // for a run of failures, whether or not a record is kept.
             store.set("lastFrame", 9);
             if (c.read_only_folder) {
                 EXPECT_FALSE(store.flush().ok());
                 EXPECT_FALSE(store.flush().ok());
                 EXPECT_EQ(std::count_if(log.captured().begin(), log.captured().end(),
                                         [](const std::string& l) { return l.find("flush failed") != std::string::npos; }),
-                          2);
+                          1);
+                EXPECT_TRUE(anyLineMentions(log, fs::exists(file) ? "the previous record is kept"
+                                                                  : "there is no earlier record on disk"));
             } else {
                 Status saved = store.flush();
                 EXPECT_TRUE(saved.ok()) << saved.error();

@@ -60,6 +60,16 @@ bool FaultyFileSystem::exists(const std::filesystem::path& file) {
     return !crashed_ && inner_.exists(file);
 }
 
+std::vector<std::string> FaultyFileSystem::namesIn(const std::filesystem::path& dir) {
+    if (crashed_) return {};
+    return inner_.namesIn(dir);
+}
+
+FolderLock FaultyFileSystem::lockFolder(const std::filesystem::path& dir) {
+    if (crashed_) return FolderLock::unavailable;
+    return inner_.lockFolder(dir);
+}
+
 Result<FileHandle> FaultyFileSystem::createFile(const std::filesystem::path& file) {
     Outcome o = step("create");
     if (o == Outcome::crash) die();

@@ -80,7 +80,7 @@ void App::closeWindow() {
 
 int App::runWindowed(const std::string& script, const std::string& script_name, const std::string& screenshots,
                      bool stay) {
-    start();
+    if (!run_) start();  // the command line may have started it to check the data folder
     Result<SdlWindow*> opened = openWindow();
     if (!opened) {
         log_.line("cannot open the window: " + opened.error());

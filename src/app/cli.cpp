@@ -16,6 +16,18 @@
 
 namespace et {
 
+namespace {
+
+// Two copies on one data folder would each write the other's saved games
+// over: the second one says so and ends.
+int alreadyOpen(const std::filesystem::path& data_dir) {
+    std::cerr << "escape-trio: the game is already open (another copy uses " << data_dir.string()
+              << "); close it first\n";
+    return 1;
+}
+
+}  // namespace
+
 int runApp(int argc, char** argv, const std::vector<SlotGame>* games) {
     CLI::App cli{"Escape Trio: three escape rooms behind one door"};
     std::string data_dir, script, shots, log_file;
@@ -62,10 +74,15 @@ int runApp(int argc, char** argv, const std::vector<SlotGame>* games) {
         script_text = text.str();
     }
 
-    if (!headless) return app.runWindowed(script_text, script, shots, stay);
+    if (!headless) {
+        app.start();
+        if (app.alreadyOpenElsewhere()) return alreadyOpen(config.data_dir);
+        return app.runWindowed(script_text, script, shots, stay);
+    }
 
     noteQuitSignals();
     app.start();
+    if (app.alreadyOpenElsewhere()) return alreadyOpen(config.data_dir);
     ScriptRunner runner(app, std::cout);
     if (!shots.empty()) runner.setScreenshotDir(shots);
     // A signal ends the run between two steps, the game saved as by a close.

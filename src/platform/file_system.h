@@ -47,10 +47,12 @@ public:
     // The names in a folder; empty when it cannot be read.
     virtual std::vector<std::string> namesIn(const std::filesystem::path& dir) = 0;
     // An advisory lock on the folder, so that two processes never write the
-    // same stores; held until this FileSystem is destroyed. Asking again for
-    // a folder this FileSystem holds gives `taken` (and locks the folder now
-    // under that name, if it was made again).
+    // same stores. Asking again for a folder this FileSystem holds gives
+    // `taken` (and locks the folder now under that name, if it was made
+    // again); it is let go after as many unlockFolder calls as `taken`
+    // answers, or when this FileSystem is destroyed.
     virtual FolderLock lockFolder(const std::filesystem::path& dir) = 0;
+    virtual void unlockFolder(const std::filesystem::path& dir) = 0;
 
     // Creates a new file for writing; fails if anything is there already.
     virtual Result<FileHandle> createFile(const std::filesystem::path& file) = 0;

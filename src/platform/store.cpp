@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
-#include <limits>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -74,13 +73,17 @@ std::vector<std::string> keysInFileOrder(std::string_view bytes) {
     return std::move(sax.keys);
 }
 
-// n from "<base>n", for the numbers a corrupt copy can carry.
+// Far more damaged files than a player meets: a higher number was not
+// given by us.
+constexpr unsigned long long kLastCopyNumber = 1'000'000'000'000ULL;
+
+// n from "<base>n", for the numbers a corrupt copy of ours can carry.
 std::optional<unsigned long long> copyNumber(std::string_view name, std::string_view base) {
     if (!name.starts_with(base)) return std::nullopt;
     name.remove_prefix(base.size());
     unsigned long long n = 0;
     const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), n);
-    if (ec != std::errc{} || end != name.data() + name.size() || n == 0) return std::nullopt;
+    if (ec != std::errc{} || end != name.data() + name.size() || n == 0 || n > kLastCopyNumber) return std::nullopt;
     return n;
 }
 
@@ -327,7 +330,7 @@ void Store::moveAside(const std::string& why) {
         if (auto n = copyNumber(name, base)) numbers.push_back(*n);
     std::sort(numbers.begin(), numbers.end());
     const unsigned long long next = numbers.empty() ? 1 : numbers.back() + 1;
-    if (next == 0 || next == std::numeric_limits<unsigned long long>::max()) {
+    if (next > kLastCopyNumber) {
         log_.line("store " + name_ + ": the file " + why + "; no number left for another corrupt copy" +
                   "; starting empty");
         return;
@@ -356,7 +359,7 @@ Stores::Stores(std::filesystem::path dir, Log& log, FileSystem& fs)
     Status made = fs_.makeDirectories(dir_);
     if (!made) log_.line("stores: " + made.error());
     switch (fs_.lockFolder(dir_)) {
-        case FolderLock::taken: break;
+        case FolderLock::taken: ++locks_taken_; break;
         case FolderLock::held_elsewhere:
             shared_ = true;
             log_.line("stores: another copy of the game is using " + dir_.string() + "; nothing will be saved");
@@ -370,12 +373,19 @@ Stores::Stores(std::filesystem::path dir, Log& log, FileSystem& fs)
 
 Status Stores::remakeFolder() {
     if (Status made = fs_.makeDirectories(dir_); !made) return made;
-    if (fs_.lockFolder(dir_) == FolderLock::held_elsewhere) {
-        // Another copy made it first and has it now.
-        shared_ = true;
-        return Error{"another copy of the game has the data folder " + dir_.string()};
+    switch (fs_.lockFolder(dir_)) {
+        case FolderLock::taken: ++locks_taken_; break;
+        case FolderLock::held_elsewhere:
+            // Another copy made it first and has it now.
+            shared_ = true;
+            return Error{"another copy of the game has the data folder " + dir_.string()};
+        case FolderLock::unavailable: break;
     }
     return {};
+}
+
+Stores::~Stores() {
+    for (; locks_taken_ > 0; --locks_taken_) fs_.unlockFolder(dir_);
 }
 
 bool Stores::isValidStoreName(std::string_view name) {

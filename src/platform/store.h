@@ -98,6 +98,9 @@ class Stores {
 public:
     // Creates `dir` if it is missing.
     Stores(std::filesystem::path dir, Log& log, FileSystem& fs);
+    ~Stores();
+    Stores(const Stores&) = delete;
+    Stores& operator=(const Stores&) = delete;
 
     // The same object for the same name; the record is read from disk on the
     // first open. A name outside [A-Za-z0-9_-]{1,64} is logged and gets a
@@ -127,6 +130,7 @@ private:
     Log& log_;
     FileSystem& fs_;
     bool shared_ = false;
+    int locks_taken_ = 0;  // lockFolder answers `taken`, undone on destruction
     std::map<std::string, std::unique_ptr<Store>, std::less<>> stores_;
 };
 

@@ -54,6 +54,11 @@ env --default-signal=HUP "$app" --script "$work/hangup.et" --stay --data-dir "$w
 app_pid=$!
 for _ in $(seq 300); do grep -q "@shell" "$work/hangup-out.txt" && break; sleep 0.1; done
 grep -q "@shell" "$work/hangup-out.txt" || fail "the hang-up script did not run"
+# A second copy on the same data folder says the game is already open and ends.
+status=0
+"$app" --headless --script "$work/stay.et" --data-dir "$work/hangup-data" >/dev/null 2>"$work/second.txt" || status=$?
+[ "$status" -eq 1 ] || fail "a second copy on the same data folder ended with status $status, not 1"
+grep -q "already open" "$work/second.txt" || fail "the second copy did not say the game is already open"
 kill -HUP "$app_pid"
 status=0; wait "$app_pid" || status=$?
 app_pid=""

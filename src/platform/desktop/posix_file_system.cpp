@@ -81,7 +81,7 @@ bool PosixFileSystem::exists(const std::filesystem::path& file) {
 }
 
 PosixFileSystem::~PosixFileSystem() {
-    for (const auto& [dir, fd] : locks_) ::close(fd);
+    for (const auto& [dir, held] : locks_) ::close(held.fd);
 }
 
 std::vector<std::string> PosixFileSystem::namesIn(const std::filesystem::path& dir) {
@@ -100,12 +100,16 @@ FolderLock PosixFileSystem::lockFolder(const std::filesystem::path& dir) {
     // The folder itself is locked, not a file in it: a read-only folder can
     // still be locked, and nothing is left behind.
     const std::string key = dir.lexically_normal().string();
+    int users = 0;
     if (auto it = locks_.find(key); it != locks_.end()) {
         struct stat held, now;
-        if (::fstat(it->second, &held) == 0 && ::stat(dir.c_str(), &now) == 0 && held.st_dev == now.st_dev &&
-            held.st_ino == now.st_ino)
+        if (::fstat(it->second.fd, &held) == 0 && ::stat(dir.c_str(), &now) == 0 && held.st_dev == now.st_dev &&
+            held.st_ino == now.st_ino) {
+            ++it->second.users;
             return FolderLock::taken;
-        ::close(it->second);  // the folder was removed and made again
+        }
+        users = it->second.users;
+        ::close(it->second.fd);  // the folder was removed and made again
         locks_.erase(it);
     }
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -115,8 +119,15 @@ FolderLock PosixFileSystem::lockFolder(const std::filesystem::path& dir) {
         ::close(fd);
         return err == EWOULDBLOCK ? FolderLock::held_elsewhere : FolderLock::unavailable;
     }
-    locks_[key] = fd;
+    locks_[key] = HeldLock{fd, users + 1};
     return FolderLock::taken;
+}
+
+void PosixFileSystem::unlockFolder(const std::filesystem::path& dir) {
+    auto it = locks_.find(dir.lexically_normal().string());
+    if (it == locks_.end() || --it->second.users > 0) return;
+    ::close(it->second.fd);
+    locks_.erase(it);
 }
 
 Result<FileHandle> PosixFileSystem::createFile(const std::filesystem::path& file) {

@@ -19,6 +19,7 @@ public:
     bool exists(const std::filesystem::path& file) override;
     std::vector<std::string> namesIn(const std::filesystem::path& dir) override;
     FolderLock lockFolder(const std::filesystem::path& dir) override;
+    void unlockFolder(const std::filesystem::path& dir) override;
     Result<FileHandle> createFile(const std::filesystem::path& file) override;
     Status write(FileHandle file, std::string_view bytes) override;
     Status sync(FileHandle file) override;
@@ -28,7 +29,11 @@ public:
     Status remove(const std::filesystem::path& file) override;
 
 private:
-    std::map<std::string, int> locks_;  // folder -> the descriptor holding its lock
+    struct HeldLock {
+        int fd;     // the descriptor holding the lock
+        int users;  // lockFolder calls not yet undone
+    };
+    std::map<std::string, HeldLock> locks_;
 };
 
 }  // namespace et

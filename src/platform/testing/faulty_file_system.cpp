@@ -70,6 +70,8 @@ FolderLock FaultyFileSystem::lockFolder(const std::filesystem::path& dir) {
     return inner_.lockFolder(dir);
 }
 
+void FaultyFileSystem::unlockFolder(const std::filesystem::path& dir) { inner_.unlockFolder(dir); }
+
 Result<FileHandle> FaultyFileSystem::createFile(const std::filesystem::path& file) {
     Outcome o = step("create");
     if (o == Outcome::crash) die();

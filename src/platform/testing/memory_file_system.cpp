@@ -80,6 +80,8 @@ FolderLock MemoryFileSystem::lockFolder(const std::filesystem::path& dir) {
     return folders_.count(key(dir)) ? FolderLock::taken : FolderLock::unavailable;
 }
 
+void MemoryFileSystem::unlockFolder(const std::filesystem::path&) {}
+
 Result<FileHandle> MemoryFileSystem::createFile(const std::filesystem::path& file) {
     Folder* folder = folderOf(file);
     if (!folder) return Error{"no folder for " + file.string()};

@@ -19,6 +19,19 @@ SCRIPT
   2>>"$work/stderr.txt" || fail "the scripted windowed run failed"
 [ -s "$work/title.png" ] || fail "the scripted windowed run took no screenshot"
 
+# A remembered size far beyond the screen is cut to the screen (1200x800).
+mkdir -p "$XDG_CONFIG_HOME/escape-trio"
+printf '{"width": 16384, "height": 16384, "fullscreen": false}\n' >"$XDG_CONFIG_HOME/escape-trio/window.json"
+"$app" --script "$work/script.et" --data-dir "$work/data" --screenshots "$work" --log "$work/log-huge.txt" \
+  2>>"$work/stderr.txt" || fail "the run with a huge remembered window failed"
+python3 - "$XDG_CONFIG_HOME/escape-trio/window.json" <<'PY' || fail "a huge remembered window was not cut to the screen"
+import json, sys
+place = json.load(open(sys.argv[1]))
+print("window after a 16384 x 16384 request:", place["width"], "x", place["height"])
+sys.exit(0 if place["width"] <= 1200 and place["height"] <= 800 else 1)
+PY
+rm -f "$XDG_CONFIG_HOME/escape-trio/window.json"
+
 # --stay: after the script the app plays on in the window until it is told
 # to end; a script that failed ends the app at once all the same.
 printf 'wait 300\nprint @shell\n' >"$work/stay.et"

@@ -54,6 +54,14 @@ struct StateBinding {
     void (*reset_fun)() = nullptr;      // the state class's reset to defaults
 };
 
+// The state class's flags that say an item was given, for an item given
+// otherwise than by a pick-up of its own "obj<n>_taken" (a count, a reward
+// with a named flag): any one of them set means it was.
+struct TakenFlagsRow {
+    int item = 0;
+    std::vector<std::string> flags;
+};
+
 // What makes one game's document differ from another's.
 struct GameLayout {
     std::string art_dir;                 // "slot1"
@@ -69,6 +77,9 @@ struct GameLayout {
     TimeMs panel_close_wait_ms = 300;    // panel_close's wait
     Rect score_box;                      // where the final page prints the score
     std::uint32_t score_rgb = 0x2a1a0a;
+    // Items whose taken flags are not "obj<n>_taken"; an item with neither is
+    // left out of the check that a held item is taken.
+    std::vector<TakenFlagsRow> taken_flags;
 };
 
 // The document fields: type, name, play-screen value. The shell's handles
@@ -249,6 +260,11 @@ private:
     void setPanelOpen(bool open, int frame);
     void writeRecord();
     void sanitiseOrder(std::vector<int>& order) const;
+    // The flags that say item N was given; none when the game has no such flag.
+    std::vector<std::string> takenFlagsOf(int item) const;
+    // A held item is a taken one: a record saying otherwise would offer its
+    // pick-up again and put it in the bar twice.
+    void markHeldItemsTaken();
     const SceneRow* currentScene() const;
 
     GameLayout layout_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/game_document.h"
+#include "framework/game_flags.h"
 #include "framework/saved_record.h"
 #include "platform/runtime.h"
 #include "platform/store.h"
@@ -60,6 +61,31 @@ void GameDocument::sanitiseOrder(std::vector<int>& items) const {
     items = std::move(kept);
 }
 
+std::vector<std::string> GameDocument::takenFlagsOf(int item) const {
+    for (const TakenFlagsRow& row : layout_.taken_flags)
+        if (row.item == item) return row.flags;
+    const std::string flag = takenFlag(item);
+    if (layout_.state.fields && layout_.state.fields->find(flag)) return {flag};
+    return {};
+}
+
+void GameDocument::markHeldItemsTaken() {
+    FieldSet* state = layout_.state.fields;
+    if (!state) return;
+    for (int n : order()) {
+        const std::vector<std::string> flags = takenFlagsOf(n);
+        if (flags.empty()) continue;
+        const bool taken = std::any_of(flags.begin(), flags.end(), [&](const std::string& f) {
+            return state->get(f) == nlohmann::json(true);
+        });
+        if (taken) continue;
+        state->set(flags.front(), true);
+        if (runtime())
+            runtime()->log.line(layout_.store_name + ": item " + std::to_string(n) + " is in the saved bar but \"" +
+                                flags.front() + "\" was not set; set it, so the item is not offered again");
+    }
+}
+
 void GameDocument::loadFun() {
     Store* store = so();
     if (!store) return;
@@ -94,6 +120,7 @@ void GameDocument::loadFun() {
         sanitiseOrder(*layout_.state.array);
         array = *layout_.state.array;
     }
+    markHeldItemsTaken();
     // No writer stores "once": the scene shown next sets itself up again.
     once = false;
     anothermov_ = 0;

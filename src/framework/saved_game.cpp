@@ -43,7 +43,9 @@ void GameDocument::writeRecord() {
     for (const FieldSet::Field& f : layout_.state.fields->fields())
         if (f.name != "lastFrame") record.emplace_back(f.name, f.get());
     store->replace(record);
-    if (Status s = store->flush(); !s) runtime()->log.line("saveFun: " + s.error());
+    // A failure is the store's to log: once as saving starts failing, once
+    // as it works again, however many saves fail in between.
+    (void)store->flush();
 }
 
 void GameDocument::sanitiseOrder(std::vector<int>& items) const {

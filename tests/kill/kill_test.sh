@@ -31,7 +31,7 @@ PY
 declare -a run_ms
 for s in 1 2 3; do
   start=$(date +%s%N)
-  "$app" --headless --script "$here/scenarios/slot${s}_walkthrough.et" --data-dir "$work/timing$s" \
+  "$app" --headless --script "$here/scenarios/slot${s}_walkthrough.et" --data-dir "$work/timing$s" --screenshots "$work/shots" \
     --log "$work/timing.log" >/dev/null 2>&1 || fail "the slot $s walkthrough does not pass"
   run_ms[s]=$(( ($(date +%s%N) - start) / 1000000 + 1 ))
 done
@@ -46,7 +46,7 @@ for ((k = 1; k <= kills; k++)); do
   slot=$((RANDOM % 3 + 1))
   ms=$(( (RANDOM * 32768 + RANDOM) % run_ms[slot] ))
   delay=$(printf '%d.%03d' $((ms / 1000)) $((ms % 1000)))
-  "$app" --headless --script "$here/scenarios/slot${slot}_walkthrough.et" --data-dir "$data" \
+  "$app" --headless --script "$here/scenarios/slot${slot}_walkthrough.et" --data-dir "$data" --screenshots "$work/shots" \
     --log "$work/run.log" >/dev/null 2>&1 &
   pid=$!
   sleep "$delay"

@@ -861,3 +861,37 @@ TEST_F(StoreTest, TheNewestDamagedFilesAreKeptAndTheOldestDeleted) {
 
 }  // namespace
 }  // namespace et
+
+namespace et {
+namespace {
+
+TEST_F(StoreTest, OnAFullDiskTheOldRecordStaysAndTheLogSaysSoOnce) {
+    {
+        auto setup = reopen();
+        for (const auto& [key, value] : kOldRecord.items()) setup->open("part3").set(key, value);
+        ASSERT_TRUE(setup->flushAll().ok());
+    }
+    FaultyFileSystem faulty(posix);
+    Stores stores(tmp.path(), log, faulty);
+    Store& s = stores.open("part3");
+    faulty.failEvery("write");
+    for (int n = 0; n < 30; ++n) {
+        s.set("score", n);
+        EXPECT_FALSE(s.flush().ok());
+    }
+    EXPECT_EQ(namesIn(tmp.path()), std::vector<std::string>{"part3.json"}) << "a temporary file was left behind";
+    EXPECT_EQ(reopen()->open("part3").data(), kOldRecord);
+    const auto& lines = log.captured();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("flush failed") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(anyLineMentions(log, "the previous record is kept"));
+    // Room again: the pending changes are saved and the recovery logged with the count.
+    faulty.clearFaults();
+    ASSERT_TRUE(s.flush().ok());
+    EXPECT_TRUE(anyLineMentions(log, "saved again, after 30 failed saves"));
+    EXPECT_EQ(reopen()->open("part3").get("score"), json(29));
+}
+
+}  // namespace
+}  // namespace et

@@ -14,8 +14,14 @@ void FaultyFileSystem::crashAt(int step) {
     crash_at_ = step;
 }
 
+void FaultyFileSystem::failEvery(std::string step_name) {
+    clearFaults();
+    fail_every_ = std::move(step_name);
+}
+
 void FaultyFileSystem::clearFaults() {
     step_names_.clear();
+    fail_every_.clear();
     fail_at_ = 0;
     crash_at_ = 0;
     crashed_ = false;
@@ -29,7 +35,7 @@ FaultyFileSystem::Outcome FaultyFileSystem::step(const char* name) {
         crashed_ = true;
         return Outcome::crash;
     }
-    if (n == fail_at_) return Outcome::fail;
+    if (n == fail_at_ || name == fail_every_) return Outcome::fail;
     return Outcome::proceed;
 }
 

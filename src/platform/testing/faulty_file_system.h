@@ -17,6 +17,8 @@ public:
     // Steps are counted from 1 after each of these calls.
     void failAt(int step);
     void crashAt(int step);
+    // Every step of this kind fails from now on ("write": a full disk).
+    void failEvery(std::string step_name);
     void clearFaults();
 
     int steps() const { return static_cast<int>(step_names_.size()); }
@@ -52,6 +54,7 @@ private:
     std::vector<int> open_files_;
     int fail_at_ = 0;
     int crash_at_ = 0;
+    std::string fail_every_;
     bool crashed_ = false;
 };
 

@@ -13,16 +13,19 @@ RANDOM=$seed
 stores=(part3 part3111 vorlen)
 fail() { echo "kill test: $*" >&2; exit 1; }
 
-# Whether the record on disk would be resumed: 1 (continue offered) or 2.
+# Whether the record on disk would be resumed: 1 (continue offered) or 2,
+# by its "lastFrame": a scene frame, 4 up to the game's final page (scenes
+# per game: 4, 6, 3).
 offered() {
-  python3 - "$1" <<'PY'
+  python3 - "$1" "$2" <<'PY'
 import json, sys
+final = {1: 8, 2: 10, 3: 7}[int(sys.argv[2])]
 try:
     record = json.load(open(sys.argv[1]))
 except FileNotFoundError:
     print(2); sys.exit(0)
 frame = record.get("lastFrame")
-print(1 if isinstance(frame, int) and not isinstance(frame, bool) and frame >= 4 else 2)
+print(1 if isinstance(frame, int) and not isinstance(frame, bool) and 4 <= frame < final else 2)
 PY
 }
 
@@ -60,7 +63,7 @@ for ((k = 1; k <= kills; k++)); do
   done
   # One fresh start per game, as a player would come back to it.
   for s in 1 2 3; do
-    want=$(offered "$data/${stores[s - 1]}.json")
+    want=$(offered "$data/${stores[s - 1]}.json" "$s")
     cat >"$work/check.et" <<ET
 ads unsupported interstitial
 ads unsupported rating

@@ -168,6 +168,8 @@ Clip* App::gameDocument() {
     return s ? s->currentSWF : nullptr;
 }
 
+bool App::alreadyOpenElsewhere() const { return run_ && run_->stores.sharedWithAnotherCopy(); }
+
 bool App::ended() const { return closed_ || !run_ || run_->rt.exitRequested(); }
 
 Status App::raise(std::string_view event) {

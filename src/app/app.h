@@ -53,6 +53,9 @@ public:
     Status screenshot(const std::filesystem::path& png) override;
     std::filesystem::path dataDir() const override { return config_.data_dir; }
     bool ended() const override;
+    // Another copy of the game was running on the same data folder when this
+    // run started: nothing of this one would be saved.
+    bool alreadyOpenElsewhere() const;
     Status setAdvertUnsupported(std::string_view kind) override;
     HouseAds* houseAds() override;
     std::optional<std::string> lastLink() const override;

@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "app/clock_loop.h"
+#include "app/quit_signals.h"
 #include "app/script_runner.h"
 #include "app/window_run.h"
 #include "platform/runtime.h"
@@ -79,7 +80,7 @@ void App::closeWindow() {
 
 int App::runWindowed(const std::string& script, const std::string& script_name, const std::string& screenshots,
                      bool stay) {
-    start();
+    if (!run_) start();  // the command line may have started it to check the data folder
     Result<SdlWindow*> opened = openWindow();
     if (!opened) {
         log_.line("cannot open the window: " + opened.error());
@@ -87,6 +88,7 @@ int App::runWindowed(const std::string& script, const std::string& script_name, 
         return 1;
     }
     SdlWindow& window = *opened.value();
+    quitOnHangUpAsOnTerminate();
 
     int status = 0;
     if (!script.empty()) {
@@ -123,7 +125,7 @@ int App::runWindowed(const std::string& script, const std::string& script_name, 
                                window.waitAndDispatch(timeout_ms, woke);
                            },
                            .present = [this, &window] { window.present(runtime()); },
-                           .running = [this] { return !windowClosed() && !runtime().exitRequested(); }});
+                           .running = [this] { return !windowClosed() && !runtime().exitRequested() && !quitSignalNoted(); }});
     // A lost display ends the run as a close does, but not as a success.
     if (window.displayLost()) status = 1;
     close();

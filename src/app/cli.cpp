@@ -9,12 +9,25 @@
 
 #include "app/app.h"
 #include "app/monkey.h"
+#include "app/quit_signals.h"
 #include "app/script_runner.h"
 #include "app/script_source.h"
 #include "games/slot_games.h"
 #include "platform/store.h"
 
 namespace et {
+
+namespace {
+
+// Two copies on one data folder would each write the other's saved games
+// over: the second one says so and ends.
+int alreadyOpen(const std::filesystem::path& data_dir) {
+    std::cerr << "escape-trio: the game is already open (another copy uses " << data_dir.string()
+              << "); close it first\n";
+    return 1;
+}
+
+}  // namespace
 
 int runApp(int argc, char** argv, const std::vector<SlotGame>* games) {
     CLI::App cli{"Escape Trio: three escape rooms behind one door"};
@@ -67,9 +80,15 @@ int runApp(int argc, char** argv, const std::vector<SlotGame>* games) {
     if (!script.empty() || monkey_events >= 0) log.setCapture(true);
     App app(config, log);
 
-    if (!headless) return app.runWindowed(script_text, script, shots, stay);
+    if (!headless) {
+        app.start();
+        if (app.alreadyOpenElsewhere()) return alreadyOpen(config.data_dir);
+        return app.runWindowed(script_text, script, shots, stay);
+    }
 
+    noteQuitSignals();
     app.start();
+    if (app.alreadyOpenElsewhere()) return alreadyOpen(config.data_dir);
     if (monkey_events >= 0) {
         const bool held = runMonkey(app, {.events = monkey_events, .seed = monkey_seed, .slot = monkey_slot}, std::cout, std::cerr);
         app.close();
@@ -77,8 +96,16 @@ int runApp(int argc, char** argv, const std::vector<SlotGame>* games) {
     }
     ScriptRunner runner(app, std::cout);
     if (!shots.empty()) runner.setScreenshotDir(shots);
+    // A signal ends the run between two steps, the game saved as by a close.
+    runner.setProgress([&app] {
+        if (quitSignalNoted()) app.close();
+    });
     const bool passed = runner.run(script_text, script.empty() ? "(no script)" : script, std::cerr);
     app.close();
+    if (const std::optional<int> sig = quitSignalNoted()) {
+        std::cerr << "escape-trio: ended by signal " << *sig << "; the game was saved\n";
+        return 1;
+    }
     return passed ? 0 : 1;
 }
 

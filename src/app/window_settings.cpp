@@ -101,8 +101,11 @@ Status WindowSettings::save(const WindowPlace& place) {
         j["y"] = *place.y;
     }
     const std::filesystem::path dir = file_.parent_path();
-    const std::filesystem::path tmp = file_.string() + ".tmp";
+    // A name of this process's own: files are created anew, never opened
+    // over, so one left by an earlier run is taken away first.
+    const std::filesystem::path tmp = file_.string() + ".tmp-" + std::to_string(::getpid());
     Status st = fs_.makeDirectories(dir);
+    if (st) st = fs_.remove(tmp);
     if (st) {
         Result<FileHandle> out = fs_.createFile(tmp);
         if (!out) {

@@ -28,8 +28,12 @@ inline void from_json(const nlohmann::json& j, TimerHandle& h) { h.id = wholeNum
 inline void to_json(nlohmann::json& j, const SoundChannel& c) { j = c.id; }
 inline void from_json(const nlohmann::json& j, SoundChannel& c) { c.id = wholeNumberOrThrow<std::uint64_t>(j); }
 
-// The countdown's length in seconds; a saved countdown outside 0..this is damaged.
+// The countdown's length in seconds; a saved countdown outside 1..this is
+// damaged and resumes from the full length.
 inline constexpr int kCountdownSeconds = 480;
+// Far above any real game (7 points a second for over two weeks of play): a
+// saved score above it is damaged, and the score clock stops there.
+inline constexpr int kMaxScore = 10'000'000;
 
 // The two ways a game document moves. Instant: scene changes at once, an
 // upright bar paged by `Up_Arr`/`Down_Arr`, pick-ups fly to the bar corner,
@@ -52,6 +56,14 @@ struct StateBinding {
     void (*reset_fun)() = nullptr;      // the state class's reset to defaults
 };
 
+// The state class's flags that say an item was given, for an item given
+// otherwise than by a pick-up of its own "obj<n>_taken" (a count, a reward
+// with a named flag): any one of them set means it was.
+struct TakenFlagsRow {
+    int item = 0;
+    std::vector<std::string> flags;
+};
+
 // What makes one game's document differ from another's.
 struct GameLayout {
     std::string art_dir;                 // "slot1"
@@ -68,6 +80,9 @@ struct GameLayout {
     TimeMs panel_close_wait_ms = 300;    // panel_close's wait
     Rect score_box;                      // where the final page prints the score
     std::uint32_t score_rgb = 0x2a1a0a;
+    // Items whose taken flags are not "obj<n>_taken"; an item with neither is
+    // left out of the check that a held item is taken.
+    std::vector<TakenFlagsRow> taken_flags;
 };
 
 // The document fields: type, name, play-screen value. The shell's handles
@@ -77,8 +92,8 @@ struct GameLayout {
     X(TimerHandle, tInt, TimerHandle{})                   \
     X(TimerHandle, gid, TimerHandle{})                    \
     X(TimerHandle, cleartimer, TimerHandle{})             \
-    X(double, timeCnt, 0.0, Range{.min = 0, .max = kCountdownSeconds}) \
-    X(int, score, 0, Range{.min = 0})                     \
+    X(double, timeCnt, 0.0, Range{.min = 1, .max = kCountdownSeconds}) \
+    X(int, score, 0, Range{.min = 0, .max = kMaxScore})   \
     X(bool, gametimeStart, false)                         \
     X(bool, gametimePause, false)                         \
     X(bool, gameStatus, false)                            \
@@ -261,6 +276,11 @@ private:
     void setPanelOpen(bool open, int frame);
     void writeRecord();
     void sanitiseOrder(std::vector<int>& order) const;
+    // The flags that say item N was given; none when the game has no such flag.
+    std::vector<std::string> takenFlagsOf(int item) const;
+    // A held item is a taken one: a record saying otherwise would offer its
+    // pick-up again and put it in the bar twice.
+    void markHeldItemsTaken();
     const SceneRow* currentScene() const;
 
     GameLayout layout_;

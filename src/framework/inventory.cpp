@@ -152,6 +152,11 @@ void GameDocument::subtakeInv(int n) {
         if (runtime()) runtime()->log.line("subtakeInv: no item " + std::to_string(n) + " in this game");
         return;
     }
+    // Held once at most: a second copy in the bar would be saved as such.
+    if (std::find(order().begin(), order().end(), n) != order().end()) {
+        if (runtime()) runtime()->log.line("subtakeInv: item " + std::to_string(n) + " is already in the bar");
+        return;
+    }
     const Point touch = runtime()->stage.pointer();
     playSound("object");
     if (style() == Style::Instant) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/game_document.h"
+#include "framework/game_flags.h"
 #include "framework/saved_record.h"
 #include "platform/runtime.h"
 #include "platform/store.h"
@@ -42,7 +43,9 @@ void GameDocument::writeRecord() {
     for (const FieldSet::Field& f : layout_.state.fields->fields())
         if (f.name != "lastFrame") record.emplace_back(f.name, f.get());
     store->replace(record);
-    if (Status s = store->flush(); !s) runtime()->log.line("saveFun: " + s.error());
+    // A failure is the store's to log: once as saving starts failing, once
+    // as it works again, however many saves fail in between.
+    (void)store->flush();
 }
 
 void GameDocument::sanitiseOrder(std::vector<int>& items) const {
@@ -60,6 +63,31 @@ void GameDocument::sanitiseOrder(std::vector<int>& items) const {
     items = std::move(kept);
 }
 
+std::vector<std::string> GameDocument::takenFlagsOf(int item) const {
+    for (const TakenFlagsRow& row : layout_.taken_flags)
+        if (row.item == item) return row.flags;
+    const std::string flag = takenFlag(item);
+    if (layout_.state.fields && layout_.state.fields->find(flag)) return {flag};
+    return {};
+}
+
+void GameDocument::markHeldItemsTaken() {
+    FieldSet* state = layout_.state.fields;
+    if (!state) return;
+    for (int n : order()) {
+        const std::vector<std::string> flags = takenFlagsOf(n);
+        if (flags.empty()) continue;
+        const bool taken = std::any_of(flags.begin(), flags.end(), [&](const std::string& f) {
+            return state->get(f) == nlohmann::json(true);
+        });
+        if (taken) continue;
+        state->set(flags.front(), true);
+        if (runtime())
+            runtime()->log.line(layout_.store_name + ": item " + std::to_string(n) + " is in the saved bar but \"" +
+                                flags.front() + "\" was not set; set it, so the item is not offered again");
+    }
+}
+
 void GameDocument::loadFun() {
     Store* store = so();
     if (!store) return;
@@ -68,9 +96,16 @@ void GameDocument::loadFun() {
     auto load = [&](FieldSet& set, const std::string& field, const std::string& key) {
         const FieldSet::Field* f = set.find(field);
         if (!f) return;
-        if (auto v = store->get(key); !v) f->reset();
-        else if (!f->load(*v) && runtime())
-            runtime()->log.line(layout_.store_name + ": saved \"" + key + "\" is not a valid value; using its default");
+        auto v = store->get(key);
+        if (!v) {
+            f->reset();
+            return;
+        }
+        const FieldSet::Loaded loaded = f->load(*v);
+        if (loaded == FieldSet::Loaded::whole || !runtime()) return;
+        runtime()->log.line(layout_.store_name + ": saved \"" + key + "\" " +
+                            (loaded == FieldSet::Loaded::part ? "has elements that are not valid; kept the others"
+                                                              : "is not a valid value; using its default"));
     };
     for (const RecordKey& k : documentRecordKeys()) {
         if (k.source == RecordSource::Empty) continue;  // never acted on after a load
@@ -80,11 +115,14 @@ void GameDocument::loadFun() {
     load(fields_, "arr", "arr");
     for (const FieldSet::Field& f : layout_.state.fields->fields())
         if (f.name != "lastFrame") load(*layout_.state.fields, f.name, f.name);
+    // A countdown the game cannot show (missing, damaged or run out) resumes in full.
+    if (!(timeCnt >= 1 && timeCnt <= kCountdownSeconds)) timeCnt = kCountdownSeconds;
     sanitiseOrder(array);
     if (layout_.state.array) {
         sanitiseOrder(*layout_.state.array);
         array = *layout_.state.array;
     }
+    markHeldItemsTaken();
     // No writer stores "once": the scene shown next sets itself up again.
     once = false;
     anothermov_ = 0;

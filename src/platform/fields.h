@@ -2,6 +2,7 @@
 // Named fields: one declaration gives a field its default, its reset, its
 // range, and its lookup by name for scripts, tests and the saved record.
 #include <cmath>
+#include <cstddef>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -70,9 +71,10 @@ struct IsVector<std::vector<E, A>> : std::true_type {};
 
 // A value read from a saved record or a script as a T, or nothing when it is
 // of the wrong kind, out of the type's range or out of `range`. Array
-// elements are checked one by one: one bad element refuses the whole array.
+// elements are checked one by one and the bad ones left out, so one damaged
+// element does not cost the others; `dropped` (if given) counts them.
 template <class T>
-std::optional<T> fromRecord(const nlohmann::json& j, const Range& range = {}) {
+std::optional<T> fromRecord(const nlohmann::json& j, const Range& range = {}, std::size_t* dropped = nullptr) {
     if constexpr (std::is_same_v<T, bool>) {
         if (j.is_boolean()) return j.get<bool>();
         return std::nullopt;
@@ -96,7 +98,10 @@ std::optional<T> fromRecord(const nlohmann::json& j, const Range& range = {}) {
         out.reserve(j.size());
         for (const nlohmann::json& e : j) {
             auto v = fromRecord<typename T::value_type>(e, range);
-            if (!v) return std::nullopt;
+            if (!v) {
+                if (dropped) ++*dropped;
+                continue;
+            }
             out.push_back(std::move(*v));
         }
         return out;
@@ -113,17 +118,29 @@ std::optional<T> fromRecord(const nlohmann::json& j, const Range& range = {}) {
 
 class FieldSet {
 public:
+    // How a saved value was read.
+    enum class Loaded {
+        whole,    // as saved
+        part,     // an array of which only the valid elements were kept
+        default_, // unusable: the field holds its default
+    };
+
     struct Field {
         std::string name;
         std::function<nlohmann::json()> get;
-        // Takes the value if the field can hold it, else refuses and keeps its value.
+        // Takes the value if the field can hold it whole, else refuses and keeps its value.
         std::function<bool(const nlohmann::json&)> set;
         std::function<void()> reset;
-        // Reading a saved record: a value the field cannot hold gives the default.
-        bool load(const nlohmann::json& value) const {
-            if (set(value)) return true;
+        // Takes what the field can hold of a damaged value (an array's valid
+        // elements); false when nothing of it is usable.
+        std::function<bool(const nlohmann::json&)> salvage;
+        // Reading a saved record: a value the field cannot hold gives the
+        // default, except that an array keeps its valid elements.
+        Loaded load(const nlohmann::json& value) const {
+            if (set(value)) return Loaded::whole;
+            if (salvage && salvage(value)) return Loaded::part;
             reset();
-            return false;
+            return Loaded::default_;
         }
     };
 
@@ -132,12 +149,29 @@ public:
         fields_.push_back(Field{
             std::move(name), [&ref] { return nlohmann::json(ref); },
             [&ref, range](const nlohmann::json& j) {
-                auto v = fromRecord<T>(j, range);
-                if (!v) return false;
+                std::size_t dropped = 0;
+                auto v = fromRecord<T>(j, range, &dropped);
+                if (!v || dropped > 0) return false;
                 ref = std::move(*v);
                 return true;
             },
-            [&ref, def] { ref = def; }});
+            [&ref, def] { ref = def; },
+            salvageOf<T>(ref, range)});
+    }
+
+    template <class T>
+    static std::function<bool(const nlohmann::json&)> salvageOf(T& ref, Range range) {
+        if constexpr (detail::IsVector<T>::value) {
+            return [&ref, range](const nlohmann::json& j) {
+                auto v = fromRecord<T>(j, range);
+                // Nothing usable left: the default, not an empty list.
+                if (!v || (v->empty() && !j.empty())) return false;
+                ref = std::move(*v);
+                return true;
+            };
+        } else {
+            return {};
+        }
     }
 
     const Field* find(std::string_view name) const {
@@ -153,10 +187,11 @@ public:
         const Field* f = find(name);
         return f && f->set(value);
     }
-    // As set(), but a value the field cannot hold resets it to its default.
+    // As set(), but a value the field cannot hold resets it to its default
+    // (an array keeps its valid elements). True when taken whole.
     bool load(std::string_view name, const nlohmann::json& value) {
         const Field* f = find(name);
-        return f && f->load(value);
+        return f && f->load(value) == Loaded::whole;
     }
     void resetAll() {
         for (const Field& f : fields_) f.reset();

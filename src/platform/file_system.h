@@ -28,6 +28,13 @@ struct FileHandle {
     int id = -1;
 };
 
+// What lockFolder found.
+enum class FolderLock {
+    taken,           // ours until this FileSystem goes
+    held_elsewhere,  // another process (another copy of the game) has it
+    unavailable,     // the folder cannot be locked (missing, unreadable)
+};
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -37,8 +44,17 @@ public:
     // huge allocation; so is a folder, or anything that cannot be opened.
     virtual Result<FileRead> readFile(const std::filesystem::path& file, std::size_t max_bytes) = 0;
     virtual bool exists(const std::filesystem::path& file) = 0;
+    // The names in a folder; empty when it cannot be read.
+    virtual std::vector<std::string> namesIn(const std::filesystem::path& dir) = 0;
+    // An advisory lock on the folder, so that two processes never write the
+    // same stores. Asking again for a folder this FileSystem holds gives
+    // `taken` (and locks the folder now under that name, if it was made
+    // again); it is let go after as many unlockFolder calls as `taken`
+    // answers, or when this FileSystem is destroyed.
+    virtual FolderLock lockFolder(const std::filesystem::path& dir) = 0;
+    virtual void unlockFolder(const std::filesystem::path& dir) = 0;
 
-    // Creates the file, or empties it if it is there, for writing.
+    // Creates a new file for writing; fails if anything is there already.
     virtual Result<FileHandle> createFile(const std::filesystem::path& file) = 0;
     // Writes all of `bytes` (short writes are continued, not reported).
     virtual Status write(FileHandle file, std::string_view bytes) = 0;

@@ -34,7 +34,11 @@ void Log::line(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), out);
     std::fputc('\n', out);
     std::fflush(out);
-    if (capture_) lines_.emplace_back(text);
+    if (!capture_) return;
+    // Dropped a half at a time, so that keeping a line stays cheap.
+    if (lines_.size() >= 2 * kCapturedLines)
+        lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(kCapturedLines));
+    lines_.emplace_back(text);
 }
 
 }  // namespace et

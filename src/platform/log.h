@@ -1,5 +1,6 @@
 #pragma once
 // The diagnostic log: plain lines, no levels, to a file or stderr.
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -16,7 +17,10 @@ public:
 
     // Writes to this file (appending) instead of stderr; false if it cannot be opened.
     bool openFile(const std::string& path);
-    // Keeps lines in memory too, so tests can read what was logged.
+    // Keeps lines in memory too, so tests can read what was logged: the
+    // newest kCapturedLines at least, never more than twice that, so a run
+    // that logs without end does not grow without end.
+    static constexpr std::size_t kCapturedLines = 10'000;
     void setCapture(bool on) { capture_ = on; }
     const std::vector<std::string>& captured() const { return lines_; }
     void clearCaptured() { lines_.clear(); }

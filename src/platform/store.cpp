@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -12,28 +14,77 @@ namespace et {
 namespace {
 
 constexpr std::size_t kMaxNameLength = 64;
-constexpr int kMaxCorruptCopies = 1000;
-// Names a write may use when something that cannot be removed (a folder)
-// sits under the usual temporary name.
+// Damaged files kept aside per store: the newest ones, so that the latest is
+// always there to look at, without filling the disk with old ones.
+constexpr unsigned long long kKeptCorruptCopies = 20;
+// Names a write tries when something (a folder, a stranger's file) sits
+// under the first.
 constexpr int kTemporaryNames = 4;
 
 std::string serialise(const nlohmann::json& record, const std::vector<std::string>& order) {
     // The keys in the order they were first written, so the file reads as
-    // the record was written.
+    // the record was written. The keys are unique, so they are appended to
+    // the ordered object directly: its operator[] searches every key and
+    // would make a large record take time in the square of its size.
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    auto& entries = out.get_ref<nlohmann::ordered_json::object_t&>();
+    using Entries = nlohmann::ordered_json::object_t::Container;
+    static_cast<Entries&>(entries).reserve(order.size());
     for (const std::string& key : order)
-        if (auto it = record.find(key); it != record.end()) out[key] = nlohmann::ordered_json(*it);
+        if (auto it = record.find(key); it != record.end())
+            static_cast<Entries&>(entries).emplace_back(key, nlohmann::ordered_json(*it));
     // replace: a string with invalid UTF-8 must not throw out of a save.
     return out.dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
-// The top-level keys of a record already checked by parseRecord, in file order.
-std::vector<std::string> keysInFileOrder(std::string_view bytes) {
+// Collects the top-level keys as the parser meets them, building nothing.
+class TopLevelKeys final : public nlohmann::json_sax<nlohmann::json> {
+public:
     std::vector<std::string> keys;
-    const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(bytes, nullptr, false);
-    if (!parsed.is_object()) return keys;
-    for (const auto& [key, value] : parsed.items()) keys.push_back(key);
-    return keys;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return ++depth_, true; }
+    bool end_object() override { return --depth_, true; }
+    bool start_array(std::size_t) override { return ++depth_, true; }
+    bool end_array() override { return --depth_, true; }
+    bool key(string_t& k) override {
+        if (depth_ == 1 && seen_.insert(k).second) keys.push_back(k);
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    int depth_ = 0;
+    std::unordered_set<std::string> seen_;
+};
+
+// The top-level keys of a record already checked by parseRecord, in file
+// order, each at its first place (as the record keeps a repeated key's last
+// value). One pass, in time linear in the file's size.
+std::vector<std::string> keysInFileOrder(std::string_view bytes) {
+    TopLevelKeys sax;
+    if (!nlohmann::json::sax_parse(bytes, &sax)) return {};
+    return std::move(sax.keys);
+}
+
+// Far more damaged files than a player meets: a higher number was not
+// given by us.
+constexpr unsigned long long kLastCopyNumber = 1'000'000'000'000ULL;
+
+// n from "<base>n", for the numbers a corrupt copy of ours can carry.
+std::optional<unsigned long long> copyNumber(std::string_view name, std::string_view base) {
+    if (!name.starts_with(base)) return std::nullopt;
+    name.remove_prefix(base.size());
+    unsigned long long n = 0;
+    const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), n);
+    if (ec != std::errc{} || end != name.data() + name.size() || n == 0 || n > kLastCopyNumber) return std::nullopt;
+    return n;
 }
 
 }  // namespace
@@ -75,13 +126,19 @@ Result<nlohmann::json> parseRecord(std::string_view bytes) {
 
 // ---- Store ----
 
-Store::Store(std::string name, std::filesystem::path dir, FileSystem* fs, Log& log)
-    : name_(std::move(name)), dir_(std::move(dir)), fs_(fs), log_(log) {}
+Store::Store(std::string name, Stores& owner, FileSystem* fs, Log& log)
+    : name_(std::move(name)), owner_(owner), dir_(owner.dir()), fs_(fs), log_(log) {}
 
 std::filesystem::path Store::file() const { return dir_ / (name_ + ".json"); }
 
-std::filesystem::path Store::temporaryFile(int n) const {
-    return dir_ / (name_ + ".json.tmp" + (n == 0 ? std::string() : std::to_string(n)));
+std::filesystem::path Store::temporaryFile() {
+    return dir_ / (name_ + ".json.tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++temporaries_));
+}
+
+bool Store::isTemporaryName(std::string_view name) const {
+    // NAME.json.tmp, NAME.json.tmp1.. (older builds) and NAME.json.tmp-PID-N.
+    const std::string base = name_ + ".json.tmp";
+    return name.starts_with(base);
 }
 
 std::optional<nlohmann::json> Store::get(std::string_view key) const {
@@ -133,7 +190,8 @@ void Store::clear() {
     record_ = nlohmann::json::object();
     order_.clear();
     dirty_ = false;
-    if (!fs_) return;
+    if (!fs_ || owner_.sharedWithAnotherCopy()) return;
+    if (!fs_->exists(file())) return;
     Status removed = fs_->remove(file());
     if (removed) removed = fs_->syncDirectory(dir_);
     if (!removed) {
@@ -147,19 +205,52 @@ void Store::clear() {
 Status Store::flush() {
     if (!dirty_) return {};
     if (!fs_) return Error{"store " + name_ + " has an invalid name and is kept in memory only"};
+    if (owner_.sharedWithAnotherCopy()) {
+        Status refused = Error{"another copy of the game has the data folder " + dir_.string() + "; not saved"};
+        noteFailure(refused);
+        return refused;
+    }
     Status written = writeRecord(serialise(record_, order_));
     if (!written) {
-        log_.line("store " + name_ + ": flush failed, the previous record is kept: " +
-                  written.error());
+        noteFailure(written);
         return written;
     }
+    if (failed_saves_ > 0)
+        log_.line("store " + name_ + ": saved again, after " + std::to_string(failed_saves_) + " failed save" +
+                  (failed_saves_ == 1 ? "" : "s"));
+    failed_saves_ = 0;
     dirty_ = false;
     return {};
 }
 
+void Store::noteFailure(const Status& failed) {
+    // Once per run of failures: a full disk fails every save the same way.
+    if (failed_saves_++ > 0) return;
+    const bool kept = fs_ && fs_->exists(file());
+    log_.line("store " + name_ + ": flush failed, " +
+              (kept ? "the previous record is kept" : "there is no earlier record on disk") + ": " + failed.error() +
+              " (later failures are counted until a save works)");
+}
+
 Status Store::writeRecord(const std::string& bytes) {
-    const std::filesystem::path tmp = temporaryFile(temporary_);
+    Status written = writeOnce(bytes);
+    if (written || fs_->exists(dir_)) return written;
+    // The data folder itself was removed under the running game: make it
+    // again, once, rather than lose every later save.
+    Status remade = owner_.remakeFolder();
+    if (!remade) return Error{written.error() + "; the data folder is gone and cannot be made again: " + remade.error()};
+    log_.line("store " + name_ + ": the data folder " + dir_.string() + " was gone; made it again");
+    return writeOnce(bytes);
+}
+
+Status Store::writeOnce(const std::string& bytes) {
+    std::filesystem::path tmp = temporaryFile();
     Result<FileHandle> opened = fs_->createFile(tmp);
+    // Something already under the name (it is never ours): the next name.
+    for (int n = 1; !opened && n < kTemporaryNames && fs_->exists(tmp); ++n) {
+        tmp = temporaryFile();
+        opened = fs_->createFile(tmp);
+    }
     if (!opened) return Error{opened.error()};
     FileHandle handle = opened.value();
 
@@ -180,23 +271,18 @@ Status Store::writeRecord(const std::string& bytes) {
 
 void Store::removeTemporaryFiles() {
     // A temporary file is only ever left by an interrupted write; the record
-    // it was meant to replace is still whole.
-    temporary_ = -1;
-    for (int n = 0; n < kTemporaryNames; ++n) {
-        const std::filesystem::path tmp = temporaryFile(n);
-        if (fs_->exists(tmp)) {
-            if (Status removed = fs_->remove(tmp); !removed) {
-                log_.line("store " + name_ + ": cannot remove " + tmp.filename().string() +
-                          ", so saves go under another name: " + removed.error());
-                continue;
-            }
-            log_.line("store " + name_ + ": removed " + tmp.filename().string() +
-                      ", left by an interrupted write");
+    // it was meant to replace is still whole. Only the holder of the data
+    // folder's lock tidies: another copy's file may be a write in progress.
+    if (owner_.sharedWithAnotherCopy()) return;
+    for (const std::string& name : fs_->namesIn(dir_)) {
+        if (!isTemporaryName(name)) continue;
+        if (Status removed = fs_->remove(dir_ / name); !removed) {
+            log_.line("store " + name_ + ": cannot remove " + name + ", left by an interrupted write: " +
+                      removed.error());
+            continue;
         }
-        if (temporary_ < 0) temporary_ = n;
+        log_.line("store " + name_ + ": removed " + name + ", left by an interrupted write");
     }
-    // Every name blocked: each flush then fails and says why.
-    if (temporary_ < 0) temporary_ = 0;
 }
 
 void Store::load() {
@@ -230,21 +316,40 @@ void Store::load() {
 }
 
 void Store::moveAside(const std::string& why) {
-    // Kept, not deleted: the player's progress may still be recoverable by hand.
-    const std::string base = file().filename().string() + ".corrupt-";
-    for (int n = 1; n <= kMaxCorruptCopies; ++n) {
-        std::filesystem::path target = dir_ / (base + std::to_string(n));
-        if (fs_->exists(target)) continue;
-        Status moved = fs_->rename(file(), target);
-        if (moved) moved = fs_->syncDirectory(dir_);
-        log_.line("store " + name_ + ": the file " + why + "; " +
-                  (moved ? "moved it to " + target.filename().string()
-                         : "could not move it aside: " + moved.error()) +
+    // Kept, not deleted: the player's progress may still be recoverable by
+    // hand. Numbered past every copy there is, so the newest has the highest
+    // number; the oldest beyond the few kept are deleted.
+    if (owner_.sharedWithAnotherCopy()) {
+        log_.line("store " + name_ + ": the file " + why + "; left it to the copy of the game that has the folder" +
                   "; starting empty");
         return;
     }
-    log_.line("store " + name_ + ": the file " + why + "; too many corrupt copies to keep another" +
+    const std::string base = file().filename().string() + ".corrupt-";
+    std::vector<unsigned long long> numbers;
+    for (const std::string& name : fs_->namesIn(dir_))
+        if (auto n = copyNumber(name, base)) numbers.push_back(*n);
+    std::sort(numbers.begin(), numbers.end());
+    const unsigned long long next = numbers.empty() ? 1 : numbers.back() + 1;
+    if (next > kLastCopyNumber) {
+        log_.line("store " + name_ + ": the file " + why + "; no number left for another corrupt copy" +
+                  "; starting empty");
+        return;
+    }
+    const std::filesystem::path target = dir_ / (base + std::to_string(next));
+    Status moved = fs_->rename(file(), target);
+    if (moved) moved = fs_->syncDirectory(dir_);
+    log_.line("store " + name_ + ": the file " + why + "; " +
+              (moved ? "moved it to " + target.filename().string()
+                     : "could not move it aside: " + moved.error()) +
               "; starting empty");
+    if (!moved) return;
+    numbers.push_back(next);
+    const std::size_t surplus = numbers.size() > kKeptCorruptCopies ? numbers.size() - kKeptCorruptCopies : 0;
+    for (std::size_t i = 0; i < surplus; ++i) {
+        const std::string old = base + std::to_string(numbers[i]);
+        if (Status removed = fs_->remove(dir_ / old); !removed)
+            log_.line("store " + name_ + ": cannot delete the old corrupt copy " + old + ": " + removed.error());
+    }
 }
 
 // ---- Stores ----
@@ -253,6 +358,34 @@ Stores::Stores(std::filesystem::path dir, Log& log, FileSystem& fs)
     : dir_(std::move(dir)), log_(log), fs_(fs) {
     Status made = fs_.makeDirectories(dir_);
     if (!made) log_.line("stores: " + made.error());
+    switch (fs_.lockFolder(dir_)) {
+        case FolderLock::taken: ++locks_taken_; break;
+        case FolderLock::held_elsewhere:
+            shared_ = true;
+            log_.line("stores: another copy of the game is using " + dir_.string() + "; nothing will be saved");
+            break;
+        case FolderLock::unavailable:
+            // Nothing to share: a folder that cannot be opened cannot be written either.
+            log_.line("stores: cannot lock the data folder " + dir_.string());
+            break;
+    }
+}
+
+Status Stores::remakeFolder() {
+    if (Status made = fs_.makeDirectories(dir_); !made) return made;
+    switch (fs_.lockFolder(dir_)) {
+        case FolderLock::taken: ++locks_taken_; break;
+        case FolderLock::held_elsewhere:
+            // Another copy made it first and has it now.
+            shared_ = true;
+            return Error{"another copy of the game has the data folder " + dir_.string()};
+        case FolderLock::unavailable: break;
+    }
+    return {};
+}
+
+Stores::~Stores() {
+    for (; locks_taken_ > 0; --locks_taken_) fs_.unlockFolder(dir_);
 }
 
 bool Stores::isValidStoreName(std::string_view name) {
@@ -275,7 +408,7 @@ Store& Stores::open(const std::string& name) {
                   "\"; it is kept in memory only");
         fs = nullptr;
     }
-    auto store = std::unique_ptr<Store>(new Store(name, dir_, fs, log_));
+    auto store = std::unique_ptr<Store>(new Store(name, *this, fs, log_));
     store->load();
     return *stores_.emplace(name, std::move(store)).first->second;
 }

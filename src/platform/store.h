@@ -33,6 +33,8 @@ Result<nlohmann::json> parseRecord(std::string_view bytes);
 // Levels of arrays and objects in `value`: 0 for a number, 1 for [1, 2].
 int nestingDepth(const nlohmann::json& value);
 
+class Stores;
+
 class Store {
 public:
     const std::string& name() const { return name_; }
@@ -51,8 +53,11 @@ public:
     void clear();
     // Writes the record to disk, its keys in the order they were first
     // written (a cleared store starts afresh); writes nothing when nothing changed since
-    // the last successful flush. A failure keeps the old file and is logged;
-    // the changes stay pending, so the next flush tries again.
+    // the last successful flush. A failure keeps the old file; the changes
+    // stay pending, so the next flush tries again. The first failure is
+    // logged, and the first success after failures with their count, so a
+    // full disk does not flood the log. A data folder removed under the game
+    // is made again and the write tried once more.
     Status flush();
     // The whole record, always a JSON object.
     const nlohmann::json& data() const { return record_; }
@@ -65,29 +70,37 @@ public:
 private:
     friend class Stores;
     // fs == nullptr: a memory-only store that never touches the disk.
-    Store(std::string name, std::filesystem::path dir, FileSystem* fs, Log& log);
+    Store(std::string name, Stores& owner, FileSystem* fs, Log& log);
     void load();
     void moveAside(const std::string& why);
     std::filesystem::path file() const;
-    // The name a write goes to first; the n-th spare when earlier ones are blocked.
-    std::filesystem::path temporaryFile(int n) const;
+    // A name no other write has used: this process's id and a count.
+    std::filesystem::path temporaryFile();
+    bool isTemporaryName(std::string_view name) const;
     void removeTemporaryFiles();
     Status writeRecord(const std::string& bytes);
+    Status writeOnce(const std::string& bytes);
+    void noteFailure(const Status& failed);
 
     std::string name_;
+    Stores& owner_;
     std::filesystem::path dir_;
     FileSystem* fs_;
     Log& log_;
     nlohmann::json record_ = nlohmann::json::object();
     std::vector<std::string> order_;  // the keys in the order they were first written
     bool dirty_ = false;
-    int temporary_ = 0;  // which temporaryFile() writes use
+    unsigned long long temporaries_ = 0;  // temporary names used so far
+    int failed_saves_ = 0;                // flushes failed in a row
 };
 
 class Stores {
 public:
     // Creates `dir` if it is missing.
     Stores(std::filesystem::path dir, Log& log, FileSystem& fs);
+    ~Stores();
+    Stores(const Stores&) = delete;
+    Stores& operator=(const Stores&) = delete;
 
     // The same object for the same name; the record is read from disk on the
     // first open. A name outside [A-Za-z0-9_-]{1,64} is logged and gets a
@@ -97,6 +110,10 @@ public:
     Status flushAll();
 
     const std::filesystem::path& dir() const { return dir_; }
+    // Another process (another copy of the game) holds the data folder: the
+    // stores load, but never write or tidy the folder, so neither copy
+    // tears the other's records.
+    bool sharedWithAnotherCopy() const { return shared_; }
 
     static bool isValidStoreName(std::string_view name);
     // $XDG_DATA_HOME/escape-trio, else ~/.local/share/escape-trio.
@@ -105,9 +122,15 @@ public:
     static std::filesystem::path dataDirFrom(std::string_view xdg_data_home, std::string_view home);
 
 private:
+    friend class Store;
+    // Makes a data folder that was removed again and takes its lock.
+    Status remakeFolder();
+
     std::filesystem::path dir_;
     Log& log_;
     FileSystem& fs_;
+    bool shared_ = false;
+    int locks_taken_ = 0;  // lockFolder answers `taken`, undone on destruction
     std::map<std::string, std::unique_ptr<Store>, std::less<>> stores_;
 };
 

@@ -48,6 +48,19 @@ bool onSomeScreen(int x, int y, int w, int h) {
     return false;
 }
 
+// The room on the screen the window opens on (the one holding its place,
+// else the first): a remembered size larger than that would only take memory
+// for pixels nobody sees.
+SDL_Rect roomOnScreen(int x, int y, bool placed) {
+    const SDL_Point corner{x, y};
+    int index = placed ? SDL_GetPointDisplayIndex(&corner) : 0;
+    if (index < 0) index = 0;
+    SDL_Rect d{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(index, &d) != 0 || d.w <= 0 || d.h <= 0)
+        if (SDL_GetDisplayBounds(index, &d) != 0) d = SDL_Rect{0, 0, 0, 0};
+    return d;
+}
+
 // Whether an X window manager runs (one that would act on a full-screen
 // request): it announces itself on the root window. Other video drivers
 // (Wayland, a phone's) always have someone to ask.
@@ -128,11 +141,16 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::open(ArtLibrary& art, Log& log, Wi
         return Error{"no display to show it on (" + displayName() + ")"};
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE;
-    const int width = std::max(1, options.width), height = std::max(1, options.height);
+    int width = std::max(1, options.width), height = std::max(1, options.height);
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     if (options.x && options.y && onSomeScreen(*options.x, *options.y, width, height)) {
         x = *options.x;
         y = *options.y;
+    }
+    const SDL_Rect room = roomOnScreen(x, y, x != SDL_WINDOWPOS_CENTERED);
+    if (room.w > 0 && room.h > 0) {
+        width = std::min(width, room.w);
+        height = std::min(height, room.h);
     }
     SDL_Window* w = SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags);
     if (!w) {

@@ -102,7 +102,7 @@ void Ads::timerFun() {
     // Whatever a damaged record or a script left here, the tick starts from a
     // countdown it can show: a huge value would not convert to an integer.
     static_assert(settings::kCountdownStart == kCountdownSeconds);
-    if (!(doc->timeCnt > 0 && doc->timeCnt <= settings::kCountdownStart)) doc->timeCnt = settings::kCountdownStart;
+    if (!(doc->timeCnt >= 1 && doc->timeCnt <= settings::kCountdownStart)) doc->timeCnt = settings::kCountdownStart;
     doc->timeCnt -= 1;
     showCountdown();
     // Reaching 0 starts the countdown again, and nothing else.
@@ -125,9 +125,8 @@ void Ads::gametimer() {
         cancelClock(ShellClock::Score);
     }
     if (!clockMayAdvance(ShellClock::Score)) return;
-    // Held at the top rather than wrapping round to a negative score.
-    constexpr int kTop = std::numeric_limits<int>::max();
-    doc->score = doc->score > kTop - settings::kScorePerSecond ? kTop : doc->score + settings::kScorePerSecond;
+    // Held at the top: a score above it would be taken for damage on resume.
+    doc->score = doc->score > kMaxScore - settings::kScorePerSecond ? kMaxScore : doc->score + settings::kScorePerSecond;
 }
 
 }  // namespace et

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <fstream>
 
 #include "app/window_settings.h"
 #include "platform/desktop/posix_file_system.h"
@@ -100,16 +101,22 @@ TEST_F(WindowSettingsTest, SavedPlaceComesBackAndAFailedSaveKeepsTheOldFile) {
     const WindowPlace place{.width = 1024, .height = 700, .x = -5, .y = 12, .fullscreen = true};
     ASSERT_TRUE(settings.save(place).ok());  // makes the folder too
     EXPECT_EQ(settings.load(), place);
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+    const std::string tmp = file.string() + ".tmp-" + std::to_string(::getpid());
+    EXPECT_FALSE(std::filesystem::exists(tmp));
     const WindowPlace centred{.width = 800, .height = 600};
     ASSERT_TRUE(settings.save(centred).ok());
     EXPECT_EQ(settings.load(), centred);
     // The temporary file cannot be made (a folder is in its way): the save
     // fails, is logged, and the old file stays.
-    std::filesystem::create_directories(file.string() + ".tmp");
+    std::filesystem::create_directories(tmp);
     EXPECT_FALSE(settings.save(place).ok());
     EXPECT_TRUE(logged("window settings not saved"));
     EXPECT_EQ(settings.load(), centred);
+    // A file left there by an earlier run is no hindrance.
+    std::filesystem::remove(tmp);
+    std::ofstream(tmp) << "half";
+    ASSERT_TRUE(settings.save(place).ok());
+    EXPECT_EQ(settings.load(), place);
 }
 
 TEST(WindowSettingsFile, FollowsTheXdgConfigRules) {

@@ -539,18 +539,24 @@ TEST_P(GameDocumentTest, LoadFunGivesEveryValueTheGameCouldNotHaveWrittenItsDefa
     };
     const Row rows[] = {
         {"score", 140, 140},
-        {"score", 2147483647, 2147483647},
+        {"score", 10'000'000, 10'000'000},
+        {"score", 10'000'001, 0},
+        {"score", 2147483647, 0},
         {"score", -7, 0},
         {"score", 2147483648.0, 0},
         {"timeCnt", 300, 300},
-        {"timeCnt", 1e300, 0},
-        {"timeCnt", 481, 0},
-        {"timeCnt", -0.5, 0},
+        // A countdown the game cannot show resumes in full.
+        {"timeCnt", 1e300, 480},
+        {"timeCnt", 481, 480},
+        {"timeCnt", -0.5, 480},
+        {"timeCnt", 1e-300, 480},
+        {"timeCnt", 1, 1},
         {"array", nlohmann::json::array({3, 1}), nlohmann::json::array({3, 1})},
-        {"array", nlohmann::json::array({3, 1e300}), nlohmann::json::array()},
+        {"array", nlohmann::json::array({3, 1e300}), nlohmann::json::array({3})},
         {"ans", 1e300, 0},
         {"gameStatus", 1, false},
-        {"clueArr", nlohmann::json::array({"a", 2}), nlohmann::json::array({""})},
+        {"clueArr", nlohmann::json::array({"a", 2}), nlohmann::json::array({"a"})},
+        {"clueArr", nlohmann::json::array({1, 2}), nlohmann::json::array({""})},
         {"TopCount", 1e300, 0},  // a state-class field
     };
     for (const Row& row : rows) {

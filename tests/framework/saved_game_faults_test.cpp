@@ -64,11 +64,14 @@ const WrongValueCase kWrongValues[] = {
     {"HitClip", nullptr, "HitClip", false},
     {"crateCount", nlohmann::json::array({3}), "crateCount", 0},
     {"panelFrame", "3", "panelFrame", 1.0},
-    {"timeCnt", "400", "@timeCnt", 0.0},
+    {"timeCnt", "400", "@timeCnt", 480.0},  // resumes in full
+    {"timeCnt", 1e-300, "@timeCnt", 480.0},
     {"score", -70, "@score", 0},
     {"clueArr", nlohmann::json::array({1, 2}), "@clueArr", nlohmann::json::array({""})},
     {"array", "1,2", "array", nlohmann::json::array()},
-    {"array", nlohmann::json::array({1, "2"}), "array", nlohmann::json::array()},
+    // One damaged element costs only itself, not the rest of the bar.
+    {"array", nlohmann::json::array({1, "2", 3}), "array", nlohmann::json::array({1, 3})},
+    {"clueArr", nlohmann::json::array({"a", 2, "b"}), "@clueArr", nlohmann::json::array({"a", "b"})},
 };
 
 TEST(SavedGameFaults, AValueOfTheWrongTypeLoadsAsTheDefault) {
@@ -234,6 +237,78 @@ TEST(SavedGameFaults, ThePanelsCloseButtonIsWiredOnTheClosedPanel) {
         btn->dispatch(Event{EventType::Press, btn, btn});
         EXPECT_EQ(d.panel()->currentFrame(), 1) << slot;
         EXPECT_FALSE(d.panelOpen()) << slot;
+    }
+}
+
+}  // namespace
+}  // namespace et
+
+namespace et {
+namespace {
+
+// A record whose bar holds items its flags say were never taken: each would
+// be offered again and held twice. Per game: a plain pick-up, and an item
+// given otherwise (a count or a named flag).
+struct HeldNotTakenCase {
+    int slot;
+    int item;
+    const char* flag;
+    const char* count = nullptr;  // the counted items' count, saved as 1
+};
+
+const HeldNotTakenCase kHeldNotTaken[] = {
+    {1, 4, "obj4_taken"}, {1, 37, "HitDone"},  {2, 4, "obj4_taken"},
+    {2, 15, "diamond1_taken", "WhiteCount"},    {3, 2, "axe_taken"}, {3, 1, "icon1_taken", "IconCount"},
+};
+
+TEST(SavedGameFaults, AnItemInTheSavedBarIsTakenAndNeverGivenTwice) {
+    for (const HeldNotTakenCase& c : kHeldNotTaken) {
+        SCOPED_TRACE("slot " + std::to_string(c.slot) + " item " + std::to_string(c.item));
+        DocumentFixture fx{slotGames()};
+        GameDocument& d = fx.host(c.slot);
+        fx.store(c.slot).set("lastFrame", 4);
+        fx.store(c.slot).set("array", nlohmann::json::array({c.item}));
+        fx.store(c.slot).set(c.flag, false);
+        if (c.count) fx.store(c.slot).set(c.count, 1);
+        d.loadFun();
+        const FieldSet& state = slotGames()[c.slot].fields();
+        EXPECT_EQ(state.get(c.flag), nlohmann::json(true)) << "the held item's pick-up would be offered again";
+        EXPECT_TRUE(fx.logged("is in the saved bar but"));
+        d.GoFun();
+        d.subtakeInv(c.item);
+        EXPECT_EQ(d.order(), std::vector<int>{c.item}) << "the item is held twice";
+        EXPECT_TRUE(fx.logged("already in the bar"));
+    }
+}
+
+TEST(SavedGameFaults, EveryGamesTakenFlagsAreFieldsOfItsStateClass) {
+    DocumentFixture fx{slotGames()};
+    for (int slot = 1; slot < static_cast<int>(slotGames().size()); ++slot) {
+        if (!slotGames()[slot]) continue;
+        GameDocument& d = fx.host(slot);
+        for (const TakenFlagsRow& row : d.layout().taken_flags) {
+            EXPECT_TRUE(row.item >= 1 && row.item <= d.layout().total) << "slot " << slot << " item " << row.item;
+            for (const std::string& flag : row.flags)
+                EXPECT_TRUE(slotGames()[slot].fields().find(flag)) << "slot " << slot << " has no flag " << flag;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace et
+
+namespace et {
+namespace {
+
+TEST(SavedGameFaults, TheGardenHousesIconCountLoadsOnlyWithinTheIconsThereAre) {
+    const std::pair<nlohmann::json, double> cases[] = {{2, 2.0}, {3, 3.0}, {4, 0.0}, {-3, 0.0}, {1e308, 0.0}, {"2", 0.0}};
+    for (const auto& [saved, loaded] : cases) {
+        DocumentFixture fx{slotGames()};
+        GameDocument& d = fx.host(3);
+        fx.store(3).set("lastFrame", 4);
+        fx.store(3).set("IconCount", saved);
+        d.loadFun();
+        EXPECT_EQ(MyVar2::IconCount, loaded) << saved.dump();
     }
 }
 

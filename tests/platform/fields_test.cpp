@@ -108,10 +108,13 @@ TEST(FieldSet, LoadingARefusedValueGivesTheDefaultAndResetRestoresEveryDefault) 
     f.order = {2};
     EXPECT_FALSE(f.set.load("score", -7));
     EXPECT_FALSE(f.set.load("countdown", 1e300));
-    EXPECT_FALSE(f.set.load("order", nlohmann::json::array({3, 1e300})));
+    EXPECT_FALSE(f.set.load("clues", "not a list"));
     EXPECT_EQ(f.score, 0);
     EXPECT_EQ(f.countdown, 480);
-    EXPECT_TRUE(f.order.empty());
+    EXPECT_TRUE(f.clues.empty());
+    // An array keeps its valid elements, in order; it still counts as damaged.
+    EXPECT_FALSE(f.set.load("order", nlohmann::json::array({3, 1e300, "2", 5, 38})));
+    EXPECT_EQ(f.order, (std::vector<int>{3, 5}));
     EXPECT_TRUE(f.set.load("score", 70));
     EXPECT_EQ(f.score, 70);
 

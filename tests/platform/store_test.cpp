@@ -619,14 +619,17 @@ TEST(StoreDamagedFileTest, EachKindOfDamageIsLoadedMovedAsideOrLeftAlone) {
                 EXPECT_TRUE(anyLineMentions(log, c.log_says)) << "no log line says " << c.log_says;
             }
 
-            // Saving goes on; in a read-only folder it fails, and says so, every time.
+            // Saving goes on; in a read-only folder it fails, and says so once
+            // for a run of failures, whether or not a record is kept.
             store.set("lastFrame", 9);
             if (c.read_only_folder) {
                 EXPECT_FALSE(store.flush().ok());
                 EXPECT_FALSE(store.flush().ok());
                 EXPECT_EQ(std::count_if(log.captured().begin(), log.captured().end(),
                                         [](const std::string& l) { return l.find("flush failed") != std::string::npos; }),
-                          2);
+                          1);
+                EXPECT_TRUE(anyLineMentions(log, fs::exists(file) ? "the previous record is kept"
+                                                                  : "there is no earlier record on disk"));
             } else {
                 Status saved = store.flush();
                 EXPECT_TRUE(saved.ok()) << saved.error();
@@ -721,6 +724,173 @@ TEST(DataDirTest, FollowsXdgDataHomeThenHome) {
         EXPECT_EQ(Stores::dataDirFrom(row.xdg, row.home), fs::path(row.expected))
             << "XDG_DATA_HOME=\"" << row.xdg << "\" HOME=\"" << row.home << "\"";
     }
+}
+
+}  // namespace
+}  // namespace et
+
+namespace et {
+namespace {
+
+// ---- Two copies, a folder that goes away, a disk that keeps failing ----
+
+TEST_F(StoreTest, ASecondCopyOnTheFolderNeitherWritesNorTidiesIt) {
+    auto first = reopen();
+    first->open("s").set("k", 1);
+    ASSERT_TRUE(first->flushAll().ok());
+    // The first copy's write in progress, under a name of its own.
+    const fs::path live = tmp.path() / "s.json.tmp-99999-1";
+    testing::writeWholeFile(live, "half a rec");
+
+    PosixFileSystem other_process;  // descriptors of its own: the lock is another's
+    Log other_log;
+    other_log.setCapture(true);
+    {
+        Stores second(tmp.path(), other_log, other_process);
+        EXPECT_TRUE(second.sharedWithAnotherCopy());
+        EXPECT_FALSE(first->sharedWithAnotherCopy());
+        Store& s = second.open("s");
+        EXPECT_EQ(s.get("k"), json(1)) << "the second copy still reads";
+        EXPECT_TRUE(fs::exists(live)) << "the second copy removed a live temporary file";
+        s.set("k", 2);
+        EXPECT_FALSE(s.flush().ok());
+        s.clear();
+        EXPECT_TRUE(anyLineMentions(other_log, "another copy of the game"));
+    }
+    EXPECT_EQ(parseRecord(testing::readWholeFile(tmp.path() / "s.json")).value(), json({{"k", 1}}))
+        << "the second copy changed the first's record";
+
+    // With the first copy gone, the next one holds the folder and tidies it.
+    first.reset();
+    Stores next(tmp.path(), other_log, other_process);
+    EXPECT_FALSE(next.sharedWithAnotherCopy());
+    next.open("s");
+    EXPECT_FALSE(fs::exists(live));
+}
+
+TEST_F(StoreTest, AWriteNeverGoesIntoAFileThatIsAlreadyThere) {
+    Stores stores(tmp.path(), log, posix);
+    Store& s = stores.open("s");
+    // A stranger's file under each name this process would try first.
+    std::vector<fs::path> planted;
+    for (int n = 1; n <= 2; ++n) {
+        planted.push_back(tmp.path() / ("s.json.tmp-" + std::to_string(::getpid()) + "-" + std::to_string(n)));
+        testing::writeWholeFile(planted.back(), "not yours");
+    }
+    s.set("k", 1);
+    ASSERT_TRUE(s.flush().ok());
+    for (const fs::path& p : planted) EXPECT_EQ(testing::readWholeFile(p), "not yours") << p;
+    EXPECT_EQ(reopen()->open("s").get("k"), json(1));
+}
+
+TEST_F(StoreTest, ADataFolderRemovedUnderTheGameIsMadeAgainAndTheSaveKept) {
+    const fs::path dir = tmp.path() / "data";
+    Stores stores(dir, log, posix);
+    Store& s = stores.open("part3");
+    s.set("lastFrame", 5);
+    ASSERT_TRUE(s.flush().ok());
+    fs::remove_all(dir);
+    s.set("lastFrame", 6);
+    Status saved = s.flush();
+    ASSERT_TRUE(saved.ok()) << saved.error();
+    EXPECT_TRUE(anyLineMentions(log, "was gone; made it again"));
+    EXPECT_FALSE(anyLineMentions(log, "previous record is kept"));
+    Log quiet;
+    EXPECT_EQ(Stores(dir, quiet, posix).open("part3").get("lastFrame"), json(6));
+    // The folder made again is held as the first was.
+    PosixFileSystem other_process;
+    EXPECT_TRUE(Stores(dir, quiet, other_process).sharedWithAnotherCopy());
+}
+
+TEST_F(StoreTest, ASaveThatKeepsFailingIsLoggedOnceAndItsRecoveryWithTheCount) {
+    const fs::path dir = tmp.path() / "data";
+    fs::create_directory(dir);
+    // Searchable, not writable, for the unprivileged user the saves run as.
+    fs::permissions(tmp.path(), fs::perms::all);
+    fs::permissions(dir, fs::perms::all & ~(fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write));
+    Stores stores(dir, log, posix);
+    Store& s = stores.open("part3");
+    {
+        WithoutRootOverride unprivileged;
+        ASSERT_TRUE(unprivileged.ok());
+        for (int n = 0; n < 50; ++n) {
+            s.set("score", n);
+            EXPECT_FALSE(s.flush().ok());
+        }
+    }
+    fs::permissions(dir, fs::perms::owner_all);
+    ASSERT_TRUE(s.flush().ok());
+    const auto& lines = log.captured();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("store part3") != std::string::npos; }),
+              2)
+        << ::testing::PrintToString(lines);
+    EXPECT_TRUE(anyLineMentions(log, "there is no earlier record on disk"));
+    EXPECT_TRUE(anyLineMentions(log, "saved again, after 50 failed saves"));
+}
+
+TEST_F(StoreTest, ClearingAStoreNeverSavedTouchesNoFile) {
+    FaultyFileSystem faulty(posix);
+    Stores stores(tmp.path(), log, faulty);
+    Store& s = stores.open("s");
+    s.set("k", 1);
+    faulty.failAt(1);
+    s.clear();
+    EXPECT_EQ(faulty.steps(), 0) << ::testing::PrintToString(faulty.stepNames());
+    EXPECT_FALSE(anyLineMentions(log, "could not remove"));
+}
+
+TEST_F(StoreTest, TheNewestDamagedFilesAreKeptAndTheOldestDeleted) {
+    for (int n = 1; n <= 25; ++n)
+        testing::writeWholeFile(tmp.path() / ("s.json.corrupt-" + std::to_string(n)), "old " + std::to_string(n));
+    testing::writeWholeFile(tmp.path() / "s.json", "newly broken");
+    reopen()->open("s");
+    EXPECT_EQ(testing::readWholeFile(tmp.path() / "s.json.corrupt-26"), "newly broken");
+    const std::vector<std::string> names = namesIn(tmp.path());
+    EXPECT_EQ(names.size(), 20u) << ::testing::PrintToString(names);
+    for (int n = 7; n <= 25; ++n)
+        EXPECT_TRUE(fs::exists(tmp.path() / ("s.json.corrupt-" + std::to_string(n)))) << n;
+    // A number no copy could have reached is not ours: it neither stops the
+    // next copy from being kept nor is counted among the kept.
+    testing::writeWholeFile(tmp.path() / "s.json.corrupt-18446744073709551615", "planted");
+    testing::writeWholeFile(tmp.path() / "s.json", "broken again");
+    reopen()->open("s");
+    EXPECT_EQ(testing::readWholeFile(tmp.path() / "s.json.corrupt-27"), "broken again");
+    EXPECT_TRUE(fs::exists(tmp.path() / "s.json.corrupt-18446744073709551615"));
+}
+
+}  // namespace
+}  // namespace et
+
+namespace et {
+namespace {
+
+TEST_F(StoreTest, OnAFullDiskTheOldRecordStaysAndTheLogSaysSoOnce) {
+    {
+        auto setup = reopen();
+        for (const auto& [key, value] : kOldRecord.items()) setup->open("part3").set(key, value);
+        ASSERT_TRUE(setup->flushAll().ok());
+    }
+    FaultyFileSystem faulty(posix);
+    Stores stores(tmp.path(), log, faulty);
+    Store& s = stores.open("part3");
+    faulty.failEvery("write");
+    for (int n = 0; n < 30; ++n) {
+        s.set("score", n);
+        EXPECT_FALSE(s.flush().ok());
+    }
+    EXPECT_EQ(namesIn(tmp.path()), std::vector<std::string>{"part3.json"}) << "a temporary file was left behind";
+    EXPECT_EQ(reopen()->open("part3").data(), kOldRecord);
+    const auto& lines = log.captured();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("flush failed") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(anyLineMentions(log, "the previous record is kept"));
+    // Room again: the pending changes are saved and the recovery logged with the count.
+    faulty.clearFaults();
+    ASSERT_TRUE(s.flush().ok());
+    EXPECT_TRUE(anyLineMentions(log, "saved again, after 30 failed saves"));
+    EXPECT_EQ(reopen()->open("part3").get("score"), json(29));
 }
 
 }  // namespace

@@ -199,14 +199,19 @@ TEST_P(ShellDamagedClockTest, ResumedClocksNeitherWrapNorShowAnImpossibleCountdo
 
 INSTANTIATE_TEST_SUITE_P(
     Records, ShellDamagedClockTest,
-    ::testing::Values(DamagedClockCase{"the top score", 2147483647, 300, 2147483647, 2147483647, "297"},
-                      DamagedClockCase{"a score one tick below the top", 2147483640, 300, 2147483640, 2147483647, "297"},
+    ::testing::Values(DamagedClockCase{"the top score", 10'000'000, 300, 10'000'000, 10'000'000, "297"},
+                      DamagedClockCase{"a score one tick below the top", 9'999'995, 300, 9'999'995, 10'000'000, "297"},
+                      DamagedClockCase{"a score above the top", 10'000'001, 300, 0, 21, "297"},
+                      DamagedClockCase{"the largest int as a score", 2147483647, 300, 0, 21, "297"},
                       DamagedClockCase{"a negative score", -7, 300, 0, 21, "297"},
                       DamagedClockCase{"a huge score", 1e300, 300, 0, 21, "297"},
                       DamagedClockCase{"a huge countdown", 140, 1e300, 140, 161, "477"},
                       DamagedClockCase{"a negative countdown", 140, -5, 140, 161, "477"},
                       DamagedClockCase{"a countdown past its start", 140, 481, 140, 161, "477"},
                       DamagedClockCase{"a countdown at 0", 140, 0, 140, 161, "477"},
+                      DamagedClockCase{"a countdown just above 0", 140, 1e-300, 140, 161, "477"},
+                      DamagedClockCase{"a countdown under 1", 140, 0.5, 140, 161, "477"},
+                      DamagedClockCase{"a countdown of text", 140, "300", 140, 161, "477"},
                       DamagedClockCase{"a countdown of 1", 140, 1, 140, 161, "478"}),
     [](const auto& info) {
         std::string name;

@@ -19,6 +19,19 @@ SCRIPT
   2>>"$work/stderr.txt" || fail "the scripted windowed run failed"
 [ -s "$work/title.png" ] || fail "the scripted windowed run took no screenshot"
 
+# A remembered size far beyond the screen is cut to the screen (1200x800).
+mkdir -p "$XDG_CONFIG_HOME/escape-trio"
+printf '{"width": 16384, "height": 16384, "fullscreen": false}\n' >"$XDG_CONFIG_HOME/escape-trio/window.json"
+"$app" --script "$work/script.et" --data-dir "$work/data" --screenshots "$work" --log "$work/log-huge.txt" \
+  2>>"$work/stderr.txt" || fail "the run with a huge remembered window failed"
+python3 - "$XDG_CONFIG_HOME/escape-trio/window.json" <<'PY' || fail "a huge remembered window was not cut to the screen"
+import json, sys
+place = json.load(open(sys.argv[1]))
+print("window after a 16384 x 16384 request:", place["width"], "x", place["height"])
+sys.exit(0 if place["width"] <= 1200 and place["height"] <= 800 else 1)
+PY
+rm -f "$XDG_CONFIG_HOME/escape-trio/window.json"
+
 # --stay: after the script the app plays on in the window until it is told
 # to end; a script that failed ends the app at once all the same.
 printf 'wait 300\nprint @shell\n' >"$work/stay.et"
@@ -33,6 +46,37 @@ kill -TERM "$app_pid"
 status=0; wait "$app_pid" || status=$?
 app_pid=""
 [ "$status" -eq 0 ] || fail "the app that stayed ended with status $status"
+# Closing the terminal (a hang-up) ends the game saved, as SIGTERM does.
+cat >"$work/hangup.et" <<'SCRIPT'
+ads unsupported interstitial
+wait-until @shell label ends timeout 5000
+tap play_btn
+tap next_btns
+tap lmc/m1
+wait-until red2 frame 3 timeout 10000
+wait 200
+tap @game/play_btn
+tap @game/next_btns
+expect @game label main
+print @shell
+SCRIPT
+rm -rf "$work/hangup-data"
+# As from a terminal: the hang-up is not ignored (a test runner may start us with it ignored).
+env --default-signal=HUP "$app" --script "$work/hangup.et" --stay --data-dir "$work/hangup-data" --log "$work/log-hangup.txt" \
+  >"$work/hangup-out.txt" 2>>"$work/stderr.txt" &
+app_pid=$!
+for _ in $(seq 300); do grep -q "@shell" "$work/hangup-out.txt" && break; sleep 0.1; done
+grep -q "@shell" "$work/hangup-out.txt" || fail "the hang-up script did not run"
+# A second copy on the same data folder says the game is already open and ends.
+status=0
+"$app" --headless --script "$work/stay.et" --data-dir "$work/hangup-data" >/dev/null 2>"$work/second.txt" || status=$?
+[ "$status" -eq 1 ] || fail "a second copy on the same data folder ended with status $status, not 1"
+grep -q "already open" "$work/second.txt" || fail "the second copy did not say the game is already open"
+kill -HUP "$app_pid"
+status=0; wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" -eq 0 ] || fail "a hang-up ended the app with status $status"
+grep -q '"lastFrame": 4' "$work/hangup-data/part3.json" || fail "a hang-up ended the game unsaved"
 printf 'expect @shell frame 999\n' >"$work/stay-fails.et"
 status=0; timeout 60 "$app" --script "$work/stay-fails.et" --stay --data-dir "$work/data" 2>/dev/null || status=$?
 [ "$status" -eq 1 ] || fail "a failed script with --stay ended with status $status, not 1"

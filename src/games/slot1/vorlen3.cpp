@@ -31,6 +31,8 @@ GameLayout slotLayout() {
         .panel_close_wait_ms = 300,
         .score_box = Rect{370, 306, 220, 58},  // the number sits in the middle of the box art (290..370)
         .score_rgb = 0x2b1a0e,
+        // The medallion comes from the two halves, not from a pick-up.
+        .taken_flags = {{37, {"HitDone"}}},
     };
 }
 }  // namespace

@@ -32,6 +32,8 @@ GameLayout slotLayout() {
         .panel_close_wait_ms = 300,
         .score_box = Rect{370, 306, 220, 58},  // the number sits in the middle of the box art (290..370)
         .score_rgb = 0x163c3a,
+        // The white diamonds are one item with a count.
+        .taken_flags = {{15, {"diamond1_taken", "diamond2_taken"}}},
     };
 }
 }  // namespace

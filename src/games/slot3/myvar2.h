@@ -24,7 +24,7 @@ class Store;
     X(bool, dir_seen, false) \
     X(bool, dir_used, false) \
     X(bool, icon1_taken, false) \
-    X(double, IconCount, 0.0) \
+    X(double, IconCount, 0.0, Range{.min = 0, .max = 3}) \
     X(bool, axe_taken, false) \
     X(bool, axe_hitted, false) \
     X(bool, icon2_taken, false) \

@@ -1,6 +1,8 @@
 #include "platform/desktop/posix_file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,9 +80,60 @@ bool PosixFileSystem::exists(const std::filesystem::path& file) {
     return ::lstat(file.c_str(), &st) == 0;
 }
 
+PosixFileSystem::~PosixFileSystem() {
+    for (const auto& [dir, held] : locks_) ::close(held.fd);
+}
+
+std::vector<std::string> PosixFileSystem::namesIn(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return names;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view name = e->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    ::closedir(d);
+    return names;
+}
+
+FolderLock PosixFileSystem::lockFolder(const std::filesystem::path& dir) {
+    // The folder itself is locked, not a file in it: a read-only folder can
+    // still be locked, and nothing is left behind.
+    const std::string key = dir.lexically_normal().string();
+    int users = 0;
+    if (auto it = locks_.find(key); it != locks_.end()) {
+        struct stat held, now;
+        if (::fstat(it->second.fd, &held) == 0 && ::stat(dir.c_str(), &now) == 0 && held.st_dev == now.st_dev &&
+            held.st_ino == now.st_ino) {
+            ++it->second.users;
+            return FolderLock::taken;
+        }
+        users = it->second.users;
+        ::close(it->second.fd);  // the folder was removed and made again
+        locks_.erase(it);
+    }
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return FolderLock::unavailable;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return err == EWOULDBLOCK ? FolderLock::held_elsewhere : FolderLock::unavailable;
+    }
+    locks_[key] = HeldLock{fd, users + 1};
+    return FolderLock::taken;
+}
+
+void PosixFileSystem::unlockFolder(const std::filesystem::path& dir) {
+    auto it = locks_.find(dir.lexically_normal().string());
+    if (it == locks_.end() || --it->second.users > 0) return;
+    ::close(it->second.fd);
+    locks_.erase(it);
+}
+
 Result<FileHandle> PosixFileSystem::createFile(const std::filesystem::path& file) {
-    // O_NOFOLLOW: a symlink planted under the temporary name must not redirect the write.
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    // O_EXCL: never into a file someone else is writing. O_NOFOLLOW: a
+    // symlink planted under the name must not redirect the write.
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return errnoError("cannot create", file);
     return FileHandle{fd};
 }
@@ -122,8 +175,11 @@ Status PosixFileSystem::syncDirectory(const std::filesystem::path& dir) {
 }
 
 Status PosixFileSystem::remove(const std::filesystem::path& file) {
-    if (::unlink(file.c_str()) != 0 && errno != ENOENT) return errnoError("cannot remove", file);
-    return {};
+    if (::unlink(file.c_str()) == 0 || errno == ENOENT) return {};
+    const int err = errno;
+    // A read-only folder refuses to unlink even a name it does not hold.
+    if (!exists(file)) return {};
+    return errnoError("cannot remove", file, err);
 }
 
 }  // namespace et

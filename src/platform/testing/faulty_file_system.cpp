@@ -14,8 +14,14 @@ void FaultyFileSystem::crashAt(int step) {
     crash_at_ = step;
 }
 
+void FaultyFileSystem::failEvery(std::string step_name) {
+    clearFaults();
+    fail_every_ = std::move(step_name);
+}
+
 void FaultyFileSystem::clearFaults() {
     step_names_.clear();
+    fail_every_.clear();
     fail_at_ = 0;
     crash_at_ = 0;
     crashed_ = false;
@@ -29,7 +35,7 @@ FaultyFileSystem::Outcome FaultyFileSystem::step(const char* name) {
         crashed_ = true;
         return Outcome::crash;
     }
-    if (n == fail_at_) return Outcome::fail;
+    if (n == fail_at_ || name == fail_every_) return Outcome::fail;
     return Outcome::proceed;
 }
 
@@ -59,6 +65,18 @@ Result<FileRead> FaultyFileSystem::readFile(const std::filesystem::path& file, s
 bool FaultyFileSystem::exists(const std::filesystem::path& file) {
     return !crashed_ && inner_.exists(file);
 }
+
+std::vector<std::string> FaultyFileSystem::namesIn(const std::filesystem::path& dir) {
+    if (crashed_) return {};
+    return inner_.namesIn(dir);
+}
+
+FolderLock FaultyFileSystem::lockFolder(const std::filesystem::path& dir) {
+    if (crashed_) return FolderLock::unavailable;
+    return inner_.lockFolder(dir);
+}
+
+void FaultyFileSystem::unlockFolder(const std::filesystem::path& dir) { inner_.unlockFolder(dir); }
 
 Result<FileHandle> FaultyFileSystem::createFile(const std::filesystem::path& file) {
     Outcome o = step("create");

@@ -17,6 +17,8 @@ public:
     // Steps are counted from 1 after each of these calls.
     void failAt(int step);
     void crashAt(int step);
+    // Every step of this kind fails from now on ("write": a full disk).
+    void failEvery(std::string step_name);
     void clearFaults();
 
     int steps() const { return static_cast<int>(step_names_.size()); }
@@ -27,6 +29,9 @@ public:
     Status makeDirectories(const std::filesystem::path& dir) override;
     Result<FileRead> readFile(const std::filesystem::path& file, std::size_t max_bytes) override;
     bool exists(const std::filesystem::path& file) override;
+    std::vector<std::string> namesIn(const std::filesystem::path& dir) override;
+    FolderLock lockFolder(const std::filesystem::path& dir) override;
+    void unlockFolder(const std::filesystem::path& dir) override;
     Result<FileHandle> createFile(const std::filesystem::path& file) override;
     Status write(FileHandle file, std::string_view bytes) override;
     Status sync(FileHandle file) override;
@@ -49,6 +54,7 @@ private:
     std::vector<int> open_files_;
     int fail_at_ = 0;
     int crash_at_ = 0;
+    std::string fail_every_;
     bool crashed_ = false;
 };
 

@@ -73,14 +73,21 @@ Result<FileRead> MemoryFileSystem::readFile(const std::filesystem::path& file, s
 
 bool MemoryFileSystem::exists(const std::filesystem::path& file) { return inodeAt(file) != nullptr; }
 
+std::vector<std::string> MemoryFileSystem::namesIn(const std::filesystem::path& dir) { return fileNames(dir); }
+
+// One process only: every folder is ours.
+FolderLock MemoryFileSystem::lockFolder(const std::filesystem::path& dir) {
+    return folders_.count(key(dir)) ? FolderLock::taken : FolderLock::unavailable;
+}
+
+void MemoryFileSystem::unlockFolder(const std::filesystem::path&) {}
+
 Result<FileHandle> MemoryFileSystem::createFile(const std::filesystem::path& file) {
     Folder* folder = folderOf(file);
     if (!folder) return Error{"no folder for " + file.string()};
     auto& inode = folder->entries[leaf(file)];
-    if (inode)
-        inode->bytes.clear();
-    else
-        inode = std::make_shared<Inode>();
+    if (inode) return Error{"cannot create " + file.string() + ": it exists"};
+    inode = std::make_shared<Inode>();
     int id = next_handle_++;
     open_[id] = inode;
     return FileHandle{id};

@@ -24,6 +24,9 @@ public:
     Status makeDirectories(const std::filesystem::path& dir) override;
     Result<FileRead> readFile(const std::filesystem::path& file, std::size_t max_bytes) override;
     bool exists(const std::filesystem::path& file) override;
+    std::vector<std::string> namesIn(const std::filesystem::path& dir) override;
+    FolderLock lockFolder(const std::filesystem::path& dir) override;
+    void unlockFolder(const std::filesystem::path& dir) override;
     Result<FileHandle> createFile(const std::filesystem::path& file) override;
     Status write(FileHandle file, std::string_view bytes) override;
     Status sync(FileHandle file) override;

@@ -6,7 +6,7 @@
 set -euo pipefail
 app=$1 work=$2
 here=$(cd "$(dirname "$0")/.." && pwd)
-rm -rf "$work"; mkdir -p "$work"
+rm -rf "$work"; mkdir -p "$work" "$work/shots"
 fail() { echo "hang-up test: $*" >&2; exit 1; }
 
 for sig in HUP INT TERM; do

@@ -69,7 +69,7 @@ SPOTS = [
          ["closed", "opening", "open"], face=O.dial_plate3,
          anchors={"mc1": (160, 142, 190), "obj4_0": (160, 82, 80)},
          face_anchors={"d%d" % (i + 1): (130 + i * 160 + 70, 225, 112, WHEEL_W, WHEEL_H) for i in range(3)}, backdrop="table"),
-    Spot("main", 2, O.mantel_clock, (220, 260), (436, 180), 0.4, {1: "bare", 3: "hands", 4: "pendulum"},
+    Spot("main", 2, O.mantel_clock, (220, 260), (436, 180), 0.4, {1: "bare", 3: "hands", 4: "pendulum", 5: "running"},
          ["bare", "running", "pendulum_part", "hands_part"], anchors={"mc1": (110, 130, 220, 220, 260)},
          backdrop="mantel"),
     Spot("main", 3, O.wall_cupboard, (220, 280), (192, 124), 0.4, {1: "closed", 3: "open"},

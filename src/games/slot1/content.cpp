@@ -325,8 +325,9 @@ std::vector<SceneRow> scenes() {
                             .pictures = {P{3, 4}}, .closeup = closeup(mainM1)},
              {"obj4_taken"}),
         spot(2, "main_m2",
-             {.frames = 4, .art = {{1, "bare"}, {3, "hands"}, {4, "pendulum"}},
-              .rules = {{1, {"obj2_hit"}, 3}, {1, {"obj1_hit"}, 4}, {4, {"obj2_hit"}, 3}},
+             // With its hands and its pendulum both in, the clock runs in the room too.
+             {.frames = 5, .art = {{1, "bare"}, {3, "hands"}, {4, "pendulum"}, {5, "running"}},
+              .rules = {{1, {"obj2_hit"}, 3}, {1, {"obj1_hit"}, 4}, {3, {"obj1_hit"}, 5}, {4, {"obj2_hit"}, 5}},
               .closeup = [] { return mantelClockCloseUp(); }},
              // Open until the clock safe is open and the pendulum is in too: closing it with the
              // safe alone would leave the pendulum nowhere to go.

@@ -7,9 +7,16 @@ namespace et {
 
 namespace {
 
-// The shake's offsets from where the clip stands, one a step: a few quick
-// swings that die away and end exactly in place (about a quarter second).
-constexpr double kShakeOffsets[] = {7, -7, 5, -5, 3, -2, 0};
+// The shake's offsets from where the clip stands, one a step: quick swings
+// that die away and end exactly in place (about half a second).
+constexpr double kShakeOffsets[] = {8, -8, 7, -7, 5, -5, 4, -4, 2, -2, 0};
+// While it shakes the clip glows red, so the "no" reads also in a still
+// frame and without sound; its own glow (a selected item's) comes back after.
+const Glow kRefusedGlow{.rgb = 0xe0483c, .size = 10};
+
+bool sameGlow(const std::optional<Glow>& a, const std::optional<Glow>& b) {
+    return a.has_value() == b.has_value() && (!a || (a->rgb == b->rgb && a->size == b->size));
+}
 
 // The line sits under the shell's top row, over the top edge of a close-up's
 // frame, clear of the bar, the close-ups' controls (a panel's close button
@@ -42,8 +49,11 @@ Clip* TryFeedback::shaken() const { return shaken_alive_.expired() ? nullptr : s
 void TryFeedback::settle() {
     doc_.cancel(shake_timer_);
     shake_timer_ = {};
-    if (Clip* c = shaken())
+    if (Clip* c = shaken()) {
         if (c->x() == shaken_x_) c->setX(base_x_);
+        // A glow set meanwhile (the item selected or let go) is the clip's own.
+        if (sameGlow(c->glow(), kRefusedGlow)) c->setGlow(base_glow_);
+    }
     shaken_ = nullptr;
     shaken_alive_.reset();
     step_ = 0;
@@ -57,6 +67,8 @@ void TryFeedback::refuse(Clip& clip) {
     shaken_ = &clip;
     shaken_alive_ = clip.aliveToken();
     base_x_ = shaken_x_ = clip.x();
+    base_glow_ = clip.glow();
+    clip.setGlow(kRefusedGlow);
     step();
     shake_timer_ = doc_.every(kShakeStepMs, [this] { step(); });
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Every try at a lock or with an item is answered. A wrong item or a wrong
-// code gives a short shake and the soft "nope"; a right answer that its lock
-// cannot take yet (a clue not seen, a step not done) says so in a line on
-// screen, the same line any short answer in words uses ("It is too high to
+// code gives a short shake with a red glow and the soft "nope"; a right
+// answer that its lock cannot take yet (a clue not seen, a step not done)
+// says so in a line on screen, the same line any short answer in words uses ("It is too high to
 // reach"). None of it changes a flag, a score or a saved field, and it locks
 // no input: a tap during a shake is a tap like any other.
 #include <memory>
@@ -61,6 +61,7 @@ private:
     // Where the clip stands without the shake, and where the shake last put it: a clip
     // placed anew meanwhile (the bar's layout, a zoom) takes that place as its own.
     double base_x_ = 0, shaken_x_ = 0;
+    std::optional<Glow> base_glow_;
     std::size_t step_ = 0;
     TimerHandle shake_timer_, line_timer_;
     int refused_ = 0, told_ = 0;

@@ -166,6 +166,23 @@ TEST_F(FeedbackTest, ANewShakePutsTheOneBeforeBackAndMovedClipsKeepTheirPlace) {
     EXPECT_EQ(nopes(), 4);
 }
 
+TEST_F(FeedbackTest, AShakenClipGlowsRedAndGetsItsOwnGlowBack) {
+    Clip& item = place(100);
+    const Glow selected{.rgb = 0xffe08a, .size = 10};
+    item.setGlow(selected);
+    refuseTry(item);
+    ASSERT_TRUE(item.glow());
+    EXPECT_NE(item.glow()->rgb, selected.rgb) << "the no reads in a still frame too";
+    f.wait(1000);
+    ASSERT_TRUE(item.glow());
+    EXPECT_EQ(item.glow()->rgb, selected.rgb);
+    // Let go of mid-shake, the item keeps the look it was given then, not the red.
+    refuseTry(item);
+    item.setGlow(std::nullopt);
+    f.wait(1000);
+    EXPECT_FALSE(item.glow());
+}
+
 TEST_F(FeedbackTest, AClipThatGoesMidShakeEndsTheShake) {
     Clip& gone = place(100);
     refuseTry(gone);

@@ -16,7 +16,7 @@ fail() { echo "install test: $*" >&2; exit 1; }
 share=$prefix/share
 for f in bin/escape-trio share/applications/escape-trio.desktop share/metainfo/escape-trio.metainfo.xml \
          share/icons/hicolor/scalable/apps/escape-trio.svg share/escape-trio/assets/walkthrough \
-         share/doc/escape-trio/copyright share/doc/escape-trio/changelog.Debian.gz; do
+         share/doc/escape-trio/copyright share/doc/escape-trio/changelog.gz share/man/man6/escape-trio.6.gz; do
   [[ -e $prefix/$f ]] || fail "$f is not installed"
 done
 

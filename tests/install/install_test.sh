@@ -14,11 +14,18 @@ unset ET_ASSETS
 
 fail() { echo "install test: $*" >&2; exit 1; }
 share=$prefix/share
-for f in bin/escape-trio share/applications/escape-trio.desktop share/metainfo/escape-trio.metainfo.xml \
+for f in bin/escape-trio share/applications/escape-trio.desktop share/metainfo/com.example.escapetrio.metainfo.xml \
          share/icons/hicolor/scalable/apps/escape-trio.svg share/escape-trio/assets/walkthrough \
          share/doc/escape-trio/copyright share/doc/escape-trio/changelog.gz share/man/man6/escape-trio.6.gz; do
   [[ -e $prefix/$f ]] || fail "$f is not installed"
 done
+
+# The metadata, its desktop file and icon as the software centre finds them installed.
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree finds the installed tree wrong"
+else
+  echo "appstreamcli is not installed: the installed tree is not validated"
+fi
 
 play() {  # play LOG: the installed binary, run from a folder with no art in it
   (cd "$work" && "$prefix/bin/escape-trio" --headless --script "$script" --data-dir "$work/data" \

@@ -9,7 +9,12 @@ packages=(
   nlohmann-json3-dev libcli11-dev fonts-dejavu-core fonts-dejavu-extra
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick xdotool x11-utils libxtst-dev python3)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick xdotool x11-utils libxtst-dev python3
+    appstream desktop-file-utils)
+fi
+# The Debian package: CPack's shlibdeps needs dpkg-dev's tools, and lintian checks the result.
+if [ "${1:-}" = "--package" ]; then
+  packages+=(dpkg-dev file lintian)
 fi
 # The art generators' contact sheets and render comparisons rasterise SVG.
 if [ "${1:-}" = "--art" ]; then

@@ -56,9 +56,23 @@ std::uint64_t runBase() {
     return (std::uint64_t(rd()) & 0xfffff) | 1;
 }
 
+}  // namespace
+
+bool& UnsupportedAds::of(AdKind kind) {
+    switch (kind) {
+        case AdKind::Banner: return banner;
+        case AdKind::Interstitial: return interstitial;
+        case AdKind::Video: return video;
+        case AdKind::Rating: break;
+    }
+    return rating;
+}
+
+namespace {
+
 HouseAdsConfig houseAdsConfig(const AppConfig& c) {
     HouseAdsConfig h{.more_games_link = settings::kMoreGamesLink, .rating_link = settings::kRatingLink};
-    h.unsupported = c.ads_unsupported;
+    h.unsupported = c.ads_unsupported.byKind();
     // The adverts show our own three games, from their own rooms.
     h.games = {
         {.title = "The Study", .tagline = "Brass, books and a locked door",
@@ -223,8 +237,9 @@ Status App::screenshot(const std::filesystem::path& png) {
 Status App::setAdvertUnsupported(std::string_view kind) {
     const std::optional<AdKind> k = adKindNamed(kind);
     if (!k) return Error{"ads unsupported: not a service: " + std::string(kind)};
-    if (config_.ads_unsupported[static_cast<int>(*k)]) return {};  // already so
-    config_.ads_unsupported[static_cast<int>(*k)] = true;
+    bool& unsupported = config_.ads_unsupported.of(*k);
+    if (unsupported) return {};  // already so
+    unsupported = true;
     // The services are set up as the shell is made: make the run again with
     // the new answer (nothing has happened in it yet).
     if (run_) start();

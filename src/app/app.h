@@ -10,6 +10,7 @@
 
 #include "app/script_host.h"
 #include "app/window_settings.h"
+#include "platform/house_ads.h"
 #include "platform/result.h"
 #include "platform/log.h"
 
@@ -21,14 +22,21 @@ class SdlWindow;
 struct SlotGame;
 class HouseAds;
 
+// Advert services that report "unsupported" for the whole run.
+struct UnsupportedAds {
+    bool banner = false, interstitial = false, video = false, rating = false;
+    bool& of(AdKind kind);
+    // In AdKind order, as the house adverts take them.
+    std::array<bool, 4> byKind() const { return {banner, interstitial, video, rating}; }
+};
+
 struct AppConfig {
     std::filesystem::path data_dir;
     bool headless = false;
     // The slots' games; null: the three games of the level menu.
     const std::vector<SlotGame>* games = nullptr;
-    // Advert services that report "unsupported" (all of them with --no-ads),
-    // by AdKind: banner, interstitial, video, rating.
-    std::array<bool, 4> ads_unsupported{};
+    // --no-ads: every service but the rating prompt.
+    UnsupportedAds ads_unsupported{};
     // The file that remembers the window's size, place and full screen; empty: none.
     std::filesystem::path window_settings;
 };

@@ -43,7 +43,7 @@ int runApp(int argc, char** argv, const std::vector<SlotGame>* games) {
     cli.add_flag("--stay", stay, "After a script that passed, play on in the window on the wall clock until it is closed")
         ->needs("--script")
         ->excludes("--headless");
-    cli.add_flag("--no-ads", no_ads, "Show no adverts: every advert service reports itself unsupported");
+    cli.add_flag("--no-ads", no_ads, "Show no adverts (no banner, interstitial or video); the prompt to rate the game still shows");
     cli.add_option("--log", log_file, "Write the diagnostic log to this file instead of stderr");
     auto* monkey = cli.add_option("--monkey", monkey_events, "Send N seeded random events, checking the game's invariants after each")
                        ->check(CLI::NonNegativeNumber)
@@ -64,7 +64,7 @@ int runApp(int argc, char** argv, const std::vector<SlotGame>* games) {
     AppConfig config{.data_dir = data_dir.empty() ? Stores::defaultDataDir() : std::filesystem::path(data_dir),
                      .headless = headless,
                      .games = games};
-    if (no_ads) config.ads_unsupported = {true, true, true, false};
+    if (no_ads) config.ads_unsupported = {.banner = true, .interstitial = true, .video = true};
     if (!headless) config.window_settings = WindowSettings::defaultFile();
     // A script that cannot be read whole fails before the app starts.
     std::string script_text;

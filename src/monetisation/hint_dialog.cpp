@@ -16,7 +16,9 @@ HintDialog::HintDialog()
     : Clip(Timeline{.frames = 1,
                     .art = {{1, "shell/hint_dialog"}},
                     .placements = {Placement{.name = "vid_Btn", .make = [] { return button("shell/btn_watch"); }, .x = 290, .y = 384},
-                                   Placement{.name = "vidNo_Btn", .make = [] { return button("shell/btn_no_thanks"); }, .x = 490, .y = 384}}}) {
+                                   Placement{.name = "vidNo_Btn", .make = [] { return button("shell/btn_no_thanks"); }, .x = 490, .y = 384},
+                                   // Shown only when a video advert can play (see walk_fun).
+                                   Placement{.name = "adNote", .make = [] { return button("shell/hint_ad_note"); }, .x = 180, .y = 344}}}) {
     setFrameScript(1, [this] {
         stop();
         AdvertHost* host = advertHostOf(*this);

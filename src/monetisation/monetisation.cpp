@@ -163,6 +163,11 @@ void Monetisation::handleInterstitialEvent(const VideoEvent& ev) {
 
 void Monetisation::walk_fun() {
     if (Clip* dialog = hintDialog()) {
+        // Without a video service (--no-ads) no advert comes before the walkthrough.
+        if (Clip* note = dialog->child("adNote")) {
+            VideoAdService* video = rt().services.video;
+            note->setVisible(video && video->isSupported());
+        }
         dialog->setVisible(true);
         shell_.putOnTop(dialog);
     }

@@ -29,13 +29,15 @@ bool validPart(std::string_view part) {
 std::vector<std::filesystem::path> assetRootCandidates() {
     std::vector<std::filesystem::path> out;
     if (const char* env = std::getenv("ET_ASSETS"); env && *env) out.emplace_back(env);
+    // An installed binary uses the art installed with it, even where the
+    // tree it was built from is still there.
+    if (auto p = besideBinary()) out.push_back(*p);
 #ifdef ET_SOURCE_ASSETS
     out.emplace_back(ET_SOURCE_ASSETS);
 #endif
 #ifdef ET_INSTALLED_ASSETS
     out.emplace_back(ET_INSTALLED_ASSETS);
 #endif
-    if (auto p = besideBinary()) out.push_back(*p);
     return out;
 }
 

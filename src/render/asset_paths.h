@@ -8,9 +8,9 @@
 namespace et {
 
 // The folders the art may be in, in the order they are tried: $ET_ASSETS,
-// the source tree's assets (a developer build), the installed data folder,
-// and ../share/escape-trio/assets next to the running binary (a relocated
-// install).
+// ../share/escape-trio/assets next to the running binary (an install, also
+// one moved elsewhere), the source tree's assets (a developer build) and the
+// installed data folder.
 std::vector<std::filesystem::path> assetRootCandidates();
 // The first candidate that is a folder, else the first candidate (so that a
 // missing folder is reported against a sensible path).

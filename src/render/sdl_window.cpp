@@ -5,10 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+
+#include "render/window_fit.h"
 #undef Status
 
 namespace et {
@@ -33,32 +36,16 @@ std::optional<cairo_format_t> cairoFormatOf(Uint32 sdl_format) {
     return std::nullopt;
 }
 
-// Whether a good part of the window (its title bar's corner, at least) would
-// be on one of the screens: a place remembered from a screen that has gone
-// is not used.
-bool onSomeScreen(int x, int y, int w, int h) {
-    constexpr int kEnough = 48;
+// The usable area of every screen, where the window may open.
+std::vector<ScreenRect> screenRooms() {
+    std::vector<ScreenRect> out;
     for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
-        SDL_Rect d;
-        if (SDL_GetDisplayBounds(i, &d) != 0) continue;
-        const int x0 = std::max(x, d.x), x1 = std::min(x + w, d.x + d.w);
-        const int y0 = std::max(y, d.y), y1 = std::min(y + std::min(h, kEnough), d.y + d.h);
-        if (x1 - x0 >= kEnough && y1 - y0 >= std::min(h, kEnough) / 2) return true;
+        SDL_Rect d{0, 0, 0, 0};
+        if (SDL_GetDisplayUsableBounds(i, &d) != 0 || d.w <= 0 || d.h <= 0)
+            if (SDL_GetDisplayBounds(i, &d) != 0) continue;
+        out.push_back(ScreenRect{d.x, d.y, d.w, d.h});
     }
-    return false;
-}
-
-// The room on the screen the window opens on (the one holding its place,
-// else the first): a remembered size larger than that would only take memory
-// for pixels nobody sees.
-SDL_Rect roomOnScreen(int x, int y, bool placed) {
-    const SDL_Point corner{x, y};
-    int index = placed ? SDL_GetPointDisplayIndex(&corner) : 0;
-    if (index < 0) index = 0;
-    SDL_Rect d{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(index, &d) != 0 || d.w <= 0 || d.h <= 0)
-        if (SDL_GetDisplayBounds(index, &d) != 0) d = SDL_Rect{0, 0, 0, 0};
-    return d;
+    return out;
 }
 
 // Whether an X window manager runs (one that would act on a full-screen
@@ -141,17 +128,13 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::open(ArtLibrary& art, Log& log, Wi
         return Error{"no display to show it on (" + displayName() + ")"};
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE;
-    int width = std::max(1, options.width), height = std::max(1, options.height);
-    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
-    if (options.x && options.y && onSomeScreen(*options.x, *options.y, width, height)) {
-        x = *options.x;
-        y = *options.y;
-    }
-    const SDL_Rect room = roomOnScreen(x, y, x != SDL_WINDOWPOS_CENTERED);
-    if (room.w > 0 && room.h > 0) {
-        width = std::min(width, room.w);
-        height = std::min(height, room.h);
-    }
+    // A remembered size larger than the screen would only take memory for
+    // pixels nobody sees, and a place off it would leave the window out of reach.
+    const WindowFit fit =
+        fitOnScreens(std::max(1, options.width), std::max(1, options.height), options.x, options.y, screenRooms());
+    const int width = fit.width, height = fit.height;
+    const int x = fit.x && fit.y ? *fit.x : SDL_WINDOWPOS_CENTERED;
+    const int y = fit.x && fit.y ? *fit.y : SDL_WINDOWPOS_CENTERED;
     SDL_Window* w = SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags);
     if (!w) {
         std::string why = SDL_GetError();

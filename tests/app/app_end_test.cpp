@@ -33,7 +33,7 @@ protected:
     testing::TempDir dir;
     Log log;
     // No interstitial covering the taps: this is about ending the app.
-    App app{AppConfig{.data_dir = dir.path(), .headless = true, .ads_unsupported = {false, true, false, false}}, log};
+    App app{AppConfig{.data_dir = dir.path(), .headless = true, .ads_unsupported = {.interstitial = true}}, log};
 };
 
 TEST_P(AppEndTest, EndingMidGameSavesItAndTheNextStartResumesIt) {

@@ -42,7 +42,7 @@ void controlsInTheStrip(const Stage& stage, const Clip& c, std::vector<std::stri
 TEST(BannerStrip, NoControlOfAnyScreenLiesUnderTheBanner) {
     testing::TempDir dir;
     Log log;
-    App app(AppConfig{.data_dir = dir.path(), .headless = true, .ads_unsupported = {false, true, false, false}}, log);
+    App app(AppConfig{.data_dir = dir.path(), .headless = true, .ads_unsupported = {.interstitial = true}}, log);
     app.start();
     std::ostringstream out, err;
     ScriptRunner runner(app, out);

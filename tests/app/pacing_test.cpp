@@ -51,7 +51,7 @@ std::string play(TimeMs pace_ms, const std::filesystem::path& dir) {
     Log log;
     log.setCapture(true);  // keep the test's output clean
     // The interstitial would cover the taps; its own timing is tried by the advert scenarios.
-    App app(AppConfig{.data_dir = dir, .headless = true, .ads_unsupported = {false, true, false, false}}, log);
+    App app(AppConfig{.data_dir = dir, .headless = true, .ads_unsupported = {.interstitial = true}}, log);
     app.start();
     Runtime& rt = app.runtime();
     for (const Step& step : kScript) {

@@ -30,7 +30,7 @@ TEST(AssetPaths, ArtIdsNameFilesInsideTheAssetsFolder) {
     }
 }
 
-TEST(AssetPaths, EnvironmentFolderComesFirstThenTheSourceTree) {
+TEST(AssetPaths, EnvironmentFolderComesFirstThenBesideTheBinaryThenTheSourceTree) {
     const char* before = std::getenv("ET_ASSETS");
     const std::string saved = before ? before : "";
     TempFolder dir;
@@ -39,7 +39,9 @@ TEST(AssetPaths, EnvironmentFolderComesFirstThenTheSourceTree) {
     const auto candidates = assetRootCandidates();
     ASSERT_GE(candidates.size(), 4u);
     EXPECT_EQ(candidates[0], dir.path());
-    EXPECT_TRUE(std::filesystem::is_directory(candidates[1] / "shell")) << candidates[1] << " is not the source art";
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");
+    EXPECT_EQ(candidates[1], (exe.parent_path().parent_path() / "share/escape-trio/assets").lexically_normal());
+    EXPECT_TRUE(std::filesystem::is_directory(candidates[2] / "shell")) << candidates[2] << " is not the source art";
     EXPECT_EQ(candidates.back().filename(), "assets");
     EXPECT_EQ(candidates.back().parent_path().filename(), "escape-trio");
     // A folder that does not exist is passed over.

@@ -66,7 +66,7 @@ struct RealWindow : ::testing::Test {
     void startApp() {
         app.reset();
         AppConfig config{.data_dir = dir.path() / ("data" + std::to_string(++runs)), .headless = true};
-        config.ads_unsupported = {true, true, true, true};
+        config.ads_unsupported = {.banner = true, .interstitial = true, .video = true, .rating = true};
         config.window_settings = dir.path() / "window.json";
         app = std::make_unique<App>(config, log);
         app->start();

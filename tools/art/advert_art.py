@@ -181,9 +181,17 @@ def hint_dialog():
     items += title
     items.append(text(480, 336, "Watch the walkthrough video of this room.", 22, CREAM,
                       weight="normal"))
-    items.append(text(480, 364, "The first time, a short advert plays first.", 20, MUTED,
-                      weight="normal"))
     return svg(960, 640, items, defs=defs)
+
+
+# The line about the advert is a picture of its own, laid on the dialog at
+# (180, 344) only while there is a video advert to play.
+AD_NOTE_W, AD_NOTE_H = 600, 28
+
+
+def hint_ad_note():
+    return svg(AD_NOTE_W, AD_NOTE_H, [text(AD_NOTE_W / 2, 20, "The first time, a short advert plays first.",
+                                           20, MUTED, weight="normal")])
 
 
 def main():
@@ -198,6 +206,7 @@ def main():
     write_ad("rating_btn_main.svg", rating_button(True))
     write_ad("rating_btn.svg", rating_button(False))
     write("hint_dialog.svg", hint_dialog())
+    write("hint_ad_note.svg", hint_ad_note())
     write("btn_watch.svg", pill_button(180, 72, "Watch", G.play, 24, "gold"))
     write("btn_no_thanks.svg", pill_button(180, 72, "No, thanks", G.cross, 18, "night"))
 

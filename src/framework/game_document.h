@@ -6,6 +6,7 @@
 // zoom, the inventory bar, the close-up panel and the saved game.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,24 @@ struct TakenFlagsRow {
     std::vector<std::string> flags;
 };
 
+// When one item is in the bar, read from the state class's fields: given
+// once any of `given` holds, used up once every one of `used` holds (an item
+// used in several places leaves the bar at the last of them), and out of it
+// for the moment while every one of `aside` holds (shown in the open close-up).
+// A condition is a flag's name, true when the flag is true, or "NAME<=N" /
+// "NAME>=N" on a count.
+struct HeldItemRow {
+    int item = 0;
+    std::vector<std::string> given;
+    std::vector<std::string> used;
+    std::vector<std::string> aside;
+};
+
+// The items the rows say are in the bar, in row order, reading each field by
+// name (missing: the condition does not hold).
+std::vector<int> heldItemsByRows(const std::vector<HeldItemRow>& rows,
+                                 const std::function<std::optional<nlohmann::json>(const std::string&)>& field);
+
 // What makes one game's document differ from another's.
 struct GameLayout {
     std::string art_dir;                 // "slot1"
@@ -83,6 +102,8 @@ struct GameLayout {
     // Items whose taken flags are not "obj<n>_taken"; an item with neither is
     // left out of the check that a held item is taken.
     std::vector<TakenFlagsRow> taken_flags;
+    // Every item and when it is in the bar; a loaded bar is made to agree.
+    std::vector<HeldItemRow> held_items;
 };
 
 // The document fields: type, name, play-screen value. The shell's handles
@@ -281,6 +302,8 @@ private:
     // A held item is a taken one: a record saying otherwise would offer its
     // pick-up again and put it in the bar twice.
     void markHeldItemsTaken();
+    // An item the rows say is held but the loaded bar lost goes back in it.
+    void restoreHeldItems();
     const SceneRow* currentScene() const;
 
     GameLayout layout_;

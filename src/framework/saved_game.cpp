@@ -118,11 +118,10 @@ void GameDocument::loadFun() {
     // A countdown the game cannot show (missing, damaged or run out) resumes in full.
     if (!(timeCnt >= 1 && timeCnt <= kCountdownSeconds)) timeCnt = kCountdownSeconds;
     sanitiseOrder(array);
-    if (layout_.state.array) {
-        sanitiseOrder(*layout_.state.array);
-        array = *layout_.state.array;
-    }
+    if (layout_.state.array) sanitiseOrder(*layout_.state.array);
     markHeldItemsTaken();
+    restoreHeldItems();
+    if (layout_.state.array) array = *layout_.state.array;
     // No writer stores "once": the scene shown next sets itself up again.
     once = false;
     anothermov_ = 0;

@@ -56,6 +56,31 @@ GameLayout slotLayout() {
                         {19, {"green_egg_taken"}},
                         {20, {"yellow_egg_taken"}},
                         {21, {"red_egg_taken"}}},
+        // When each item is in the bar. The icons stay while one is left to place (the
+        // third placed leaves the count at one); the rod comes back after its first use;
+        // the paper, the stick and the eggs are out while their close-up is open.
+        .held_items = {{1, {"IconCount>=1"}, {"icon3_hitted"}},
+                       {2, {"axe_taken"}, {"axe_hitted"}},
+                       {3, {"key_taken1"}, {"key_hitted1"}},
+                       {4, {"roman_taken5"}, {"roman_hitted5"}},
+                       {5, {"brush_taken"}, {"brush_hitted"}},
+                       {6, {"paper_taken"}, {"num_9736_used"}, {"DragClip", "panelFrame>=3", "panelFrame<=3"}},
+                       {7, {"roman_taken2"}, {"roman_hitted2"}},
+                       {8, {"roman_taken3"}, {"roman_hitted3"}},
+                       {9, {"roman_taken1"}, {"roman_hitted1"}},
+                       {10, {"rod_taken"}, {"rod_hitted1", "rod_hitted2"}},
+                       {11, {"roman_taken4"}, {"roman_hitted4"}},
+                       {12, {"scissor_taken"}, {"scissor_hitted"}},
+                       {13, {"key_taken"}, {"key_hitted"}},
+                       {14, {"knife_taken"}, {"knife_hitted"}},
+                       {15, {"stick_taken"}, {"sharpstick_taken"}, {"DragClip", "panelFrame>=2", "panelFrame<=2"}},
+                       {16, {"sharpstick_taken"}, {"sharpstick_hitted"}},
+                       {17, {"fish_taken"}, {"fish_hitted"}},
+                       {18, {"blue_egg_taken"}, {"blue_egg_clicked"}},
+                       {19, {"green_egg_taken"}, {"green_egg_clicked"}},
+                       {20, {"yellow_egg_taken"}, {"yellow_egg_clicked"}},
+                       {21, {"red_egg_taken"}, {"red_egg_clicked"}},
+                       {22, {"any_egg_clicked"}, {"puzzle_solved"}, {"DragClip", "panelFrame>=4", "panelFrame<=4"}}},
     };
 }
 }  // namespace

@@ -158,12 +158,13 @@ TEST(SavedGameFaults, AFadedPickUpPutsTheWholeRecordOnDiskAtOnce) {
     EXPECT_EQ(on_disk.at("IconCount"), 2.0);
     EXPECT_EQ(on_disk.at("score"), 91);
     EXPECT_EQ(on_disk.at("lastFrame"), 4);
-    // Resumed from that record, the item is held once and its flag is set.
+    // Resumed from that record, the item is held once and its flag is set;
+    // the icons and the axe its flags say were taken join it at the end.
     MyVar2::reset_fun();
     GameDocument& again = fx.host(3);
     EXPECT_EQ(again.child("loadbtn")->currentFrame(), 1);
     again.loadFun();
-    EXPECT_EQ(again.order(), std::vector<int>{4});
+    EXPECT_EQ(again.order(), (std::vector<int>{4, 1, 2}));
     EXPECT_TRUE(MyVar2::axe_taken);
 }
 

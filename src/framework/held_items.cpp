@@ -34,6 +34,8 @@ bool holds(const std::string& condition, const FieldLookup& field) {
 
 }  // namespace
 
+std::string conditionField(const std::string& condition) { return condition.substr(0, condition.find_first_of("<>")); }
+
 std::vector<int> heldItemsByRows(const std::vector<HeldItemRow>& rows, const FieldLookup& field) {
     std::vector<int> held;
     for (const HeldItemRow& row : rows) {

@@ -64,8 +64,13 @@ void GameDocument::sanitiseOrder(std::vector<int>& items) const {
 }
 
 std::vector<std::string> GameDocument::takenFlagsOf(int item) const {
-    for (const TakenFlagsRow& row : layout_.taken_flags)
-        if (row.item == item) return row.flags;
+    for (const HeldItemRow& row : layout_.held_items) {
+        if (row.item != item) continue;
+        std::vector<std::string> flags;
+        for (const std::string& c : row.given)
+            if (conditionField(c) == c) flags.push_back(c);
+        if (!flags.empty()) return flags;
+    }
     const std::string flag = takenFlag(item);
     if (layout_.state.fields && layout_.state.fields->find(flag)) return {flag};
     return {};

@@ -31,9 +31,8 @@ GameLayout slotLayout() {
         .panel_close_wait_ms = 300,
         .score_box = Rect{370, 306, 220, 58},  // the number sits in the middle of the box art (290..370)
         .score_rgb = 0x2b1a0e,
-        // The medallion comes from the two halves, not from a pick-up.
-        .taken_flags = {{37, {"HitDone"}}},
-        // When each item is in the bar: the lock that takes the medallion keeps it (Click3);
+        // When each item is in the bar: the medallion comes from the two halves, not from
+        // a pick-up (HitDone); the lock that takes the medallion keeps it (Click3);
         // the examined close-ups' rewards take the item examined (4, 18, 22, 26); items 2 and 8
         // are never given.
         .held_items = {{1, {"obj1_taken"}, {"obj4_hit"}},

@@ -32,9 +32,8 @@ GameLayout slotLayout() {
         .panel_close_wait_ms = 300,
         .score_box = Rect{370, 306, 220, 58},  // the number sits in the middle of the box art (290..370)
         .score_rgb = 0x163c3a,
-        // The white diamonds are one item with a count.
-        .taken_flags = {{15, {"diamond1_taken", "diamond2_taken"}}},
-        // When each item is in the bar; the white diamonds stay while one is left to place.
+        // When each item is in the bar; the white diamonds are one item with a count, in
+        // the bar while one is left to place.
         .held_items = {{1, {"obj1_taken"}, {"obj1_hit"}},
                        {2, {"obj2_taken"}, {"obj2_hit"}},
                        {3, {"obj3_taken"}, {"obj20_taken"}},
@@ -49,7 +48,7 @@ GameLayout slotLayout() {
                        {12, {"obj12_taken"}, {"obj12_hit"}},
                        {13, {"obj13_taken"}, {"solve6"}},
                        {14, {"obj14_taken"}, {"obj14_hit"}},
-                       {15, {"WhiteCount>=1"}, {}},
+                       {15, {"diamond1_taken", "diamond2_taken"}, {}, {"WhiteCount<=0"}},
                        {16, {"obj16_taken"}, {"obj16_hit"}},
                        {17, {"obj17_taken"}, {"obj17_hit"}},
                        {18, {"obj18_taken"}, {"obj18_hit"}},

@@ -34,32 +34,10 @@ GameLayout slotLayout() {
         .panel_close_wait_ms = 500,
         .score_box = Rect{370, 306, 220, 58},  // the number sits in the middle of the box art (290..370)
         .score_rgb = 0x1f3a26,
-        // The pick-ups' own flags (the icons are one item with a count).
-        .taken_flags = {{1, {"icon1_taken", "icon2_taken", "icon3_taken"}},
-                        {2, {"axe_taken"}},
-                        {3, {"key_taken1"}},
-                        {4, {"roman_taken5"}},
-                        {5, {"brush_taken"}},
-                        {6, {"paper_taken"}},
-                        {7, {"roman_taken2"}},
-                        {8, {"roman_taken3"}},
-                        {9, {"roman_taken1"}},
-                        {10, {"rod_taken"}},
-                        {11, {"roman_taken4"}},
-                        {12, {"scissor_taken"}},
-                        {13, {"key_taken"}},
-                        {14, {"knife_taken"}},
-                        {15, {"stick_taken"}},
-                        {16, {"sharpstick_taken"}},
-                        {17, {"fish_taken"}},
-                        {18, {"blue_egg_taken"}},
-                        {19, {"green_egg_taken"}},
-                        {20, {"yellow_egg_taken"}},
-                        {21, {"red_egg_taken"}}},
-        // When each item is in the bar. The icons stay while one is left to place (the
-        // third placed leaves the count at one); the rod comes back after its first use;
+        // When each item is in the bar. The icons are one item with a count, out while none
+        // is left to place and gone once the third is placed (which leaves the count at one); the rod comes back after its first use;
         // the paper, the stick and the eggs are out while their close-up is open.
-        .held_items = {{1, {"IconCount>=1"}, {"icon3_hitted"}},
+        .held_items = {{1, {"icon1_taken", "icon2_taken", "icon3_taken"}, {"icon3_hitted"}, {"IconCount<=0"}},
                        {2, {"axe_taken"}, {"axe_hitted"}},
                        {3, {"key_taken1"}, {"key_hitted1"}},
                        {4, {"roman_taken5"}, {"roman_hitted5"}},

@@ -1,6 +1,6 @@
 // Each game's rows of when an item is in the bar, checked against its
-// walkthrough: at every point the game saves, the bar the rows predict from
-// the saved flags is the saved bar.
+// walkthrough: wherever the game has settled after a line of it, the bar the
+// rows predict from the flags a save would write is the bar it would write.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -52,7 +52,7 @@ TEST_P(HeldItemsWalkthrough, TheRowsPredictTheSavedBarAtEverySave) {
     // Set to print every saved bar and the flags that changed on the way.
     const bool trace = std::getenv("ET_HELD_TRACE") != nullptr;
     nlohmann::json last = nlohmann::json::object();
-    int saves = 0 /* states compared */, mismatches = 0;
+    int compared = 0, mismatches = 0;
     auto check = [&] {
         auto* doc = dynamic_cast<GameDocument*>(app.gameDocument());
         if (!doc || !doc->isSceneFrame(doc->currentFrame())) return;
@@ -71,13 +71,13 @@ TEST_P(HeldItemsWalkthrough, TheRowsPredictTheSavedBarAtEverySave) {
             std::cout << "\n";
         }
         last = record;
-        ++saves;
+        ++compared;
         const std::vector<int> rows = heldItemsByRows(doc->layout().held_items, [&](const std::string& name) {
             return record.contains(name) ? std::optional<nlohmann::json>(record[name]) : std::nullopt;
         });
         const std::set<int> predicted(rows.begin(), rows.end()), saved = savedBar(record);
         if (predicted != saved && mismatches++ < 5)
-            ADD_FAILURE() << "state " << saves << ": the rows predict " << show(predicted) << ", the bar is " << show(saved);
+            ADD_FAILURE() << "state " << compared << ": the rows predict " << show(predicted) << ", the bar is " << show(saved);
     };
     // Line by line, so each state compared is one the script settled on (a
     // wait ran out, a tap was answered) rather than one mid-animation, and
@@ -91,7 +91,7 @@ TEST_P(HeldItemsWalkthrough, TheRowsPredictTheSavedBarAtEverySave) {
         check();
     }
     // The walkthrough moves the state often: a check that never compared would prove nothing.
-    EXPECT_GT(saves, 10);
+    EXPECT_GT(compared, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, HeldItemsWalkthrough,

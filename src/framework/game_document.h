@@ -6,6 +6,7 @@
 // zoom, the inventory bar, the close-up panel and the saved game.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,13 +57,26 @@ struct StateBinding {
     void (*reset_fun)() = nullptr;      // the state class's reset to defaults
 };
 
-// The state class's flags that say an item was given, for an item given
-// otherwise than by a pick-up of its own "obj<n>_taken" (a count, a reward
-// with a named flag): any one of them set means it was.
-struct TakenFlagsRow {
+// When one item is in the bar, read from the state class's fields: given
+// once any of `given` holds, used up once every one of `used` holds (an item
+// used in several places leaves the bar at the last of them), and out of it
+// for the moment while every one of `aside` holds (shown in the open close-up,
+// or none of a count left).
+// A condition is a flag's name, true when the flag is true, or "NAME<=N" /
+// "NAME>=N" on a count.
+struct HeldItemRow {
     int item = 0;
-    std::vector<std::string> flags;
+    std::vector<std::string> given;
+    std::vector<std::string> used;
+    std::vector<std::string> aside;
 };
+
+// The items the rows say are in the bar, in row order, reading each field by
+// name (missing: the condition does not hold).
+std::vector<int> heldItemsByRows(const std::vector<HeldItemRow>& rows,
+                                 const std::function<std::optional<nlohmann::json>(const std::string&)>& field);
+// The field a condition reads ("IconCount" of "IconCount>=1").
+std::string conditionField(const std::string& condition);
 
 // What makes one game's document differ from another's.
 struct GameLayout {
@@ -80,9 +94,10 @@ struct GameLayout {
     TimeMs panel_close_wait_ms = 300;    // panel_close's wait
     Rect score_box;                      // where the final page prints the score
     std::uint32_t score_rgb = 0x2a1a0a;
-    // Items whose taken flags are not "obj<n>_taken"; an item with neither is
-    // left out of the check that a held item is taken.
-    std::vector<TakenFlagsRow> taken_flags;
+    // Every item and when it is in the bar; a loaded bar is made to agree.
+    // The flags among an item's `given` are its taken flags (none: its
+    // "obj<n>_taken", if the game has one).
+    std::vector<HeldItemRow> held_items;
 };
 
 // The document fields: type, name, play-screen value. The shell's handles
@@ -281,6 +296,8 @@ private:
     // A held item is a taken one: a record saying otherwise would offer its
     // pick-up again and put it in the bar twice.
     void markHeldItemsTaken();
+    // An item the rows say is held but the loaded bar lost goes back in it.
+    void restoreHeldItems();
     const SceneRow* currentScene() const;
 
     GameLayout layout_;

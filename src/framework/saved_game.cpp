@@ -64,8 +64,13 @@ void GameDocument::sanitiseOrder(std::vector<int>& items) const {
 }
 
 std::vector<std::string> GameDocument::takenFlagsOf(int item) const {
-    for (const TakenFlagsRow& row : layout_.taken_flags)
-        if (row.item == item) return row.flags;
+    for (const HeldItemRow& row : layout_.held_items) {
+        if (row.item != item) continue;
+        std::vector<std::string> flags;
+        for (const std::string& c : row.given)
+            if (conditionField(c) == c) flags.push_back(c);
+        if (!flags.empty()) return flags;
+    }
     const std::string flag = takenFlag(item);
     if (layout_.state.fields && layout_.state.fields->find(flag)) return {flag};
     return {};
@@ -118,11 +123,10 @@ void GameDocument::loadFun() {
     // A countdown the game cannot show (missing, damaged or run out) resumes in full.
     if (!(timeCnt >= 1 && timeCnt <= kCountdownSeconds)) timeCnt = kCountdownSeconds;
     sanitiseOrder(array);
-    if (layout_.state.array) {
-        sanitiseOrder(*layout_.state.array);
-        array = *layout_.state.array;
-    }
+    if (layout_.state.array) sanitiseOrder(*layout_.state.array);
     markHeldItemsTaken();
+    restoreHeldItems();
+    if (layout_.state.array) array = *layout_.state.array;
     // No writer stores "once": the scene shown next sets itself up again.
     once = false;
     anothermov_ = 0;

@@ -158,12 +158,14 @@ TEST(SavedGameFaults, AFadedPickUpPutsTheWholeRecordOnDiskAtOnce) {
     EXPECT_EQ(on_disk.at("IconCount"), 2.0);
     EXPECT_EQ(on_disk.at("score"), 91);
     EXPECT_EQ(on_disk.at("lastFrame"), 4);
-    // Resumed from that record, the item is held once and its flag is set.
+    // Resumed from that record, the item is held once and its flag is set;
+    // the axe its flag says was taken joins it at the end (the icons' count
+    // alone gives none: no icon's flag says it was picked up).
     MyVar2::reset_fun();
     GameDocument& again = fx.host(3);
     EXPECT_EQ(again.child("loadbtn")->currentFrame(), 1);
     again.loadFun();
-    EXPECT_EQ(again.order(), std::vector<int>{4});
+    EXPECT_EQ(again.order(), (std::vector<int>{4, 2}));
     EXPECT_TRUE(MyVar2::axe_taken);
 }
 
@@ -281,15 +283,19 @@ TEST(SavedGameFaults, AnItemInTheSavedBarIsTakenAndNeverGivenTwice) {
     }
 }
 
-TEST(SavedGameFaults, EveryGamesTakenFlagsAreFieldsOfItsStateClass) {
+TEST(SavedGameFaults, EveryGamesHeldItemRowsReadFieldsOfItsStateClass) {
+    // A misspelt name would never hold: the item would never be put back.
     DocumentFixture fx{slotGames()};
     for (int slot = 1; slot < static_cast<int>(slotGames().size()); ++slot) {
         if (!slotGames()[slot]) continue;
         GameDocument& d = fx.host(slot);
-        for (const TakenFlagsRow& row : d.layout().taken_flags) {
+        EXPECT_FALSE(d.layout().held_items.empty()) << "slot " << slot;
+        for (const HeldItemRow& row : d.layout().held_items) {
             EXPECT_TRUE(row.item >= 1 && row.item <= d.layout().total) << "slot " << slot << " item " << row.item;
-            for (const std::string& flag : row.flags)
-                EXPECT_TRUE(slotGames()[slot].fields().find(flag)) << "slot " << slot << " has no flag " << flag;
+            EXPECT_FALSE(row.given.empty()) << "slot " << slot << " item " << row.item;
+            for (const auto* conditions : {&row.given, &row.used, &row.aside})
+                for (const std::string& c : *conditions)
+                    EXPECT_TRUE(slotGames()[slot].fields().find(conditionField(c))) << "slot " << slot << " has no field for " << c;
         }
     }
 }

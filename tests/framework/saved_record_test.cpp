@@ -183,14 +183,21 @@ TEST_P(SavedRecordTest, EverySavedFieldComesBackAfterALoad) {
     GameDocument& fresh = fx.host(row.slot);
     slotGames()[row.slot].reset_fun();
     fresh.loadFun();
-    for (const auto& [name, value] : state_values) EXPECT_EQ(*state.get(name), value) << name;
+    // With every flag set, the workshop's diamonds are counted as held (the
+    // count moved to 1.5) and every other item as used up: the diamonds,
+    // missing from the saved bar, come back after the saved order.
+    const std::vector<int> want = row.slot == 2 ? std::vector<int>{2, 1, 15} : std::vector<int>{2, 1};
+    EXPECT_EQ(fresh.order(), want);
+    for (const auto& [name, value] : state_values) {
+        if (name == "array") continue;  // the order, checked above
+        EXPECT_EQ(*state.get(name), value) << name;
+    }
     for (const auto& [name, value] : doc_values) {
         // The instant games keep the inventory order in the state class, whose "array" wins.
         if (name == "array") continue;
         EXPECT_EQ(*fresh.field(name), value) << name;
     }
     EXPECT_EQ(*fresh.field("arr"), *fresh.field("dummyarry"));
-    EXPECT_EQ(fresh.order(), (std::vector<int>{2, 1}));
     EXPECT_FALSE(fresh.once);
 }
 

@@ -31,8 +31,45 @@ GameLayout slotLayout() {
         .panel_close_wait_ms = 300,
         .score_box = Rect{370, 306, 220, 58},  // the number sits in the middle of the box art (290..370)
         .score_rgb = 0x2b1a0e,
-        // The medallion comes from the two halves, not from a pick-up.
-        .taken_flags = {{37, {"HitDone"}}},
+        // When each item is in the bar: the medallion comes from the two halves, not from
+        // a pick-up (HitDone); the lock that takes the medallion keeps it (Click3);
+        // the examined close-ups' rewards take the item examined (4, 18, 22, 26); items 2 and 8
+        // are never given.
+        .held_items = {{1, {"obj1_taken"}, {"obj4_hit"}},
+                       {3, {"obj3_taken"}, {"obj13_hit"}},
+                       {4, {"obj4_taken"}, {"obj36_taken"}},
+                       {5, {"obj5_taken"}, {"obj6_hit"}},
+                       {6, {"obj6_taken"}, {"obj24_hit"}},
+                       {7, {"obj7_taken"}, {"obj12_hit"}},
+                       {9, {"obj9_taken"}, {"obj2_hit"}},
+                       {10, {"obj10_taken"}, {"obj15_hit"}},
+                       {11, {"obj11_taken"}, {"obj10_hit"}},
+                       {12, {"obj12_taken"}, {"obj21_hit", "obj23_hit"}},
+                       {13, {"obj13_taken"}, {"done1_hit"}},
+                       {14, {"obj14_taken"}, {"done2_hit"}},
+                       {15, {"obj15_taken"}, {"obj26_hit"}},
+                       {16, {"obj16_taken"}, {"obj16_hit"}},
+                       {17, {"obj17_taken"}, {"obj17_hit"}},
+                       {18, {"obj18_taken"}, {"obj34_taken"}},
+                       {19, {"obj19_taken"}, {"solve5"}},
+                       {20, {"obj20_taken"}, {"obj3_hit"}},
+                       {21, {"obj21_taken"}, {"obj30_hit"}},
+                       {22, {"obj22_taken"}, {"obj35_taken"}},
+                       {23, {"obj23_taken"}, {"obj8_hit", "obj9_hit", "obj28_hit"}},
+                       {24, {"obj24_taken"}, {"obj20_hit"}},
+                       {25, {"obj25_taken"}, {"obj5_hit"}},
+                       {26, {"obj26_taken"}, {"obj33_taken"}},
+                       {27, {"obj27_taken"}, {"obj11_hit"}},
+                       {28, {"obj28_taken"}, {"obj29_hit"}},
+                       {29, {"obj29_taken"}, {"obj7_hit"}},
+                       {30, {"obj30_taken"}, {"obj22_hit"}},
+                       {31, {"obj31_taken"}, {"obj14_hit"}},
+                       {32, {"obj32_taken"}, {"obj31_hit"}},
+                       {33, {"obj33_taken"}, {"obj27_hit"}},
+                       {34, {"obj34_taken"}, {"obj19_hit"}},
+                       {35, {"obj35_taken"}, {"obj1_hit"}},
+                       {36, {"obj36_taken"}, {"obj18_hit"}},
+                       {37, {"HitDone"}, {"Click3"}}},
     };
 }
 }  // namespace

@@ -32,8 +32,34 @@ GameLayout slotLayout() {
         .panel_close_wait_ms = 300,
         .score_box = Rect{370, 306, 220, 58},  // the number sits in the middle of the box art (290..370)
         .score_rgb = 0x163c3a,
-        // The white diamonds are one item with a count.
-        .taken_flags = {{15, {"diamond1_taken", "diamond2_taken"}}},
+        // When each item is in the bar; the white diamonds are one item with a count, in
+        // the bar while one is left to place.
+        .held_items = {{1, {"obj1_taken"}, {"obj1_hit"}},
+                       {2, {"obj2_taken"}, {"obj2_hit"}},
+                       {3, {"obj3_taken"}, {"obj20_taken"}},
+                       {4, {"obj4_taken"}, {"obj4_hit"}},
+                       {5, {"obj5_taken"}, {"obj5_hit"}},
+                       {6, {"obj6_taken"}, {"obj6_hit"}},
+                       {7, {"obj7_taken"}, {"obj7_hit"}},
+                       {8, {"obj8_taken"}, {"obj8_hit"}},
+                       {9, {"obj9_taken"}, {"obj9_hit"}},
+                       {10, {"obj10_taken"}, {"obj10_hit"}},
+                       {11, {"obj11_taken"}, {"solve1"}},
+                       {12, {"obj12_taken"}, {"obj12_hit"}},
+                       {13, {"obj13_taken"}, {"solve6"}},
+                       {14, {"obj14_taken"}, {"obj14_hit"}},
+                       {15, {"diamond1_taken", "diamond2_taken"}, {}, {"WhiteCount<=0"}},
+                       {16, {"obj16_taken"}, {"obj16_hit"}},
+                       {17, {"obj17_taken"}, {"obj17_hit"}},
+                       {18, {"obj18_taken"}, {"obj18_hit"}},
+                       {19, {"obj19_taken"}, {"obj19_hit"}},
+                       {20, {"obj20_taken"}, {"obj20_hit"}},
+                       {21, {"obj21_taken"}, {"obj21_hit"}},
+                       {22, {"obj22_taken"}, {"diamond1_taken"}},
+                       {23, {"obj23_taken"}, {"obj26_taken"}},
+                       {24, {"obj24_taken"}, {"obj24_hit"}},
+                       {25, {"obj25_taken"}, {"solve8"}},
+                       {26, {"obj26_taken"}, {"obj26_hit"}}},
     };
 }
 }  // namespace

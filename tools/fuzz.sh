@@ -39,7 +39,10 @@ mkdir -p "$corpus" "$build/artifacts"
 export ET_ASSETS=$root/assets
 # -timeout: an input that takes seconds is a hang. -rss_limit_mb: the game
 # never needs this much, so more is a leak or an unbounded allocation.
+parallel=()
+# Several jobs log to fuzz-N.log in build-fuzz/; one runs in the foreground.
+[ "$jobs" -gt 1 ] && parallel=(-jobs="$jobs" -workers="$jobs")
 cd "$build"
 exec "$build/tests/fuzz/fuzz_$target" "$corpus" "$root/tests/fuzz/corpus/$target" \
   -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-  -jobs="$jobs" -workers="$jobs" -artifact_prefix="$build/artifacts/" -print_final_stats=1
+  "${parallel[@]}" -artifact_prefix="$build/artifacts/" -print_final_stats=1

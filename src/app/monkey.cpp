@@ -129,6 +129,10 @@ std::string savesLoad(const std::filesystem::path& dir, const GameDocument* doc)
     return {};
 }
 
+// Longer than any animation that locks a game's input (a page of the bar
+// slides for a second, a scene loads for one), with room for a few in a row.
+constexpr TimeMs kLongestLockMs = 3000;
+
 // The invariants that hold after every event; empty when they all do.
 class Invariants {
 public:
@@ -164,6 +168,18 @@ public:
                 return "the score fell from " + number(score_) + " to " + number(now) + " during a game";
             score_ = now;
         }
+        // A game whose input stays locked past every animation can no longer be played.
+        // Timed from the first check that saw it locked, so a lock that began
+        // late in a long wait is not taken for one as long as the wait.
+        const TimeMs now = host.runtime().now_ms();
+        if (game->inputEnabled() || game != game_) {
+            seen_locked_ = false;
+        } else if (!seen_locked_) {
+            seen_locked_ = true;
+            locked_since_ = now;
+        } else if (now - locked_since_ > kLongestLockMs) {
+            return "the game's input has been locked for " + std::to_string(now - locked_since_) + " ms";
+        }
         game_ = game;
         return {};
     }
@@ -173,6 +189,8 @@ public:
 private:
     const Clip* game_ = nullptr;
     double score_ = 0;
+    bool seen_locked_ = false;  // the last check saw the game's input locked
+    TimeMs locked_since_ = 0;   // when a check first saw it locked
 };
 
 }  // namespace

@@ -69,7 +69,9 @@ check_alive() {
 rss() { awk '$1 == "VmRSS:" { print $2 }' "/proc/$app_pid/status"; }
 size() { xdotool getwindowgeometry "$wid" | awk '$1 == "Geometry:" { split($2, s, "x"); print s[1], s[2] }'; }
 
-keys=(space Escape Return a z 1 5 Left Right Up Down Tab BackSpace F11)
+# No F11: a full-screen window would not come back to the stage's size for
+# the memory samples (full screen has tests of its own).
+keys=(space Escape Return a z 1 5 Left Right Up Down Tab BackSpace)
 RANDOM=$seed
 # batch N: N seeded random events in one xdotool run, a short pause after each
 # so the app takes every one on its own.

@@ -1,6 +1,9 @@
 #include "app/monkey.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <random>
 #include <set>
@@ -11,6 +14,9 @@
 #include "app/clip_paths.h"
 #include "app/script_runner.h"
 #include "app/script_taps.h"
+#include "framework/game_document.h"
+#include "platform/fields.h"
+#include "platform/store.h"
 
 namespace et {
 
@@ -84,6 +90,49 @@ std::string nextEvent(std::mt19937_64& rng, const Look& look, bool ended) {
     return "restart";
 }
 
+// An item in the bar whose taken flags are all unset, in `taken` (the live
+// state or a saved record): a load would offer its pick-up again.
+template <class IsSet>
+std::string barAgainstFlags(const GameDocument& doc, const std::vector<int>& bar, IsSet taken, const char* where) {
+    for (int n : bar) {
+        const std::vector<std::string> flags = doc.takenFlagsOf(n);
+        if (flags.empty() || std::any_of(flags.begin(), flags.end(), taken)) continue;
+        return std::string(where) + " holds item " + std::to_string(n) + " but not its flag \"" + flags.front() +
+               "\"";
+    }
+    return {};
+}
+
+// Every saved game in the data folder loads whole, and the hosted game's
+// saved bar agrees with its saved taken flags.
+std::string savesLoad(const std::filesystem::path& dir, const GameDocument* doc) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        if (entry.path().extension() != ".json" || !entry.is_regular_file(ec)) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string bytes;
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        const std::string name = entry.path().filename().string();
+        Result<nlohmann::json> record = parseRecord(bytes);
+        if (!record) return "the saved game " + name + " does not load: it " + record.error();
+        if (!doc || name != doc->layout().store_name + ".json") continue;
+        const nlohmann::json& saved = record.value();
+        std::vector<int> bar;
+        if (auto it = saved.find("array"); it != saved.end() && it->is_array())
+            for (const auto& n : *it)
+                if (n.is_number_integer()) bar.push_back(n.get<int>());
+        auto taken = [&saved](const std::string& f) { return saved.value(f, nlohmann::json()) == true; };
+        if (std::string broken = barAgainstFlags(*doc, bar, taken, ("the saved bar of " + name).c_str());
+            !broken.empty())
+            return broken;
+    }
+    return {};
+}
+
+// Longer than any animation that locks a game's input (a page of the bar
+// slides for a second, a scene loads for one), with room for a few in a row.
+constexpr TimeMs kLongestLockMs = 3000;
+
 // The invariants that hold after every event; empty when they all do.
 class Invariants {
 public:
@@ -95,9 +144,18 @@ public:
             if (auto n = root->field(clock); n && n->is_number() && n->get<double>() > 1)
                 return std::string("more than one clock running: ") + clock + " = " + n->dump();
         Clip* game = host.gameDocument();
+        if (std::string broken = savesLoad(host.dataDir(), dynamic_cast<const GameDocument*>(game)); !broken.empty())
+            return broken;
         if (!game) {
             game_ = nullptr;
             return {};
+        }
+        if (const auto* doc = dynamic_cast<const GameDocument*>(game)) {
+            if (const FieldSet* state = doc->layout().state.fields) {
+                auto taken = [state](const std::string& f) { return state->get(f) == nlohmann::json(true); };
+                if (std::string broken = barAgainstFlags(*doc, doc->order(), taken, "the bar"); !broken.empty())
+                    return broken;
+            }
         }
         if (auto order = game->field("order"); order && order->is_array()) {
             std::set<std::string> seen;
@@ -110,6 +168,18 @@ public:
                 return "the score fell from " + number(score_) + " to " + number(now) + " during a game";
             score_ = now;
         }
+        // A game whose input stays locked past every animation can no longer be played.
+        // Timed from the first check that saw it locked, so a lock that began
+        // late in a long wait is not taken for one as long as the wait.
+        const TimeMs now = host.runtime().now_ms();
+        if (game->inputEnabled() || game != game_) {
+            seen_locked_ = false;
+        } else if (!seen_locked_) {
+            seen_locked_ = true;
+            locked_since_ = now;
+        } else if (now - locked_since_ > kLongestLockMs) {
+            return "the game's input has been locked for " + std::to_string(now - locked_since_) + " ms";
+        }
         game_ = game;
         return {};
     }
@@ -119,6 +189,8 @@ public:
 private:
     const Clip* game_ = nullptr;
     double score_ = 0;
+    bool seen_locked_ = false;  // the last check saw the game's input locked
+    TimeMs locked_since_ = 0;   // when a check first saw it locked
 };
 
 }  // namespace

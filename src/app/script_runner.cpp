@@ -258,12 +258,18 @@ Status ScriptRunner::waitUntil(const std::vector<std::string>& w) {
         } else if (found.size() > 1) {
             last = matches(found);
         }
-        const std::string what = path + " " + kind + (arg.empty() ? "" : " " + arg) + "; found " + last;
-        if (host_.ended()) return Error{"the app ended while waiting for " + what};
+        auto what = [&] { return path + " " + kind + (arg.empty() ? "" : " " + arg) + "; found " + last; };
+        if (host_.ended()) return Error{"the app ended while waiting for " + what()};
         if (rt.now_ms() >= deadline)
-            return Error{"timed out after " + std::to_string(timeout) + " ms waiting for " + what};
-        const TimeMs step = std::min(Scheduler::nextTickAfter(rt.now_ms()), deadline) - rt.now_ms();
-        if (Status s = waitMs(step); !s) return s;
+            return Error{"timed out after " + std::to_string(timeout) + " ms waiting for " + what()};
+        // Checked on frame boundaries, but only what fires can change the
+        // answer: frames in which nothing is due are jumped over, so a long
+        // timeout on a still screen costs nothing.
+        const TimeMs now = rt.now_ms();
+        const std::optional<TimeMs> due = rt.scheduler.nextDue();
+        const TimeMs from = due && *due > now ? *due - 1 : now;
+        const TimeMs until = due ? std::min(Scheduler::nextTickAfter(from), deadline) : deadline;
+        if (Status s = waitMs(until - now); !s) return s;
     }
 }
 

@@ -219,6 +219,8 @@ public:
     bool flag(const std::string& name) const;
 
     // ---- inventory
+    // The flags that say item N was given; none when the game has no such flag.
+    std::vector<std::string> takenFlagsOf(int item) const;
     // The inventory order, newest first.
     std::vector<int>& order() { return layout_.state.array ? *layout_.state.array : array; }
     const std::vector<int>& order() const { return layout_.state.array ? *layout_.state.array : array; }
@@ -291,8 +293,6 @@ private:
     void setPanelOpen(bool open, int frame);
     void writeRecord();
     void sanitiseOrder(std::vector<int>& order) const;
-    // The flags that say item N was given; none when the game has no such flag.
-    std::vector<std::string> takenFlagsOf(int item) const;
     // A held item is a taken one: a record saying otherwise would offer its
     // pick-up again and put it in the bar twice.
     void markHeldItemsTaken();

@@ -110,5 +110,28 @@ TEST(Monkey, AnItemTwiceInTheBarIsCaught) {
     EXPECT_THAT(err.str(), HasSubstr("event 1:"));
 }
 
+TEST(Monkey, AGameLockedPastEveryAnimationIsCaughtAndABriefLockIsNot) {
+    struct Case {
+        const char* what;
+        TimeMs unlock_after;  // 0: never
+        bool passes;
+    };
+    const Case cases[] = {
+        {"locked for a second, as an animation", 1000, true},
+        {"locked for good", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlantedHost host(false);
+        host.shell->setInputLocked(true);
+        if (c.unlock_after) host.rt.scheduler.once(c.unlock_after, [&host] { host.shell->setInputLocked(false); });
+        std::ostringstream out, err;
+        EXPECT_EQ(runMonkey(host, {.events = 200, .seed = 5}, out, err), c.passes) << err.str();
+        if (!c.passes) {
+            EXPECT_THAT(err.str(), HasSubstr("the game's input has been locked for"));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace et

@@ -465,6 +465,22 @@ TEST(ScriptRunnerWait, AWaitAcrossTheClocksWholeRangeJumpsFromTimerToTimer) {
     EXPECT_EQ(host.rt.now_ms(), 9'200'000'000'000'001);
 }
 
+TEST(ScriptRunnerWait, WaitUntilJumpsOverFramesInWhichNothingIsDue) {
+    // A month's timeout on a still screen: stepped a frame at a time it would
+    // be 83 million steps, and the test would not end within its time limit.
+    FakeHost host;
+    host.find("reel")->stop();
+    host.find("film")->stop();
+    host.rt.scheduler.once(250, [&] { host.box(*host.root, "late", 800, 400); });
+    std::ostringstream out, err;
+    ScriptRunner runner(host, out);
+    EXPECT_TRUE(runner.run("wait-until late visible timeout 2772300025", "t.et", err)) << err.str();
+    EXPECT_EQ(host.rt.now_ms(), 266) << "seen on the frame after it was added";
+    EXPECT_FALSE(runner.run("wait-until nowhere visible timeout 2772300025", "t.et", err));
+    EXPECT_THAT(err.str(), HasSubstr("t.et:1: timed out after 2772300025 ms waiting for nowhere visible"));
+    EXPECT_EQ(host.rt.now_ms(), 266 + 2772300025);
+}
+
 TEST(ScriptRunnerWait, WaitUntilAdvancesFrameByFrameUntilItHoldsOrTimesOut) {
     struct Case {
         const char* script;

@@ -238,7 +238,7 @@ std::unique_ptr<Clip> ladder() { return std::make_unique<Ladder>(); }
 
 std::unique_ptr<SpotClip> exitDoor() {
     constexpr int kLast = 54;
-    constexpr TimeMs kFinalWaitMs = 500;
+    static constexpr TimeMs kFinalWaitMs = 500;
     Timeline tl{.frames = kLast,
                 .art = {{1, pic("look_main_m8_closed")}, {2, pic("close_main_m8_closed")}, {3, pic("close_main_m8_opening")},
                         {30, pic("close_main_m8_open")}}};
@@ -284,7 +284,7 @@ std::unique_ptr<SpotClip> exitDoor() {
         if (Clip* down = raw->parent() && raw->parent()->parent() ? raw->parent()->parent()->child("Down_btn") : nullptr)
             down->setVisible(false);
     });
-    raw->setFrameScript(kLast, [raw, kFinalWaitMs] {
+    raw->setFrameScript(kLast, [raw] {
         raw->stop();
         GameDocument* doc = hostedGame(*raw);
         if (!doc) return;

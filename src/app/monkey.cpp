@@ -1,6 +1,7 @@
 #include "app/monkey.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -133,6 +134,24 @@ std::string savesLoad(const std::filesystem::path& dir, const GameDocument* doc)
 // slides for a second, a scene loads for one), with room for a few in a row.
 constexpr TimeMs kLongestLockMs = 3000;
 
+// Between animations on a scene, every held item stands on one of the bar's slots (on
+// its page or another): one left at its parking place is held but cannot be
+// seen or tapped.
+std::string heldItemOffTheBar(const GameDocument& doc) {
+    const std::vector<Point>& slots = doc.layout().content.bar.slots;
+    for (int n : doc.order()) {
+        const Clip* item = doc.itemClip(n);
+        if (!item) continue;
+        const bool on_a_slot = std::any_of(slots.begin(), slots.end(), [item](const Point& p) {
+            return std::abs(item->x() - p.x) < 0.5 && std::abs(item->y() - p.y) < 0.5;
+        });
+        if (!on_a_slot)
+            return "item " + std::to_string(n) + " is held but stands off the bar, at (" + number(item->x()) + ", " +
+                   number(item->y()) + ")";
+    }
+    return {};
+}
+
 // The invariants that hold after every event; empty when they all do.
 class Invariants {
 public:
@@ -162,6 +181,14 @@ public:
             for (const auto& n : *order)
                 if (!seen.insert(n.dump()).second) return "item " + n.dump() + " twice in the bar: " + order->dump();
         }
+        // Only on a scene, with nothing moving (items slide in with input on; a
+        // refused item swings off its slot for half a second): elsewhere the bar
+        // is not laid out.
+        const auto shaking = game->field("shaking");
+        if (const auto* doc = dynamic_cast<const GameDocument*>(game);
+            doc && game->inputEnabled() && !host.runtime().tweens.active() &&
+            doc->isSceneFrame(doc->currentFrame()) && !(shaking && *shaking == nlohmann::json(true)))
+            if (std::string lost = heldItemOffTheBar(*doc); !lost.empty()) return lost;
         if (auto score = game->field("score"); score && score->is_number()) {
             const double now = score->get<double>();
             if (game == game_ && now < score_)

@@ -1,6 +1,6 @@
 // The monkey's checks of what is saved, against a real game: every saved
-// file in the data folder loads, and an item in the bar (live or saved) has
-// its taken flag set.
+// file in the data folder loads, an item in the bar (live or saved) has its
+// taken flag set, and a held item stands on the bar, not at its parking place.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -41,6 +41,7 @@ TEST(MonkeySaves, AFileThatDoesNotLoadOrABarWithoutItsFlagsIsCaught) {
         const char* file;      // a file put in the data folder
         const char* contents;  // its bytes; the store's own name stands for "part3"
         const char* failure;   // empty: the run passes
+        bool parked = false;   // item 6 sent back to its parking place after it was given
     };
     const Case cases[] = {
         {"a sound game and a corrupt copy set aside", true, "part3.json.corrupt-1", "{", ""},
@@ -50,6 +51,8 @@ TEST(MonkeySaves, AFileThatDoesNotLoadOrABarWithoutItsFlagsIsCaught) {
         {"a record that is not an object", true, "other.json", "[1]", "the saved game other.json does not load"},
         {"the saved bar holds an item not taken", true, "part3.json", "{\"array\": [6], \"obj6_taken\": false}",
          "the saved bar of part3.json holds item 6 but not its flag \"obj6_taken\""},
+        {"a held item parked out of sight", true, nullptr, nullptr, "item 6 is held but stands off the bar, at (-500, 0)",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -57,7 +60,10 @@ TEST(MonkeySaves, AFileThatDoesNotLoadOrABarWithoutItsFlagsIsCaught) {
         GameDocument& doc = fx.startNewGame(1);
         ASSERT_EQ(doc.layout().store_name, "part3");
         if (c.held_and_taken) doc.layout().state.fields->set("obj6_taken", true);
-        doc.order().push_back(6);
+        // Given as a pick-up gives it: flown onto the bar.
+        doc.subtakeInv(6);
+        fx.wait(2000);
+        if (c.parked) doc.itemClip(6)->setPosition(-500, 0);
         if (c.file) std::ofstream(fx.dir.path() / c.file) << c.contents;
         DocumentHost host(fx);
         std::ostringstream out, err;

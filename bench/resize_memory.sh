@@ -21,6 +21,7 @@ export ET_ASSETS=${ET_ASSETS:-$root/assets}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/et-resize-XXXXXX")
 . "$root/tests/window/xvfb.sh"
+. "$root/tests/window/app_window.sh"
 xvfb_pid="" app_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill -TERM "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null || true
@@ -42,22 +43,9 @@ tap @game/play_btn
 tap @game/next_btns
 print @game
 SCRIPT
-"$app" --script "$work/scene.et" --stay --data-dir "$work/data" --log "$work/log.txt" >"$work/out.txt" 2>"$work/err.txt" &
-app_pid=$!
-for _ in $(seq 600); do
-  [ -s "$work/out.txt" ] && break
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.05
-done
-[ -s "$work/out.txt" ] || { echo "the script failed:"; cat "$work/err.txt"; exit 1; }
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --pid "$app_pid" 2>/dev/null | head -1) && [ -n "$window" ] && break
-  sleep 0.05
-done
-[ -n "$window" ] || { echo "no window found"; exit 1; }
+stay_in_window "$work/out.txt" "$work/err.txt" "$app" --script "$work/scene.et" --data-dir "$work/data" \
+  --log "$work/log.txt" || exit 1
 
-rss() { awk '$1 == "VmRSS:" { print $2 }' "/proc/$app_pid/status"; }
 RANDOM=$seed
 # resize N: N seeded random sizes, one xdotool run a hundred.
 resize() {
@@ -65,7 +53,7 @@ resize() {
   while [ "$left" -gt 0 ]; do
     local n=$((left < 100 ? left : 100)) args=()
     for _ in $(seq "$n"); do
-      args+=(windowsize "$window" $((200 + RANDOM % 761)) $((150 + RANDOM % 491)) sleep 0.004)
+      args+=(windowsize "$wid" $((200 + RANDOM % 761)) $((150 + RANDOM % 491)) sleep 0.004)
     done
     xdotool "${args[@]}"
     left=$((left - n))

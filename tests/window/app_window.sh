@@ -8,6 +8,12 @@
 #   before their screen is shown land where nothing is, so they are tried
 #   again). Returns 1 if the level menu is never reached.
 # to_first_slot LOG: to_slot 1 LOG.
+# stay_in_window OUT ERR APP ARGS...: starts APP --stay ARGS (ARGS hold its
+#   --script, whose last line is a `print`: nothing else writes to stdout) with
+#   stdout in OUT and stderr added to ERR, and waits until that line shows and
+#   the app's window is found; sets app_pid and wid. Returns 1, saying why, if
+#   the app ends first, the script fails or no window opens.
+# rss: the resident memory of app_pid, in kB.
 open_window() {
   local log=$1 app=$2; shift 2
   "$app" "$@" --log "$log" &
@@ -27,6 +33,29 @@ open_window() {
   done
   return 1
 }
+
+stay_in_window() {
+  local out=$1 err=$2 app=$3; shift 3
+  : >"$out"
+  "$app" --stay "$@" >"$out" 2>>"$err" &
+  app_pid=$!
+  wid=""
+  for _ in $(seq 600); do
+    [ -s "$out" ] && break
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  [ -s "$out" ] || { echo "the script failed:"; cat "$err"; return 1; }
+  for _ in $(seq 100); do
+    wid=$(xdotool search --pid "$app_pid" 2>/dev/null | head -1 || true)
+    [ -n "$wid" ] && return 0
+    sleep 0.05
+  done
+  echo "no window found"
+  return 1
+}
+
+rss() { awk '$1 == "VmRSS:" { print $2 }' "/proc/$app_pid/status"; }
 
 click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
 

@@ -17,6 +17,7 @@ done
 [ "$slot" -ge 1 ] && [ "$slot" -le 3 ] || { echo "SLOT is 1, 2 or 3"; exit 2; }
 rm -rf "$work"; mkdir -p "$work"
 . "$(dirname "$0")/xvfb.sh"
+. "$(dirname "$0")/app_window.sh"
 window_test_begin "$work" xdotool
 
 cat >"$work/start.et" <<SCRIPT
@@ -34,23 +35,8 @@ starts=0
 # Into a game of the slot by script, then on in the window on the wall clock.
 start_app() {
   starts=$((starts + 1))
-  : >"$work/out.txt"
-  "$app" --script "$work/start.et" --stay --data-dir "$work/data" --log "$work/log$starts.txt" \
-    >"$work/out.txt" 2>>"$work/stderr.txt" &
-  app_pid=$!
-  for _ in $(seq 600); do
-    [ -s "$work/out.txt" ] && break
-    kill -0 "$app_pid" 2>/dev/null || fail "the app ended before its game started"
-    sleep 0.05
-  done
-  [ -s "$work/out.txt" ] || fail "the game did not start"
-  wid=""
-  for _ in $(seq 100); do
-    wid=$(xdotool search --pid "$app_pid" 2>/dev/null | head -1 || true)
-    [ -n "$wid" ] && return 0
-    sleep 0.05
-  done
-  fail "no window found"
+  stay_in_window "$work/out.txt" "$work/stderr.txt" "$app" --script "$work/start.et" --data-dir "$work/data" \
+    --log "$work/log$starts.txt" || fail "the game did not start in its window"
 }
 
 # The app still running, or ended by its own exit (started again); anything
@@ -66,7 +52,6 @@ check_alive() {
   warm=""  # a new process: its memory warms up afresh
 }
 
-rss() { awk '$1 == "VmRSS:" { print $2 }' "/proc/$app_pid/status"; }
 size() { xdotool getwindowgeometry "$wid" | awk '$1 == "Geometry:" { split($2, s, "x"); print s[1], s[2] }'; }
 
 # No F11: a full-screen window would not come back to the stage's size for

@@ -5,7 +5,7 @@ Run: python3 tools/art/shell_buttons.py  (writes into assets/shell/)
 import shell_glyphs as G
 from shell_kit import (CREAM, GOLD, GOLD_D, GOLD_EDGE, GOLD_L, GOLD_XL, GREEN_D, INK, MUTED,
                        NIGHT0, NIGHT1, NIGHT2, NIGHT3, OFF_RED, OFF_RED_D, PLUM0, PLUM1, PLUM2,
-                       PLUM3, SANS, circle, linear, radial, rect, document, text, write)
+                       PLUM3, SANS, circle, linear, path, radial, rect, document, text, write)
 
 # Standard small round button: (file, word, glyph drawer, name plate width). A long word
 # gets a wider plate (and picture) so that it keeps clear of the plate's ends.
@@ -134,6 +134,17 @@ def sound_toggle(word, on, glyph):
     return document(body, width=150, height=150, defs=defs)
 
 
+def timer_pill():
+    """The countdown's backing: a dark pill with a clock face, so the number reads on any wall."""
+    body = [
+        rect(1.5, 1.5, 157, 41, "#1b1f3b", rx=20.5, stroke="#c9a24a", sw=3),
+        rect(6, 5, 148, 16, "#2a2f55", rx=8),
+        circle(24, 22, 11, "none", stroke="#e9c46a", sw=3),
+        path("M24 15 V22 L29 25", stroke="#e9c46a", sw=3, stroke_linecap="round"),
+    ]
+    return document(body, width=160, height=44)
+
+
 def main():
     for name, word, glyph, plate_w in ROUND_BUTTONS:
         write(name, round_button(word, glyph, plate_w))
@@ -144,6 +155,7 @@ def main():
     write("arrow_left.svg", side_arrow("left"))
     write("arrow_right.svg", side_arrow("right"))
     write("arrow_down.svg", back_tab())
+    write("timer_pill.svg", timer_pill())
     write("snd_music_on.svg", sound_toggle("Music", True, lambda x, y, s, f, e: G.note(x, y, s, f, e)))
     write("snd_music_off.svg", sound_toggle("Music", False,
                                             lambda x, y, s, f, e: G.note(x, y, s, f, e, crossed=True)))

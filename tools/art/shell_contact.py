@@ -1,11 +1,12 @@
 """Regenerates every shell SVG and builds the labelled contact sheet docs/art/shell_contact.png.
 
-Needs rsvg-convert and imagemagick's montage.
-Run: python3 tools/art/shell_contact.py
+Needs rsvg-convert and imagemagick's montage for the sheet.
+Run: python3 tools/art/shell_contact.py [--no-sheets]
 """
 import os
 import re
 import subprocess
+import sys
 import tempfile
 
 import shell_buttons
@@ -16,8 +17,9 @@ import shell_menu
 import shell_splash
 import shell_title
 from shell_kit import ASSET_DIR
+from svgkit import out_path
 
-SHEET = os.path.join(os.path.dirname(__file__), "..", "..", "docs", "art", "shell_contact.png")
+SHEET = out_path("docs", "art", "shell_contact.png")
 
 
 def svg_size(path):
@@ -32,6 +34,8 @@ def main():
     for module in (shell_buttons, shell_title, shell_menu, shell_loading, shell_splash,
                    shell_dialogs, shell_intro):
         module.main()
+    if "--no-sheets" in sys.argv:
+        return
     names = sorted(n for n in os.listdir(ASSET_DIR) if n.endswith(".svg"))
     # Full-stage pictures first, then the smaller pieces.
     big = [n for n in names if svg_size(os.path.join(ASSET_DIR, n)) == ("960", "640")]

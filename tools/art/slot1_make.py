@@ -21,12 +21,11 @@ from slot1_items import ITEMS, item_37_ring, item_document
 from slot1_room import C, PEN, rect, room_defs
 from slot1_symbols import (DECOYS, KEY_W, KEYPAD, PAIRS, SYMBOL_WHEEL, WHEEL_H, WHEEL_W, keypad_key,
                            pair_tile, symbol, wheel_face)
-from svgkit import write_place_table, Motif, asset_dir, num, tiled, write_file
+from svgkit import write_place_table, Motif, asset_dir, num, out_path, tiled, write_file
 
 OUT = asset_dir("slot1")
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-PLACES_H = os.path.join(ROOT, "src", "games", "slot1", "art_places.h")
-DOCS = os.path.join(ROOT, "docs", "art")
+PLACES_H = out_path("src", "games", "slot1", "art_places.h")
+DOCS = out_path("docs", "art")
 
 # Where close-ups put their object: centred here, at most this big (clear of the bar on the
 # left, the round buttons on top and the banner at the bottom).

@@ -5,14 +5,13 @@ Buttons are placed on top by code, so each page keeps their areas plain:
   final         x 200-760, y 430-540  (Play again, Next room); score box svgkit.SCORE_BOX
 Run: python3 tools/art/slot1_pages.py  (writes assets/slot1/{playpage,instructions,final}.svg)."""
 
-import os
 import random
 
-from svgkit import SERIF
+from svgkit import SERIF, asset_dir, write_file
 from slot1_room import (C, FLOOR_Y, PEN, ellipse, circle, floor_x, path, poly, rect, room, room_defs, document, text)
 from slot1_walls import fireplace, hearth, niche, raised_panels
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "slot1")
+OUT = asset_dir("slot1")
 BOOK_COLOURS = ["#7a2b22", C["leather"], "#5a3a1e", "#8c6a3a", "#6d2a22", C["leather_dk"],
                 "#4a3020", "#9a7a44", "#3b5a47", "#823a26"]
 
@@ -287,10 +286,8 @@ def final_page():
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     for name, build in (("playpage", playpage), ("instructions", instructions), ("final", final_page)):
-        with open(os.path.join(OUT, f"{name}.svg"), "w") as fh:
-            fh.write(build())
+        write_file(OUT, f"{name}.svg", build())
 
 
 if __name__ == "__main__":

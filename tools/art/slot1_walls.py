@@ -3,12 +3,11 @@ main = fireplace wall, f1 = window wall, f2 = bookshelf-niche wall, f3 = exit-do
 Furniture, spots, items and locks are separate clips drawn on top, so the walls stay plain
 where those stand.  Run: python3 tools/art/slot1_walls.py  (writes assets/slot1/room_*.svg)."""
 
-import os
-
 from slot1_room import (C, FLOOR_Y, RAIL_Y, RAIL_Y1, circle, ellipse, floor_x, path, poly, rect, room,
                             room_defs, document)
+from svgkit import asset_dir, write_file
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "slot1")
+OUT = asset_dir("slot1")
 
 
 def raised_panels(boxes, bevel=6):
@@ -242,10 +241,8 @@ def build(name):
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     for name in WALLS:
-        with open(os.path.join(OUT, f"room_{name}.svg"), "w") as fh:
-            fh.write(build(name))
+        write_file(OUT, f"room_{name}.svg", build(name))
 
 
 if __name__ == "__main__":

@@ -20,12 +20,11 @@ import slot2_objects as O  # noqa: E402
 from slot2_items import ITEMS, clock_gear, item_document  # noqa: E402
 from slot2_room import PAL, PEN, rect, circle, ellipse, poly, path  # noqa: E402
 from slot2_rooms import ROOMS, build_room  # noqa: E402
-from svgkit import num, write_place_table, asset_dir, write_file  # noqa: E402
+from svgkit import num, write_place_table, asset_dir, out_path, write_file  # noqa: E402
 
 OUT = asset_dir("slot2")
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-PLACES_H = os.path.join(ROOT, "src", "games", "slot2", "art_places.h")
-DOCS = os.path.join(ROOT, "docs", "art")
+PLACES_H = out_path("src", "games", "slot2", "art_places.h")
+DOCS = out_path("docs", "art")
 text = PEN.text
 
 # Close-ups put their object centred here, at most this big (clear of the bar on the left, the

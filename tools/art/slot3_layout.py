@@ -18,8 +18,7 @@ import os
 
 import svgkit
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-PLACES_H = os.path.join(ROOT, "src", "games", "slot3", "art_places.h")
+PLACES_H = svgkit.out_path("src", "games", "slot3", "art_places.h")
 
 BOXES = {
     # ------------------------------------------------ scene "main", the entry hall
@@ -185,8 +184,7 @@ def write_places():
         x, y, w, h = RING_BUTTONS[k]
         lines.append('    {"r%d.rr", %s, %s, %s, %s},' % (k, num(x), num(y), num(w), num(h)))
     lines += ["};", "", "}  // namespace et::slot3_art", ""]
-    with open(PLACES_H, "w") as fh:
-        fh.write("\n".join(lines))
+    svgkit.write_file(os.path.dirname(PLACES_H), os.path.basename(PLACES_H), "\n".join(lines))
 
 
 if __name__ == "__main__":

@@ -14,14 +14,14 @@ import subprocess
 import sys
 import tempfile
 
-from svgkit import SCORE_BOX, asset_dir, write_file
+from svgkit import SCORE_BOX, asset_dir, out_path, write_file
 from slot3_pages import draw_final, draw_instructions, draw_playpage
 from slot3_room import draw_room
 import slot3_layout
 import slot3_parts
 
 OUT = asset_dir("slot3")
-DOCS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs", "art")
+DOCS = out_path("docs", "art")
 
 # What stands in each room, as the player first sees it: (picture, layout box).
 SCENE_PARTS = {

@@ -45,8 +45,7 @@ def write_place_table(path, comment, namespace, places):
         x, y, s = places[k]
         lines.append('    {"%s", %s, %s, %s},' % (k, num(float(x)), num(float(y)), num(float(s), 3)))
     lines += ["};", "", "}  // namespace %s" % namespace, ""]
-    with open(path, "w") as fh:
-        fh.write("\n".join(lines))
+    write_file(os.path.dirname(path), os.path.basename(path), "\n".join(lines))
 
 
 def escape(s):
@@ -270,9 +269,20 @@ def write_file(folder, name, text):
         fh.write(text)
 
 
+# The source tree, where the generators read what they draw from.
+SOURCE_ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+# Set, generated files go under this folder at their paths in the tree instead, so a fresh set
+# can be compared with the committed one without touching it.
+OUT_ENV = "ET_GENERATED_OUT"
+
+
+def out_path(*parts):
+    """Where a generated file at `parts` (relative to the tree's root) is written."""
+    return os.path.join(os.environ.get(OUT_ENV) or SOURCE_ROOT, *parts)
+
+
 def asset_dir(*parts):
-    return os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
-                                         "assets", *parts))
+    return out_path("assets", *parts)
 
 
 class Drawing:

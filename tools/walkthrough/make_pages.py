@@ -3,7 +3,7 @@
 line per step of the game's walkthrough scenario, and slotN.png, the game's
 first room as that scenario reaches it, taken by the headless game.
 
-    python3 tools/walkthrough/make_pages.py [--app BUILD/escape-trio]
+    python3 tools/walkthrough/make_pages.py [--app BUILD/escape-trio] [--no-pictures]
     python3 tools/walkthrough/make_pages.py --check
 
 The step lines are steps.py's, one per "# ---- N." heading of
@@ -21,12 +21,12 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, HERE)
+sys.path[:0] = [HERE, os.path.join(os.path.dirname(HERE), "art")]
 from steps import GAMES  # noqa: E402
+from svgkit import SOURCE_ROOT as ROOT, out_path, write_file  # noqa: E402
 
 HEADING = re.compile(r"^# ---- (\d+)\.")
-OUT = os.path.join(ROOT, "assets", "walkthrough")
+COMMITTED = os.path.join(ROOT, "assets", "walkthrough")
 
 
 def scenario(slot):
@@ -88,7 +88,8 @@ take it in hand, then tap where it goes.</p>
 
 
 def screenshot(slot, first, app, out):
-    """Plays the scenario up to its first step and keeps the stage there."""
+    """Plays the scenario up to its first step, on the art beside the pages (the tree's, or a
+    fresh set under the same output folder), and keeps the stage there."""
     with tempfile.TemporaryDirectory() as tmp:
         with open(scenario(slot), encoding="utf-8") as f:
             head = f.readlines()[:first]
@@ -96,43 +97,44 @@ def screenshot(slot, first, app, out):
         with open(script, "w", encoding="utf-8") as f:
             f.writelines(head)
             f.write("screenshot room.png\n")
-        env = dict(os.environ, ET_ASSETS=os.path.join(ROOT, "assets"))
+        env = dict(os.environ, ET_ASSETS=out_path("assets"))
         subprocess.run([app, "--headless", "--script", script, "--data-dir", os.path.join(tmp, "data"),
                         "--screenshots", tmp, "--log", os.path.join(tmp, "log.txt")], check=True, env=env)
-        target = os.path.join(out, "slot%d.png" % slot)
-        if shutil.which("convert"):
-            # Smaller for the page; no time stamps, so an unchanged room is an unchanged file.
-            subprocess.run(["convert", os.path.join(tmp, "room.png"), "-resize", "720x", "-strip",
-                            "-define", "png:exclude-chunks=date,time", target], check=True)
-        else:
-            shutil.copyfile(os.path.join(tmp, "room.png"), target)
+        # Smaller for the page; no time stamps, so an unchanged room is an unchanged file.
+        subprocess.run(["convert", os.path.join(tmp, "room.png"), "-resize", "720x", "-strip",
+                        "-define", "png:exclude-chunks=date,time", os.path.join(out, "slot%d.png" % slot)],
+                       check=True)
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--app", default=os.path.join(ROOT, "build-test", "escape-trio"))
     ap.add_argument("--check", action="store_true", help="compare the committed pages, run nothing")
+    ap.add_argument("--no-pictures", action="store_true", help="write the pages only, without running the game")
     args = ap.parse_args()
+    if not args.check and not args.no_pictures and not shutil.which("convert"):
+        # A picture left at the game's size would differ from one made where it is installed.
+        ap.error("the pictures need ImageMagick's convert (tools/setup-deps.sh --art); --no-pictures leaves them")
     if args.check:
         stale = []
         for slot in GAMES:
             check_table(slot)
             name = "slot%d.html" % slot
-            committed = os.path.join(OUT, name)
+            committed = os.path.join(COMMITTED, name)
             if not os.path.exists(committed) or open(committed, encoding="utf-8").read() != page(slot):
                 stale.append(name)
-            if not os.path.exists(os.path.join(OUT, "slot%d.png" % slot)):
+            if not os.path.exists(os.path.join(COMMITTED, "slot%d.png" % slot)):
                 stale.append("slot%d.png" % slot)
         if stale:
             print("out of date: %s; run python3 tools/walkthrough/make_pages.py" % ", ".join(stale))
             return 1
         return 0
-    os.makedirs(OUT, exist_ok=True)
+    out = out_path("assets", "walkthrough")
     for slot in GAMES:
         first = check_table(slot)
-        screenshot(slot, first, args.app, OUT)
-        with open(os.path.join(OUT, "slot%d.html" % slot), "w", encoding="utf-8") as f:
-            f.write(page(slot))
+        write_file(out, "slot%d.html" % slot, page(slot))
+        if not args.no_pictures:
+            screenshot(slot, first, args.app, out)
     return 0
 
 

@@ -13,9 +13,9 @@ ImageMagick); --check never makes them, as their bytes follow the rasteriser's v
 without it they are neither made nor checked.
 
 --check fails on a generated file that differs from the tree's or is not in the tree, and on a
-file the generators no longer make: one in an art folder under assets/ that they write into,
-or one elsewhere whose opening lines say it is written by a tool. It exits 77 (skipped) where
-the Python is too old for the generators.
+file the generators no longer make: any under assets/ (all of it is generated), or one under
+src/ whose first line says it is written by a tool. It exits 77 (skipped) where the Python is
+too old for the generators.
 """
 import argparse
 import fnmatch
@@ -25,13 +25,21 @@ import subprocess
 import sys
 import tempfile
 
+MIN_PYTHON = (3, 7)
+if sys.version_info < MIN_PYTHON:
+    checking = "--check" in sys.argv
+    print("%sthe art generators need Python %d.%d or newer, this is %s"
+          % (("skipped: " if checking else "",) + MIN_PYTHON + (sys.version.split()[0],)))
+    sys.exit(77 if checking else 1)
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(TOOLS)
 sys.path.insert(0, os.path.join(TOOLS, "art"))
 from svgkit import OUT_ENV  # noqa: E402
 
-# Every generator: script under tools/, its arguments, and whether it draws the contact sheets
-# (then it takes --no-sheets). A script run directly writes into the tree as well.
+# Every generator of the art: its script under tools/, and whether it also draws contact sheets
+# (then it takes --no-sheets). Output of one left off this list shows up as a file under
+# assets/ that no generator makes.
 GENERATORS = [
     ("art/advert_art.py", False),
     ("art/framework_bar.py", False),
@@ -45,10 +53,11 @@ GENERATORS = [
 WALKTHROUGH = "walkthrough/make_pages.py"
 # Made only with --app; without it, what is in the tree stands.
 PICTURES = "assets/walkthrough/*.png"
-# Files elsewhere in the tree that say in their opening lines that a tool writes them.
+# Folders of the tree whose every file is generated (the game's art and pages).
+GENERATED = ["assets"]
+# Folders whose files say so on their first line where a tool writes them.
 MARKED_IN = ["src"]
 MARK = "written by tools/"
-MIN_PYTHON = (3, 7)
 
 
 def stages(args):
@@ -101,8 +110,7 @@ def finish(running, failed):
 def files_under(top):
     """Every file below `top`, as paths relative to it with / between folders."""
     out = set()
-    for folder, dirs, names in os.walk(top):
-        dirs.sort()
+    for folder, _, names in os.walk(top):
         for n in names:
             out.add(os.path.relpath(os.path.join(folder, n), top).replace(os.sep, "/"))
     return out
@@ -114,10 +122,10 @@ def marked_files(root):
         for rel in files_under(os.path.join(root, top)):
             try:
                 with open(os.path.join(root, top, rel), encoding="utf-8") as f:
-                    head = f.read(400)
+                    first = f.readline(400)
             except (UnicodeDecodeError, OSError):
                 continue
-            if MARK in head:
+            if MARK in first:
                 out.add(top + "/" + rel)
     return out
 
@@ -134,10 +142,8 @@ def compare(fresh_dir, root, pictures_made):
     differ = sorted(r for r in fresh if os.path.isfile(os.path.join(root, r))
                     and not same_bytes(os.path.join(fresh_dir, r), os.path.join(root, r)))
     missing = sorted(r for r in fresh if not os.path.isfile(os.path.join(root, r)))
-    # An art folder is wholly generated: assets/<folder> for every folder written into.
-    folders = sorted({"/".join(r.split("/")[:2]) for r in fresh if r.startswith("assets/")})
-    expected = set(marked_files(root))
-    for folder in folders:
+    expected = marked_files(root)
+    for folder in GENERATED:
         expected |= {folder + "/" + r for r in files_under(os.path.join(root, folder))}
     if not pictures_made:
         expected = {r for r in expected if not fnmatch.fnmatch(r, PICTURES)}
@@ -165,10 +171,6 @@ def main(argv):
     ap.add_argument("--no-sheets", action="store_true", help="leave out the contact sheets")
     ap.add_argument("--app", help="the built game, to take the walkthrough pictures")
     args = ap.parse_args(argv)
-    if sys.version_info < MIN_PYTHON:
-        print("skipped: the art generators need Python %d.%d or newer, this is %s"
-              % (MIN_PYTHON + (sys.version.split()[0],)))
-        return 77 if args.check else 1
     if args.app and not os.access(args.app, os.X_OK):
         ap.error("--app %s: not an executable" % args.app)
     if not args.check:

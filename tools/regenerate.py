@@ -174,6 +174,8 @@ def main(argv):
     if args.app and not os.access(args.app, os.X_OK):
         ap.error("--app %s: not an executable" % args.app)
     if not args.check:
+        if not args.app:
+            print("the walkthrough pictures are left as they are; --app BUILD/escape-trio takes them")
         return 0 if run_all(args, args.out) else 1
     if args.out:
         ap.error("--check regenerates into a temporary folder of its own; leave out --out")

@@ -20,6 +20,7 @@ import slot2_objects as O  # noqa: E402
 from slot2_items import ITEMS, clock_gear, item_document  # noqa: E402
 from slot2_room import PAL, PEN, rect, circle, ellipse, poly, path  # noqa: E402
 from slot2_rooms import ROOMS, build_room  # noqa: E402
+from slot2_screens import SCREENS  # noqa: E402
 from svgkit import num, write_place_table, asset_dir, out_path, write_file  # noqa: E402
 
 OUT = asset_dir("slot2")
@@ -541,10 +542,6 @@ def main(argv):
     os.makedirs(OUT, exist_ok=True)
     for name in ROOMS:
         write_file(OUT, "room_%s.svg" % name, build_room(name))
-    try:
-        from slot2_screens import SCREENS
-    except ImportError:
-        SCREENS = {}
     for name, build in SCREENS.items():
         write_file(OUT, "%s.svg" % name, build())
     write_parts()

@@ -9,8 +9,9 @@ layout tables src/games/slotN/art_places.h) and the walkthrough pages (tools/wal
 
 --no-sheets leaves out the contact sheets (docs/art/*.png, which need rsvg-convert and
 ImageMagick); --check never makes them, as their bytes follow the rasteriser's version.
---app BUILD/escape-trio also takes the walkthrough pages' pictures with the headless game;
-without it they are neither made nor checked.
+--app BUILD/escape-trio also takes the pictures that come from the headless game (the
+walkthrough pages' and the store's, docs/screenshots/); without it they are neither made nor
+checked.
 
 --check fails on a generated file that differs from the tree's or is not in the tree, and on a
 file the generators no longer make: any under assets/ (all of it is generated), or one under
@@ -51,18 +52,20 @@ GENERATORS = [
     ("art/testgame_art.py", False),
 ]
 WALKTHROUGH = "walkthrough/make_pages.py"
-# Made only with --app; without it, what is in the tree stands.
-PICTURES = "assets/walkthrough/*.png"
-# Folders of the tree whose every file is generated (the game's art and pages).
-GENERATED = ["assets"]
+SCREENSHOTS = "screenshots/take.py"
+# Taken from the game, so made only with --app; without it, what is in the tree stands.
+PICTURES = ["assets/walkthrough/*.png", "docs/screenshots/*"]
+# Folders of the tree whose every file is generated (the game's art and pages, the store's
+# pictures).
+GENERATED = ["assets", "docs/screenshots"]
 # Folders whose files say so on their first line where a tool writes them.
 MARKED_IN = ["src"]
 MARK = "written by tools/"
 
 
 def stages(args):
-    """The generators' command lines in two stages: the art, then the walkthrough pages, whose
-    pictures are the game playing on that art."""
+    """The generators' command lines in two stages: the art, then what the game shows playing
+    on that art (the walkthrough pages' pictures, the store's screenshots)."""
     art = []
     for script, sheets in GENERATORS:
         cmd = [sys.executable, os.path.join(TOOLS, script)]
@@ -71,7 +74,11 @@ def stages(args):
         art.append((script, cmd))
     cmd = [sys.executable, os.path.join(TOOLS, WALKTHROUGH)]
     cmd += ["--app", os.path.abspath(args.app)] if args.app else ["--no-pictures"]
-    return [art, [(WALKTHROUGH, cmd)]]
+    played = [(WALKTHROUGH, cmd)]
+    if args.app:
+        played.append((SCREENSHOTS, [sys.executable, os.path.join(TOOLS, SCREENSHOTS),
+                                     "--app", os.path.abspath(args.app)]))
+    return [art, played]
 
 
 def run_all(args, out_dir):
@@ -146,7 +153,7 @@ def compare(fresh_dir, root, pictures_made):
     for folder in GENERATED:
         expected |= {folder + "/" + r for r in files_under(os.path.join(root, folder))}
     if not pictures_made:
-        expected = {r for r in expected if not fnmatch.fnmatch(r, PICTURES)}
+        expected = {r for r in expected if not any(fnmatch.fnmatch(r, p) for p in PICTURES)}
     orphans = sorted(expected - fresh)
     return differ, missing, orphans
 
@@ -175,13 +182,13 @@ def main(argv):
         ap.error("--app %s: not an executable" % args.app)
     if not args.check:
         if not args.app:
-            print("the walkthrough pictures are left as they are; --app BUILD/escape-trio takes them")
+            print("the pictures from the game are left as they are; --app BUILD/escape-trio takes them")
         return 0 if run_all(args, args.out) else 1
     if args.out:
         ap.error("--check regenerates into a temporary folder of its own; leave out --out")
     args.no_sheets = True
     if args.app and not shutil.which("convert"):
-        print("the walkthrough pictures are not checked: ImageMagick's convert is not installed")
+        print("the pictures from the game are not checked: ImageMagick's convert is not installed")
         args.app = None
     with tempfile.TemporaryDirectory(prefix="et-regenerate-") as tmp:
         if not run_all(args, tmp):

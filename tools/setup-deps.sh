@@ -16,9 +16,9 @@ fi
 if [ "${1:-}" = "--package" ]; then
   packages+=(dpkg-dev file lintian)
 fi
-# The art generators' contact sheets and render comparisons rasterise SVG.
+# The art generators run on Python; their contact sheets and render comparisons rasterise SVG.
 if [ "${1:-}" = "--art" ]; then
-  packages+=(librsvg2-bin imagemagick)
+  packages+=(python3 librsvg2-bin imagemagick)
 fi
 
 missing=()

@@ -54,12 +54,14 @@ class CompareTest(unittest.TestCase):
         put(self.tree, "assets/game/sketch.svg", "<svg/>")
         self.assertEqual(self.compare()[2], ["assets/game/sketch.svg", "assets/gone/a.svg"])
 
-    def test_walkthrough_pictures_not_taken_are_not_orphans(self):
+    def test_pictures_from_the_game_stand_unless_taken(self):
         put(self.fresh, "assets/walkthrough/slot1.html", "<p>")
         put(self.tree, "assets/walkthrough/slot1.html", "<p>")
         put(self.tree, "assets/walkthrough/slot1.png", "png")
+        put(self.tree, "docs/screenshots/menu.png", "png")
         self.assertEqual(self.compare(pictures_made=False), ([], [], []))
-        self.assertEqual(self.compare(pictures_made=True)[2], ["assets/walkthrough/slot1.png"])
+        self.assertEqual(self.compare(pictures_made=True)[2],
+                         ["assets/walkthrough/slot1.png", "docs/screenshots/menu.png"])
 
 
 if __name__ == "__main__":

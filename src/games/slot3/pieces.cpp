@@ -17,8 +17,12 @@ Rect box(const std::string& key) {
     return Rect{};
 }
 
-std::string pic(const std::string& name) { return "slot3/" + name; }
-std::string itemArt(int n) { return pic("item_" + std::to_string(n)); }
+const GameArt& gameArt() {
+    static const GameArt a{.dir = "slot3"};
+    return a;
+}
+
+std::string pic(const std::string& name) { return gameArt().pic(name); }
 
 Placement partAt(std::string name, const std::string& key, std::function<std::unique_ptr<Clip>()> make, int first,
                  int last) {
@@ -88,54 +92,16 @@ void disarm(Clip& c, const Clip& owner, const std::string& method) {
 
 // ---------------------------------------------------------------- PickUp
 
-PickUp::PickUp(PickUpRow row, const Rect& b) : Clip(Timeline{.art = {{1, itemArt(row.item)}}}), row_(std::move(row)) {
-    // The item's 80-unit picture fills the box's width; the box says how tall a tap may land.
-    setScale(b.w / 80.0);
-    setHitArea(Rect{0, 0, 80, b.w > 0 ? 80 * b.h / b.w : 80});
-    setFrameScript(1, [this] {
-        stop();
-        refresh();
-    });
-}
-
-void PickUp::refresh() {
-    if (row_.flag && *row_.flag) {
-        setVisible(false);
-        handCursor = false;
-        off(EventType::Press, *this, "take");
-        return;
-    }
-    setVisible(true);
-    handCursor = true;
-    focusable = false;
-    on(EventType::Press, *this, "take", [this](const Event&) { take(); });
-}
-
-void PickUp::take() {
-    GameDocument* doc = hostedGame(*this);
-    if (!doc || (row_.flag && *row_.flag)) return;
-    if (row_.flag) *row_.flag = true;
-    if (!row_.keeps_zoom) MyVar2::TopCount = 0;
-    setVisible(false);
-    handCursor = false;
-    off(EventType::Press, *this, "take");
-    if (row_.before) row_.before(*this);
-    if (row_.counting) {
-        auto* v = dynamic_cast<VORLEN2*>(doc);
-        const bool first_held = MyVar2::IconCount <= 0;
-        MyVar2::IconCount += 1;
-        if (v) v->icon_text();
-        if (first_held) doc->subtakeInv(row_.item);
-    } else {
-        doc->subtakeInv(row_.item);
-    }
-    if (row_.then) row_.then(*this);
-}
-
 Placement pickUpAt(std::string name, const std::string& key, PickUpRow row, int first, int last) {
     const Rect b = box(key);
     return Placement{.name = std::move(name),
-                     .make = [row = std::move(row), b] { return std::make_unique<PickUp>(row, b); },
+                     .make = [row = std::move(row), b]() -> std::unique_ptr<Clip> {
+                         auto p = std::make_unique<PickUp>(row, gameArt().item(row.item));
+                         // The item's 80-unit picture fills the box's width.
+                         p->setScale(b.w / 80.0);
+                         p->setHitArea(Rect{0, 0, 80, b.w > 0 ? 80 * b.h / b.w : 80});
+                         return p;
+                     },
                      .first = first, .last = last, .x = b.x, .y = b.y};
 }
 

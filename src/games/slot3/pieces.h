@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/game_art.h"
 #include "framework/game_flags.h"
+#include "framework/pick_up.h"
 #include "framework/scene_view.h"
 #include "platform/clip.h"
 
@@ -22,7 +24,8 @@ namespace slot3 {
 // logged and answers an empty box at the origin.
 Rect box(const std::string& key);
 std::string pic(const std::string& name);  // "slot3/<name>"
-std::string itemArt(int n);
+// The garden house's art: its folder (its parts lie in layout boxes, not art places).
+const GameArt& gameArt();
 
 // A part placed at its layout box, taking taps anywhere in it.
 Placement partAt(std::string name, const std::string& key, std::function<std::unique_ptr<Clip>()> make,
@@ -51,28 +54,7 @@ Placement flagMarkAt(std::string name, const std::string& key, const std::string
 void arm(Clip& c, const Clip& owner, const std::string& method, std::function<void()> fn);
 void disarm(Clip& c, const Clip& owner, const std::string& method);
 
-// A pick-up of item `item` drawn in its box: shown until `flag` is set; a
-// press sets it (and TopCount 0 unless `keeps_zoom`), hides it and gives the
-// item. Counting pick-ups (the icons) raise IconCount instead and fly in only
-// the first icon held. `before` runs just before the item is given, `then` after.
-struct PickUpRow {
-    int item = 0;
-    bool* flag = nullptr;
-    bool counting = false;
-    bool keeps_zoom = false;
-    std::function<void(Clip&)> before;  // runs before the item is given (and the record saved)
-    std::function<void(Clip&)> then;
-};
-class PickUp : public Clip {
-public:
-    PickUp(PickUpRow row, const Rect& b);
-    // Armed unless taken (then hidden).
-    void refresh();
-
-private:
-    void take();
-    PickUpRow row_;
-};
+// A pick-up of item `item` drawn to fill its layout box; the box says how tall a press may land.
 Placement pickUpAt(std::string name, const std::string& key, PickUpRow row, int first = 1, int last = 0);
 
 // The spot timeline: frame 1 resting (its look), 2 the close-up, 3 … E the

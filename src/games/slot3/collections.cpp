@@ -214,7 +214,7 @@ std::unique_ptr<Clip> stickPanel() {
 
 std::unique_ptr<Clip> paperPanel() {
     constexpr int kLast = 9;
-    return tapHotspot({.frames = kLast, .input_on = 8, .flag = &MyVar2::paper_clicked,
+    return tapHotspot({.frames = kLast, .input_on = 8, .flag = Flag{"paper_clicked"},
                        .art = {{1, pic("panel_3_folded")}, {2, pic("panel_3_unfolding")}, {kLast, pic("panel_3_open")}},
                        .parts = {targetAt("w1", "panel3.w1", 1, 1)},
                        .at_start = [](Clip& c) {

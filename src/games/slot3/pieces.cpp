@@ -53,7 +53,8 @@ Placement pictureAt(std::string name, const std::string& key, const std::string&
     return partAt(std::move(name), key, [art_id] { return artClip(art_id); }, first, last);
 }
 
-FlagMark::FlagMark(const std::string& art_id, const bool* flag) : Clip(Timeline{.art = {{1, art_id}}}), flag_(flag) {
+FlagMark::FlagMark(const std::string& art_id, Flag flag)
+    : Clip(Timeline{.art = {{1, art_id}}}), flag_(std::move(flag)) {
     setInputEnabled(false);
     setFrameScript(1, [this] {
         stop();
@@ -62,7 +63,8 @@ FlagMark::FlagMark(const std::string& art_id, const bool* flag) : Clip(Timeline{
 }
 
 void FlagMark::refresh() {
-    if (visible() != *flag_) setVisible(*flag_);
+    const bool set = flagSet(*this, flag_);
+    if (visible() != set) setVisible(set);
 }
 
 void refreshFlagMarks(Clip& c) {
@@ -70,7 +72,7 @@ void refreshFlagMarks(Clip& c) {
     for (const auto& k : c.children()) refreshFlagMarks(*k);
 }
 
-Placement flagMarkAt(std::string name, const std::string& key, const std::string& art_id, const bool* flag,
+Placement flagMarkAt(std::string name, const std::string& key, const std::string& art_id, Flag flag,
                      const std::string& origin, int first, int last) {
     const Rect b = box(key);
     const Rect o = origin.empty() ? Rect{} : box(origin);
@@ -146,12 +148,12 @@ std::function<std::unique_ptr<SpotClip>()> timelineSpot(SpotTimeline row) {
         raw->setFrameScript(1, [raw, row, last] {
             raw->stop();
             MyVar2::HitClip = false;
-            if (row.done && *row.done && last > 2) raw->gotoAndStop(last);
+            if (flagSet(*raw, row.done) && last > 2) raw->gotoAndStop(last);
         });
         raw->setFrameScript(2, [raw, row] {
             raw->stop();
             if (row.on_open) row.on_open(*raw);
-            if (row.anim_end && row.done && *row.done) {
+            if (row.anim_end && flagSet(*raw, row.done)) {
                 raw->gotoAndStop("ss");
                 return;
             }
@@ -176,7 +178,7 @@ std::function<std::unique_ptr<SpotClip>()> timelineSpot(SpotTimeline row) {
     };
 }
 
-std::function<void(SpotClip&)> itemUse(int item, bool* done, std::function<void(GameDocument&)> remove) {
+std::function<void(SpotClip&)> itemUse(int item, Flag done, std::function<void(GameDocument&)> remove) {
     return [item, done, remove](SpotClip& spot) {
         Clip* w1 = spot.child("w1");
         if (!w1) return;
@@ -185,7 +187,7 @@ std::function<void(SpotClip&)> itemUse(int item, bool* done, std::function<void(
             if (!doc) return;
             if (!doc->isSelected(item)) return refuseItem(*w1);
             disarm(*w1, spot, "use");
-            *done = true;
+            setFlag(spot, done);
             if (remove) remove(*doc);
             else doc->coomonremo();
             spot.gotoAndPlay(3);
@@ -199,7 +201,7 @@ std::unique_ptr<Clip> tapHotspot(HotspotRow row) {
     Clip* raw = c.get();
     raw->setFrameScript(1, [raw, row] {
         raw->stop();
-        if (*row.flag) {
+        if (flagSet(*raw, row.flag)) {
             raw->gotoAndStop(row.frames);
             return;
         }
@@ -210,7 +212,7 @@ std::unique_ptr<Clip> tapHotspot(HotspotRow row) {
             if (!doc) return;
             if (row.item && !doc->isSelected(row.item)) return refuseItem(*w1);
             disarm(*w1, *raw, "first");
-            *row.flag = true;
+            setFlag(*raw, row.flag);
             if (row.item) doc->coomonremo();
             raw->gotoAndPlay(2);
         });

@@ -41,14 +41,14 @@ Placement pictureAt(std::string name, const std::string& key, const std::string&
 // `origin` is the layout box of the clip it is placed in ("" for a scene).
 class FlagMark : public Clip {
 public:
-    FlagMark(const std::string& art_id, const bool* flag);
+    FlagMark(const std::string& art_id, Flag flag);
     void refresh();
 
 private:
-    const bool* flag_;
+    Flag flag_;
 };
 void refreshFlagMarks(Clip& c);
-Placement flagMarkAt(std::string name, const std::string& key, const std::string& art_id, const bool* flag,
+Placement flagMarkAt(std::string name, const std::string& key, const std::string& art_id, Flag flag,
                      const std::string& origin = "", int first = 1, int last = 0);
 // Arms a target for taps: the hand cursor and `fn` as `method`.
 void arm(Clip& c, const Clip& owner, const std::string& method, std::function<void()> fn);
@@ -63,7 +63,7 @@ Placement pickUpAt(std::string name, const std::string& key, PickUpRow row, int 
 struct SpotTimeline {
     std::string key;             // "main_m4": layout and art names
     int anim_end = 0;            // E; 0 = a plain two-frame close-up
-    bool* done = nullptr;        // the done flag
+    Flag done;                   // the done flag
     bool input_lock = true;      // the animation switches input off
     // Art: close-up pictures from a frame on, looks of the first and last frames.
     std::map<int, std::string> close_art;
@@ -89,7 +89,7 @@ int lastFrame(const SpotTimeline& row);
 
 // The waiting step of an item-use spot: a tap on `w1` with `item` selected
 // sets the done flag, removes the item (`coomonremo`, or `remove`) and plays on from frame 3.
-std::function<void(SpotClip&)> itemUse(int item, bool* done, std::function<void(GameDocument&)> remove = {});
+std::function<void(SpotClip&)> itemUse(int item, Flag done, std::function<void(GameDocument&)> remove = {});
 
 // A hotspot that stands in a scene or on a panel frame rather than being a spot: frame 1
 // waits for a tap on `w1` (with `item` selected, which is then used up; 0 = a plain tap),
@@ -99,7 +99,7 @@ struct HotspotRow {
     int frames = 0;
     int input_on = 0;
     int item = 0;
-    bool* flag = nullptr;
+    Flag flag;
     std::map<int, std::string> art;
     std::vector<Placement> parts;
     std::function<void(Clip&)> at_start;  // frame 2, besides input off

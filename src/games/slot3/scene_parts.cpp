@@ -25,7 +25,7 @@ double relY(const std::string& key, const Rect& origin) { return box(key).y - or
 std::unique_ptr<Clip> fishSpot() {
     constexpr int kLast = 44;
     const Rect at = box("main.mm");
-    HotspotRow row{.frames = kLast, .input_on = 43, .item = 16, .flag = &MyVar2::sharpstick_hitted,
+    HotspotRow row{.frames = kLast, .input_on = 43, .item = 16, .flag = Flag{"sharpstick_hitted"},
                    .art = {{1, pic("look_main_mm_pond")}, {2, pic("look_main_mm_spearing")}, {kLast, pic("look_main_mm_done")}}};
     row.parts.push_back(Placement{.name = "w1", .make = [at] { return target(at); }, .first = 1, .last = 1});
     row.parts.push_back(Placement{.name = "ss", .make = [] {
@@ -54,7 +54,7 @@ std::unique_ptr<Clip> fishSpot() {
 std::unique_ptr<Clip> mushroomSpot() {
     constexpr int kLast = 10;
     const Rect at = box("f1.mush");
-    HotspotRow row{.frames = kLast, .input_on = 9, .flag = &MyVar2::mushroom_clicked,
+    HotspotRow row{.frames = kLast, .input_on = 9, .flag = Flag{"mushroom_clicked"},
                    .art = {{1, pic("f1_mushroom_up")}, {2, pic("f1_mushroom_tipping")}, {kLast, pic("f1_mushroom_down")}}};
     row.parts.push_back(Placement{.name = "w1", .make = [at] { return target(at); }, .first = 1, .last = 1});
     Placement pt1 = pickUpAt("pt1", "f1.mush.pt1", {.item = 9, .flag = Flag{"roman_taken1"}}, kLast);

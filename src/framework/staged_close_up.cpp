@@ -37,7 +37,7 @@ Timeline StagedCloseUp::timelineOf(const StageRow& row) {
     for (const Rest& r : row.rests) {
         if (!r.label.empty()) tl.labels[r.frame] = r.label;
         if (!r.anim_label.empty()) tl.labels[r.go_to] = r.anim_label;
-        if (!r.hotspot.empty())
+        if (!r.hotspot.empty() && row.rings)
             tl.placements.push_back(row.art->hotspotAt(r.hotspot, row.place_prefix + "." + r.hotspot, r.frame, r.frame));
         for (const Reward& w : r.rewards)
             tl.placements.push_back(pickUpAt(*row.art, w.name, row.place_prefix + "." + w.name, w.pick, r.frame, r.frame));
@@ -56,8 +56,9 @@ StagedCloseUp::StagedCloseUp(StageRow row) : Clip(timelineOf(row)), row_(std::mo
     std::map<int, std::vector<std::function<void()>>> scripts;
     for (const Rest& r : row_.rests) {
         if (!r.input_on) continue;
-        scripts[r.go_to].push_back([this] {
+        scripts[r.go_to].push_back([this, start = r.at_start] {
             if (GameDocument* doc = hostedGame(*this)) doc->DisabledFunc();
+            if (start) start(*this);
         });
         if (row_.fades)
             for (int f = r.go_to; f < r.input_on; ++f)

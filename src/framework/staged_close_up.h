@@ -37,6 +37,7 @@ struct Rest {
     std::string anim_label;  // the label of `go_to`
     int skip = 0;
     bool item_back = false;  // the item shows again at `input_on` (it went transparent)
+    std::function<void(Clip&)> at_start;  // runs on `go_to`, after input goes off
     AllOf used_up_if;        // the item is used up only once this holds (an empty AllOf: always)
     bool keeps_item = false; // never used up by this stage
     bool deselect = false;   // the item goes back to frame 1 instead of going transparent
@@ -50,6 +51,7 @@ struct Rest {
 
 struct StageRow {
     const GameArt* art = nullptr;      // the game's art: where rings and rewards go
+    bool rings = true;                 // false: the hotspots are among `parts` (the art shows the place)
     std::string place_prefix;          // "f1_m1.close", "panel.4", "MainOpener"
     int frames = 0;
     std::map<int, std::string> pictures;  // key frame -> art id shown from it on

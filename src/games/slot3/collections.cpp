@@ -214,13 +214,14 @@ std::unique_ptr<Clip> stickPanel() {
 
 std::unique_ptr<Clip> paperPanel() {
     constexpr int kLast = 9;
-    return tapHotspot({.frames = kLast, .input_on = 8, .flag = Flag{"paper_clicked"},
-                       .art = {{1, pic("panel_3_folded")}, {2, pic("panel_3_unfolding")}, {kLast, pic("panel_3_open")}},
-                       .parts = {targetAt("w1", "panel3.w1", 1, 1)},
-                       .at_start = [](Clip& c) {
-                           MyVar2::paper_seen = true;
-                           if (GameDocument* doc = hostedGame(c)) keepClue(*doc, "paper");
-                       }});
+    StageRow row = tapOnce(kLast, 8, 0, Flag{"paper_clicked"},
+                           {{1, pic("panel_3_folded")}, {2, pic("panel_3_unfolding")}, {kLast, pic("panel_3_open")}},
+                           {targetAt("w1", "panel3.w1", 1, 1)});
+    row.rests[0].at_start = [](Clip& c) {
+        MyVar2::paper_seen = true;
+        if (GameDocument* doc = hostedGame(c)) keepClue(*doc, "paper");
+    };
+    return stagedCloseUp(std::move(row));
 }
 
 namespace {

@@ -195,40 +195,16 @@ std::function<void(SpotClip&)> itemUse(int item, Flag done, std::function<void(G
     };
 }
 
-std::unique_ptr<Clip> tapHotspot(HotspotRow row) {
-    Timeline tl{.frames = row.frames, .art = row.art, .placements = row.parts};
-    auto c = std::make_unique<Clip>(std::move(tl));
-    Clip* raw = c.get();
-    raw->setFrameScript(1, [raw, row] {
-        raw->stop();
-        if (flagSet(*raw, row.flag)) {
-            raw->gotoAndStop(row.frames);
-            return;
-        }
-        Clip* w1 = raw->child("w1");
-        if (!w1) return;
-        arm(*w1, *raw, "first", [raw, w1, row] {
-            GameDocument* doc = hostedGame(*raw);
-            if (!doc) return;
-            if (row.item && !doc->isSelected(row.item)) return refuseItem(*w1);
-            disarm(*w1, *raw, "first");
-            setFlag(*raw, row.flag);
-            if (row.item) doc->coomonremo();
-            raw->gotoAndPlay(2);
-        });
-    });
-    raw->setFrameScript(2, [raw, row] {
-        if (GameDocument* doc = hostedGame(*raw)) doc->DisabledFunc();
-        if (row.at_start) row.at_start(*raw);
-    });
-    raw->setFrameScript(row.input_on, [raw] {
-        if (GameDocument* doc = hostedGame(*raw)) doc->EnabledFunc();
-    });
-    raw->setFrameScript(row.frames, [raw, row] {
-        raw->stop();
-        if (row.at_last) row.at_last(*raw);
-    });
-    return c;
+StageRow tapOnce(int frames, int input_on, int item, Flag flag, std::map<int, std::string> pictures,
+                 std::vector<Placement> parts) {
+    return StageRow{.art = &gameArt(),
+                    .rings = false,
+                    .frames = frames,
+                    .pictures = std::move(pictures),
+                    .rests = {{.frame = 1, .hotspot = "w1", .item = item, .flag = std::move(flag), .go_to = 2,
+                               .input_on = input_on, .skip = frames, .deselect = true},
+                              {.frame = frames}},
+                    .parts = std::move(parts)};
 }
 
 }  // namespace et::slot3

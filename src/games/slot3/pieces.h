@@ -12,6 +12,7 @@
 #include "framework/game_flags.h"
 #include "framework/pick_up.h"
 #include "framework/scene_view.h"
+#include "framework/staged_close_up.h"
 #include "platform/clip.h"
 
 namespace et {
@@ -91,21 +92,12 @@ int lastFrame(const SpotTimeline& row);
 // sets the done flag, removes the item (`coomonremo`, or `remove`) and plays on from frame 3.
 std::function<void(SpotClip&)> itemUse(int item, Flag done, std::function<void(GameDocument&)> remove = {});
 
-// A hotspot that stands in a scene or on a panel frame rather than being a spot: frame 1
-// waits for a tap on `w1` (with `item` selected, which is then used up; 0 = a plain tap),
-// sets `flag` and plays from frame 2 with input off until `input_on`; the last frame rests.
-// Shown again once `flag` is set, it rests on its last frame.
-struct HotspotRow {
-    int frames = 0;
-    int input_on = 0;
-    int item = 0;
-    Flag flag;
-    std::map<int, std::string> art;
-    std::vector<Placement> parts;
-    std::function<void(Clip&)> at_start;  // frame 2, besides input off
-    std::function<void(Clip&)> at_last;   // the last frame, besides stopping
-};
-std::unique_ptr<Clip> tapHotspot(HotspotRow row);
+// A hotspot that stands in a scene or on a panel frame rather than being a spot, as a stage
+// row: frame 1 waits for a tap on its target `w1` (with `item` selected, which is then used
+// up; 0 = a plain tap), sets `flag` and plays from frame 2 with input off until `input_on`;
+// the last frame (rests[1]) rests. Shown again once `flag` is set, it rests on its last frame.
+StageRow tapOnce(int frames, int input_on, int item, Flag flag, std::map<int, std::string> pictures,
+                 std::vector<Placement> parts);
 
 }  // namespace slot3
 }  // namespace et

@@ -3,6 +3,7 @@
 #include "framework/art_clip.h"
 #include "framework/game_document.h"
 #include "framework/lock_entry.h"
+#include "framework/puzzle_face.h"
 #include "framework/try_feedback.h"
 #include "games/slot1/pieces.h"
 #include "games/slot1/places.h"
@@ -11,24 +12,10 @@ namespace et::slot1 {
 
 namespace {
 
-constexpr TimeMs kSolvedWaitMs = 300;   // a solved lock waits this long before it opens
 constexpr TimeMs kKeyUpMs = 300;        // a pressed key comes back up after this
 constexpr TimeMs kMissMs = 200;         // the pair board's cross shows this long
-constexpr double kFaceDownX = 820, kFaceDownY = 496;  // the face's own way back
 // A key lock's row of entered keys: under the bell push, or under the keypad's keys.
 constexpr double kEntryX = 545, kBellEntryY = 420, kKeypadEntryY = 458;
-
-// The scene view's zoom-out button, reached through close-up, spot, spot group and view.
-Clip* viewDownButton(const Clip& closeup) {
-    const Clip* spot = closeup.parent();
-    const Clip* group = spot ? spot->parent() : nullptr;
-    const Clip* view = group ? group->parent() : nullptr;
-    return view ? view->child("Down_btn") : nullptr;
-}
-
-void setViewDownInput(const Clip& closeup, bool on) {
-    if (Clip* d = viewDownButton(closeup)) d->setInputLocked(!on);
-}
 
 std::unique_ptr<Clip> twoFrames(const std::string& up, const std::string& down) {
     return std::make_unique<Clip>(Timeline{.frames = 2, .art = {{1, up}, {2, down}}});
@@ -68,8 +55,7 @@ private:
         for (const auto& [frame, state] : row.art) tl.art[frame] = gameArt().pic("close_" + row.key + "_" + state);
         const std::string close = row.key + ".close.", face = row.key + ".face.";
         tl.placements.push_back(gameArt().hotspotAt(row.opener, close + row.opener, 1, 1));
-        tl.placements.push_back(placeArt({.name = "Down_btn", .art = "framework/zoom_out", .first = 2, .last = 2,
-                                          .x = kFaceDownX, .y = kFaceDownY}));
+        tl.placements.push_back(faceDownButton(2, 2));
         if (row.kind == PuzzleKind::Wheels) {
             for (std::size_t i = 0; i < row.targets.size(); ++i) {
                 const std::string name = "d" + std::to_string(i + 1);

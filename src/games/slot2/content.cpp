@@ -5,7 +5,6 @@
 #include "framework/pick_up.h"
 #include "framework/spot_looks.h"
 #include "framework/staged_close_up.h"
-#include "games/slot2/pieces.h"
 #include "games/slot2/places.h"
 #include "games/slot2/puzzles.h"
 

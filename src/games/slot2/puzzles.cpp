@@ -4,10 +4,10 @@
 #include "framework/game_document.h"
 #include "framework/lock_entry.h"
 #include "framework/pick_up.h"
+#include "framework/puzzle_face.h"
 #include "framework/staged_close_up.h"
 #include "framework/try_feedback.h"
 #include "games/slot2/myvar1.h"
-#include "games/slot2/pieces.h"
 #include "games/slot2/places.h"
 #include "games/slot2/vorlen1.h"
 

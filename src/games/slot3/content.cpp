@@ -27,7 +27,7 @@ std::map<int, std::string> closeArt(const std::string& key, std::map<int, std::s
 std::string look(const std::string& key, const std::string& state) { return pic("look_" + key + "_" + state); }
 
 // An item-use spot: the item works on `w1`, an animation, then the reward on "ss".
-struct UseRow {
+struct ItemUseSpotRow {
     std::string key;
     int item;
     Flag done;
@@ -38,7 +38,7 @@ struct UseRow {
     std::function<void(SpotClip&)> at_end;
     bool input_lock = true;
 };
-SpotTimeline itemUseSpot(const UseRow& r) {
+SpotTimeline itemUseSpot(const ItemUseSpotRow& r) {
     return SpotTimeline{
         .key = r.key,
         .anim_end = r.anim_end,

@@ -1,8 +1,8 @@
-#include "games/slot2/pieces.h"
+#include "framework/puzzle_face.h"
 
 #include "framework/art_clip.h"
 
-namespace et::slot2 {
+namespace et {
 
 Placement faceDownButton(int first, int last) {
     return placeArt({.name = "Down_btn", .art = "framework/zoom_out", .first = first, .last = last, .x = 820, .y = 496});
@@ -15,4 +15,4 @@ void setViewDownInput(const Clip& closeup, bool on) {
     if (Clip* d = view ? view->child("Down_btn") : nullptr) d->setInputLocked(!on);
 }
 
-}  // namespace et::slot2
+}  // namespace et

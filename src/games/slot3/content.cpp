@@ -218,10 +218,11 @@ bool allNumeralsPlaced() {
 // (drawn as its own parts, so a tap on one still opens the panel).
 std::unique_ptr<Clip> socketPanel() {
     Timeline tl{.art = {{1, look("f1_m4", "wall")}}};
-    const char* const placed[] = {"roman_hitted1", "roman_hitted2", "roman_hitted3", "roman_hitted4", "roman_hitted5"};
+    const Flag placed[] = {Flag{"roman_hitted1"}, Flag{"roman_hitted2"}, Flag{"roman_hitted3"}, Flag{"roman_hitted4"},
+                           Flag{"roman_hitted5"}};
     for (int k = 1; k <= 5; ++k) {
         const std::string n = std::to_string(k);
-        tl.placements.push_back(flagMarkAt("n" + n, "f1.dc.r" + n, pic("f1_socket_filled_" + n), Flag{placed[k - 1]}, "f1.dc"));
+        tl.placements.push_back(flagMarkAt("n" + n, "f1.dc.r" + n, pic("f1_socket_filled_" + n), placed[k - 1], "f1.dc"));
     }
     return std::make_unique<Clip>(std::move(tl));
 }
@@ -298,10 +299,10 @@ SceneRow gardenScene() {
     // Over the hollows, so a tap on a placed icon still reaches the tablet.
     slots.parts.push_back(targetAt("w1", "f2_m1.w1", 2, 2));
     // The tablet at rest shows the icons already set in it.
-    const std::pair<const char*, const char*> placed[] = {
-        {"1", "icon1_hitted"}, {"2", "icon2_hitted"}, {"3", "icon3_hitted"}};
+    const std::pair<const char*, Flag> placed[] = {
+        {"1", Flag{"icon1_hitted"}}, {"2", Flag{"icon2_hitted"}}, {"3", Flag{"icon3_hitted"}}};
     for (const auto& [k, flag] : placed)
-        slots.parts.push_back(flagMarkAt(std::string("l") + k, std::string("f2.m1.b") + k, pic("icon_in_room_hollow"), Flag{flag},
+        slots.parts.push_back(flagMarkAt(std::string("l") + k, std::string("f2.m1.b") + k, pic("icon_in_room_hollow"), flag,
                                          "f2.m1", 1, 1));
     slots.close_art = closeArt("f2_m1", {{2, "tablet"}, {3, "opening"}, {13, "open"}});
     slots.look_before = look("f2_m1", "tablet");

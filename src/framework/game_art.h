@@ -13,9 +13,9 @@
 namespace et {
 
 struct GameArt {
-    std::string dir;                           // "slot1"
+    std::string dir;                                    // "slot1"
     ArtPlace (*place)(std::string_view key) = nullptr;  // the game's art-place table
-    int largest_ring = 0;                      // radius of its largest hotspot ring; 0: none
+    int largest_ring = 0;                               // radius of its largest hotspot ring; 0: none
 
     // "<dir>/<name>".
     std::string pic(std::string_view name) const;

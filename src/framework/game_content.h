@@ -19,7 +19,6 @@ namespace et {
 class GameDocument;
 class SpotClip;
 
-
 // One spot `m` k of a scene's spot group `dor`.
 struct SpotRow {
     int number = 0;  // k

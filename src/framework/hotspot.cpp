@@ -19,8 +19,8 @@ int ringRadiusFor(double box, int largest) {
     return best;
 }
 
-Placement hotspotPlacement(const ArtPlace& at, std::string name, const std::string& art_prefix,
-                           int largest, int first, int last) {
+Placement hotspotPlacement(const ArtPlace& at, std::string name, const std::string& art_prefix, int largest, int first,
+                           int last) {
     const int r = ringRadiusFor(80 * at.scale, largest);
     const double d = 2.0 * r;
     return placementAt(

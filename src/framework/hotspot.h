@@ -24,7 +24,7 @@ int ringRadiusFor(double box, int largest);
 
 // A hotspot placed at `at`: the ring "<art_prefix><radius>" nearest the place's
 // 80-wide box, kept to that box.
-Placement hotspotPlacement(const ArtPlace& at, std::string name, const std::string& art_prefix, int largest,
-                           int first, int last);
+Placement hotspotPlacement(const ArtPlace& at, std::string name, const std::string& art_prefix, int largest, int first,
+                           int last);
 
 }  // namespace et

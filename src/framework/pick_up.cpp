@@ -9,9 +9,7 @@ namespace et {
 Flag takenFlagOf(const PickUpRow& row) { return row.flag.none() ? takenFlag(row.item) : row.flag; }
 
 PickUp::PickUp(PickUpRow row, std::string art)
-    : Clip(Timeline{.art = {{1, std::move(art)}}}),
-      row_(std::move(row)),
-      flag_(takenFlagOf(row_)) {
+    : Clip(Timeline{.art = {{1, std::move(art)}}}), row_(std::move(row)), flag_(takenFlagOf(row_)) {
     // Taken anywhere in the item's box, as in the bar.
     setHitArea(Rect{0, 0, InventoryBar::kSlotSize, InventoryBar::kSlotSize});
     setFrameScript(1, [this] {
@@ -70,8 +68,7 @@ void PickUp::take() {
     if (row_.then) row_.then(*this);
 }
 
-Placement pickUpAt(const GameArt& art, std::string name, const std::string& key, PickUpRow row, int first,
-                   int last) {
+Placement pickUpAt(const GameArt& art, std::string name, const std::string& key, PickUpRow row, int first, int last) {
     return art.placeAt(
         std::move(name), key, [row, pic = art.item(row.item)] { return std::make_unique<PickUp>(row, pic); }, first,
         last);

@@ -18,9 +18,9 @@ class PickUp;
 
 struct PickUpRow {
     int item = 0;
-    Flag flag;                 // the taken flag; none: takenFlag(item)
+    Flag flag;  // the taken flag; none: takenFlag(item)
     bool counting = false;
-    bool keeps_zoom = false;   // taken in a scene: the layout's `leaves_zoom` does not apply
+    bool keeps_zoom = false;              // taken in a scene: the layout's `leaves_zoom` does not apply
     std::function<void(PickUp&)> before;  // just before the item is given (and the record saved)
     std::function<void(PickUp&)> then;    // after it is given
 };

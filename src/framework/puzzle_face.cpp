@@ -5,7 +5,8 @@
 namespace et {
 
 Placement faceDownButton(int first, int last) {
-    return placeArt({.name = "Down_btn", .art = "framework/zoom_out", .first = first, .last = last, .x = 820, .y = 496});
+    return placeArt(
+        {.name = "Down_btn", .art = "framework/zoom_out", .first = first, .last = last, .x = 820, .y = 496});
 }
 
 void setViewDownInput(const Clip& closeup, bool on) {

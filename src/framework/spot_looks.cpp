@@ -41,10 +41,12 @@ std::function<std::unique_ptr<SpotClip>()> lookingSpot(const GameArt& art, SpotL
     return [&art, looks] {
         Timeline tl{.frames = looks.frames};
         for (const auto& [frame, state] : looks.art) tl.art[frame] = art.pic("spot_" + looks.key + "_" + state);
-        if (looks.closeup) tl.placements.push_back(Placement{.name = "cl", .make = looks.closeup, .first = 2, .last = 2});
+        if (looks.closeup)
+            tl.placements.push_back(Placement{.name = "cl", .make = looks.closeup, .first = 2, .last = 2});
         for (const LookPart& p : looks.parts) {
             const std::string key = looks.key + ".look." + (p.place.empty() ? p.name : p.place);
-            Placement pl = art.placeAt(p.name, key, [p] { return lookPicture(p); }, p.frame, p.frame, p.art_w);
+            Placement pl = art.placeAt(
+                p.name, key, [p] { return lookPicture(p); }, p.frame, p.frame, p.art_w);
             if (p.mark.empty()) {
                 tl.placements.push_back(std::move(pl));
                 continue;
@@ -69,7 +71,10 @@ std::function<std::unique_ptr<SpotClip>()> lookingSpot(const GameArt& art, SpotL
 
 SpotRow lookingSpotRow(const GameArt& art, int k, SpotLooks looks, AllOf closed_when) {
     const ArtPlace at = art.at(looks.key + ".look");
-    return SpotRow{.number = k, .x = at.x, .y = at.y, .make = lookingSpot(art, std::move(looks)),
+    return SpotRow{.number = k,
+                   .x = at.x,
+                   .y = at.y,
+                   .make = lookingSpot(art, std::move(looks)),
                    .closed_when = std::move(closed_when)};
 }
 

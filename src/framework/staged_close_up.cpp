@@ -38,9 +38,11 @@ Timeline StagedCloseUp::timelineOf(const StageRow& row) {
         if (!r.label.empty()) tl.labels[r.frame] = r.label;
         if (!r.anim_label.empty()) tl.labels[r.go_to] = r.anim_label;
         if (!r.hotspot.empty() && row.rings)
-            tl.placements.push_back(row.art->hotspotAt(r.hotspot, row.place_prefix + "." + r.hotspot, r.frame, r.frame));
+            tl.placements.push_back(
+                row.art->hotspotAt(r.hotspot, row.place_prefix + "." + r.hotspot, r.frame, r.frame));
         for (const Reward& w : r.rewards)
-            tl.placements.push_back(pickUpAt(*row.art, w.name, row.place_prefix + "." + w.name, w.pick, r.frame, r.frame));
+            tl.placements.push_back(
+                pickUpAt(*row.art, w.name, row.place_prefix + "." + w.name, w.pick, r.frame, r.frame));
     }
     // An animation shows its last picture fading in over its first, so the change plays out.
     if (row.fades)
@@ -121,8 +123,7 @@ void StagedCloseUp::rewardTaken(PickUp& p) {
     for (const Rest& r : row_.rests)
         if (r.frame == currentFrame() && r.after_taken) {
             bool all = true;
-            for (const Reward& w : r.rewards)
-                all = all && flagSet(*this, takenFlagOf(w.pick));
+            for (const Reward& w : r.rewards) all = all && flagSet(*this, takenFlagOf(w.pick));
             if (all) gotoAndStop(r.after_taken);
         }
 }

@@ -26,7 +26,7 @@ struct Reward {
 
 struct Rest {
     int frame = 1;
-    std::string label;      // "a3", … ("" for none)
+    std::string label;  // "a3", … ("" for none)
     // A stage offered here: a tap on `hotspot` (with `item` selected; 0 takes any tap)
     // sets `flag` and goes to `go_to`: plays on from it with input off until `input_on`,
     // or stops there when `input_on` is 0. Found with `flag` set, it goes on to `skip`.
@@ -36,23 +36,23 @@ struct Rest {
     int go_to = 0, input_on = 0;
     std::string anim_label;  // the label of `go_to`
     int skip = 0;
-    bool item_back = false;  // the item shows again at `input_on` (it went transparent)
+    bool item_back = false;               // the item shows again at `input_on` (it went transparent)
     std::function<void(Clip&)> at_start;  // runs on `go_to`, after input goes off
-    AllOf used_up_if;        // the item is used up only once this holds (an empty AllOf: always)
-    bool keeps_item = false; // never used up by this stage
-    bool deselect = false;   // the item goes back to frame 1 instead of going transparent
+    AllOf used_up_if;                     // the item is used up only once this holds (an empty AllOf: always)
+    bool keeps_item = false;              // never used up by this stage
+    bool deselect = false;                // the item goes back to frame 1 instead of going transparent
     // Pick-ups offered here, and where to go once they are all taken (0: stay).
     std::vector<Reward> rewards;
     int after_taken = 0;
-    Flag clue;               // a clue-seen flag the frame sets as it is shown
+    Flag clue;  // a clue-seen flag the frame sets as it is shown
     // A resting frame of its own kind: runs instead of the above.
     std::function<void(Clip&)> custom;
 };
 
 struct StageRow {
-    const GameArt* art = nullptr;      // the game's art: where rings and rewards go
-    bool rings = true;                 // false: the hotspots are among `parts` (the art shows the place)
-    std::string place_prefix;          // "f1_m1.close", "panel.4", "MainOpener"
+    const GameArt* art = nullptr;  // the game's art: where rings and rewards go
+    bool rings = true;             // false: the hotspots are among `parts` (the art shows the place)
+    std::string place_prefix;      // "f1_m1.close", "panel.4", "MainOpener"
     int frames = 0;
     std::map<int, std::string> pictures;  // key frame -> art id shown from it on
     std::map<int, std::string> labels;    // besides the rests' and animations' labels

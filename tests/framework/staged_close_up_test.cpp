@@ -22,8 +22,15 @@ StageRow fixtureRow() {
     return {.art = &kArt,
             .place_prefix = "test",
             .frames = 6,
-            .rests = {{.frame = 1, .hotspot = "mc1", .item = 20, .flag = Flag{"obj3_hit"}, .go_to = 2, .input_on = 4,
-                       .skip = 5, .item_back = true, .used_up_if = {Flag{"obj21_hit"}}},
+            .rests = {{.frame = 1,
+                       .hotspot = "mc1",
+                       .item = 20,
+                       .flag = Flag{"obj3_hit"},
+                       .go_to = 2,
+                       .input_on = 4,
+                       .skip = 5,
+                       .item_back = true,
+                       .used_up_if = {Flag{"obj21_hit"}}},
                       {.frame = 5, .label = "a3", .rewards = {10, 11}, .after_taken = 6},
                       {.frame = 6, .label = "a5"}}};
 }

@@ -64,7 +64,8 @@ inline void expectRowFlagsAreFields(const GameContent& content, const FieldSet& 
         for (const SpotRow& spot : scene.spots) {
             EXPECT_FALSE(spot.closed_when.empty()) << scene.label << " m" << spot.number << " is never closed";
             for (const Flag& flag : spot.closed_when.flags)
-                EXPECT_TRUE(fields.get(flag.name()).has_value()) << scene.label << " m" << spot.number << ": " << flag.name();
+                EXPECT_TRUE(fields.get(flag.name()).has_value())
+                    << scene.label << " m" << spot.number << ": " << flag.name();
         }
     for (const CloseUpRow& row : content.close_ups)
         for (const Flag& flag : row.unless_any.flags) EXPECT_TRUE(fields.get(flag.name()).has_value()) << flag.name();

@@ -32,27 +32,27 @@ StageRow closeRow(const std::string& key, int frames, const std::map<int, std::s
 
 StageRow f1m1() {
     return closeRow("f1_m1", 54, {{1, "empty"}, {4, "bird"}, {7, "singing"}, {53, "open"}},
-            {{.frame = 1, .hotspot = "mc6", .item = 20, .flag = Flag{"obj3_hit"}, .go_to = 2, .input_on = 5,
-                       .skip = 6, .item_back = true},
-                      {.frame = 6, .label = "a3", .hotspot = "mc7", .item = 1, .flag = Flag{"obj4_hit"}, .go_to = 7,
-                       .input_on = 53, .anim_label = "a4", .skip = 54, .item_back = true},
-                      {.frame = 54, .label = "a5", .rewards = {10}}});
+                    {{.frame = 1, .hotspot = "mc6", .item = 20, .flag = Flag{"obj3_hit"}, .go_to = 2, .input_on = 5,
+                      .skip = 6, .item_back = true},
+                     {.frame = 6, .label = "a3", .hotspot = "mc7", .item = 1, .flag = Flag{"obj4_hit"}, .go_to = 7,
+                      .input_on = 53, .anim_label = "a4", .skip = 54, .item_back = true},
+                     {.frame = 54, .label = "a5", .rewards = {10}}});
 }
 
 StageRow f1m2() {
     return closeRow("f1_m2", 42, {{1, "closed"}, {10, "turning"}, {41, "open"}},
-            {{.frame = 1, .hotspot = "mc8", .item = 25, .flag = Flag{"obj5_hit"}, .go_to = 2, .input_on = 41,
-                       .skip = 42, .item_back = true},
-                      {.frame = 42, .label = "a3", .rewards = {11}}});
+                    {{.frame = 1, .hotspot = "mc8", .item = 25, .flag = Flag{"obj5_hit"}, .go_to = 2, .input_on = 41,
+                      .skip = 42, .item_back = true},
+                     {.frame = 42, .label = "a3", .rewards = {11}}});
 }
 
 StageRow f1m3() {
     return closeRow("f1_m3", 51, {{1, "locked"}, {12, "silver_open"}, {50, "open"}},
-            {{.frame = 1, .hotspot = "mc9", .item = 5, .flag = Flag{"obj6_hit"}, .go_to = 2, .input_on = 21,
-                       .skip = 22, .item_back = true},
-                      {.frame = 22, .label = "a3", .hotspot = "mc10", .item = 29, .flag = Flag{"obj7_hit"}, .go_to = 23,
-                       .input_on = 50, .anim_label = "a4", .skip = 51, .item_back = true},
-                      {.frame = 51, .label = "a5", .rewards = {12}}});
+                    {{.frame = 1, .hotspot = "mc9", .item = 5, .flag = Flag{"obj6_hit"}, .go_to = 2, .input_on = 21,
+                      .skip = 22, .item_back = true},
+                     {.frame = 22, .label = "a3", .hotspot = "mc10", .item = 29, .flag = Flag{"obj7_hit"}, .go_to = 23,
+                      .input_on = 50, .anim_label = "a4", .skip = 51, .item_back = true},
+                     {.frame = 51, .label = "a5", .rewards = {12}}});
 }
 
 // "f1" m4, frame 16, with both weights on: the beam leans to the heavier 2, and the weights
@@ -101,7 +101,8 @@ Placement pan(const std::string& mark, int weight, int half, int on_at) {
         .name = mark,
         .make = [mark, weight, half, on_at]() -> std::unique_ptr<Clip> {
             Timeline tl{.frames = on_at + 1, .labels = {{on_at + 1, "a1"}}, .art = {{1, ""}}};
-            tl.placements.push_back(gameArt().placeAt("weight", "f1_m4.close." + mark, [weight] { return artClip(gameArt().item(weight)); }, 2));
+            tl.placements.push_back(gameArt().placeAt(
+                "weight", "f1_m4.close." + mark, [weight] { return artClip(gameArt().item(weight)); }, 2));
             tl.placements.push_back(pickUp(half, "f1_m4.close", on_at + 1));
             return partAnimation(std::move(tl), on_at);
         },
@@ -110,92 +111,96 @@ Placement pan(const std::string& mark, int weight, int half, int on_at) {
 }
 
 StageRow f1m4() {
-    return closeRow("f1_m4", 90, {{1, "locked"}, {9, "open"}, {16, "pans"}, {17, "open"}, {18, "ready"}, {21, "gear"}, {45, "spring"},
-                    {80, "done"}},
-            {{.frame = 1, .hotspot = "mc24", .item = 10, .flag = Flag{"obj15_hit"}, .go_to = 2, .input_on = 15,
-                       .skip = 16},
-                      {.frame = 16, .label = "a3", .custom = curioPans},
-                      {.frame = 18, .label = "a6", .hotspot = "mc27", .item = 36, .flag = Flag{"obj18_hit"}, .go_to = 19,
-                       .input_on = 23, .anim_label = "a7", .skip = 24},
-                      {.frame = 24, .label = "a8", .hotspot = "mc28", .item = 34, .flag = Flag{"obj19_hit"}, .go_to = 25,
-                       .input_on = 66, .anim_label = "a9", .skip = 67},
-                      {.frame = 67, .label = "a10", .hotspot = "mc29", .item = 24, .flag = Flag{"obj20_hit"}, .go_to = 68,
-                       .input_on = 89, .anim_label = "a11", .skip = 90},
-                      {.frame = 90, .label = "a12", .rewards = {15}}},
-            {gameArt().placeAt("beam", "f1_m4.close.beam",
-                              [] {
-                                  return std::make_unique<Clip>(Timeline{
-                                      .frames = 2, .art = {{1, "slot1/balance_level"}, {2, "slot1/balance_leaning"}}});
-                              },
-                              16, 16, 240),
-                      gameArt().hotspotAt("mc25", "f1_m4.close.mc25", 16, 16), pan("s1", 16, 13, 11), pan("s2", 17, 14, 15)});
+    return closeRow("f1_m4", 90,
+                    {{1, "locked"}, {9, "open"}, {16, "pans"}, {17, "open"}, {18, "ready"}, {21, "gear"}, {45, "spring"},
+                     {80, "done"}},
+                    {{.frame = 1, .hotspot = "mc24", .item = 10, .flag = Flag{"obj15_hit"}, .go_to = 2, .input_on = 15,
+                      .skip = 16},
+                     {.frame = 16, .label = "a3", .custom = curioPans},
+                     {.frame = 18, .label = "a6", .hotspot = "mc27", .item = 36, .flag = Flag{"obj18_hit"}, .go_to = 19,
+                      .input_on = 23, .anim_label = "a7", .skip = 24},
+                     {.frame = 24, .label = "a8", .hotspot = "mc28", .item = 34, .flag = Flag{"obj19_hit"}, .go_to = 25,
+                      .input_on = 66, .anim_label = "a9", .skip = 67},
+                     {.frame = 67, .label = "a10", .hotspot = "mc29", .item = 24, .flag = Flag{"obj20_hit"}, .go_to = 68,
+                      .input_on = 89, .anim_label = "a11", .skip = 90},
+                     {.frame = 90, .label = "a12", .rewards = {15}}},
+                    {gameArt().placeAt("beam", "f1_m4.close.beam",
+                                       [] {
+                                           return std::make_unique<Clip>(Timeline{
+                                               .frames = 2,
+                                               .art = {{1, "slot1/balance_level"}, {2, "slot1/balance_leaning"}}});
+                                       },
+                                       16, 16, 240),
+                     gameArt().hotspotAt("mc25", "f1_m4.close.mc25", 16, 16), pan("s1", 16, 13, 11),
+                     pan("s2", 17, 14, 15)});
 }
 
 StageRow f1m5() {
-    return closeRow("f1_m5", 105, {{1, "closed"}, {4, "lid_up"}, {25, "tray_out"}, {42, "lid_up"}, {60, "drawer_open"}, {95, "done"}},
-            {{.frame = 1, .hotspot = "mc30", .item = 12, .flag = Flag{"obj21_hit"}, .go_to = 2, .input_on = 5,
-                       .skip = 6, .item_back = true, .used_up_if = {Flag{"obj23_hit"}}},
-                      {.frame = 6, .label = "a3", .hotspot = "mc31", .item = 30, .flag = Flag{"obj22_hit"}, .go_to = 7,
-                       .input_on = 41, .anim_label = "a4", .skip = 41},
-                      {.frame = 41, .label = "a5", .rewards = {16}, .after_taken = 42},
-                      {.frame = 42, .label = "a6", .hotspot = "mc33", .item = 12, .flag = Flag{"obj23_hit"}, .go_to = 43,
-                       .input_on = 76, .anim_label = "a7", .skip = 77, .used_up_if = {Flag{"obj21_hit"}}},
-                      {.frame = 77, .label = "a8", .hotspot = "mc34", .item = 6, .flag = Flag{"obj24_hit"}, .go_to = 78,
-                       .input_on = 104, .anim_label = "a9", .skip = 105},
-                      {.frame = 105, .label = "a10", .rewards = {17}}});
+    return closeRow("f1_m5", 105,
+                    {{1, "closed"}, {4, "lid_up"}, {25, "tray_out"}, {42, "lid_up"}, {60, "drawer_open"}, {95, "done"}},
+                    {{.frame = 1, .hotspot = "mc30", .item = 12, .flag = Flag{"obj21_hit"}, .go_to = 2, .input_on = 5,
+                      .skip = 6, .item_back = true, .used_up_if = {Flag{"obj23_hit"}}},
+                     {.frame = 6, .label = "a3", .hotspot = "mc31", .item = 30, .flag = Flag{"obj22_hit"}, .go_to = 7,
+                      .input_on = 41, .anim_label = "a4", .skip = 41},
+                     {.frame = 41, .label = "a5", .rewards = {16}, .after_taken = 42},
+                     {.frame = 42, .label = "a6", .hotspot = "mc33", .item = 12, .flag = Flag{"obj23_hit"}, .go_to = 43,
+                      .input_on = 76, .anim_label = "a7", .skip = 77, .used_up_if = {Flag{"obj21_hit"}}},
+                     {.frame = 77, .label = "a8", .hotspot = "mc34", .item = 6, .flag = Flag{"obj24_hit"}, .go_to = 78,
+                      .input_on = 104, .anim_label = "a9", .skip = 105},
+                     {.frame = 105, .label = "a10", .rewards = {17}}});
 }
 
 StageRow f2m1() {
     return closeRow("f2_m1", 49, {{1, "closed"}, {48, "open"}},
-            {{.frame = 1, .hotspot = "mc11", .item = 23, .flag = Flag{"obj8_hit"}, .go_to = 2, .input_on = 48,
-                       .skip = 49, .item_back = true, .used_up_if = {Flag{"obj28_hit"}, Flag{"obj9_hit"}}},
-                      {.frame = 49, .label = "a3", .rewards = {20}}});
+                    {{.frame = 1, .hotspot = "mc11", .item = 23, .flag = Flag{"obj8_hit"}, .go_to = 2, .input_on = 48,
+                      .skip = 49, .item_back = true, .used_up_if = {Flag{"obj28_hit"}, Flag{"obj9_hit"}}},
+                     {.frame = 49, .label = "a3", .rewards = {20}}});
 }
 
 StageRow f2m2() {
     return closeRow("f2_m2", 61, {{1, "closed"}, {60, "open"}},
-            {{.frame = 1, .hotspot = "mc12", .item = 23, .flag = Flag{"obj9_hit"}, .go_to = 2, .input_on = 60,
-                       .skip = 61, .item_back = true, .used_up_if = {Flag{"obj28_hit"}, Flag{"obj8_hit"}}},
-                      {.frame = 61, .label = "a3", .rewards = {28}}});
+                    {{.frame = 1, .hotspot = "mc12", .item = 23, .flag = Flag{"obj9_hit"}, .go_to = 2, .input_on = 60,
+                      .skip = 61, .item_back = true, .used_up_if = {Flag{"obj28_hit"}, Flag{"obj8_hit"}}},
+                     {.frame = 61, .label = "a3", .rewards = {28}}});
 }
 
 StageRow f2m3() {
     return closeRow("f2_m3", 41, {{1, "stuck"}, {4, "oiled"}, {10, "ring"}, {25, "open"}},
-            {{.frame = 1, .hotspot = "mc13", .item = 11, .flag = Flag{"obj10_hit"}, .go_to = 2, .input_on = 5,
-                       .skip = 6},
-                      {.frame = 6, .label = "a3", .hotspot = "mc14", .item = 27, .flag = Flag{"obj11_hit"}, .go_to = 7,
-                       .input_on = 12, .anim_label = "a4", .skip = 13},
-                      {.frame = 13, .label = "a5", .hotspot = "mc15", .flag = Flag{"Click2"}, .go_to = 14, .input_on = 40,
-                       .anim_label = "a6", .skip = 41},
-                      {.frame = 41, .label = "a7", .rewards = {24}}});
+                    {{.frame = 1, .hotspot = "mc13", .item = 11, .flag = Flag{"obj10_hit"}, .go_to = 2, .input_on = 5,
+                      .skip = 6},
+                     {.frame = 6, .label = "a3", .hotspot = "mc14", .item = 27, .flag = Flag{"obj11_hit"}, .go_to = 7,
+                      .input_on = 12, .anim_label = "a4", .skip = 13},
+                     {.frame = 13, .label = "a5", .hotspot = "mc15", .flag = Flag{"Click2"}, .go_to = 14, .input_on = 40,
+                      .anim_label = "a6", .skip = 41},
+                     {.frame = 41, .label = "a7", .rewards = {24}}});
 }
 
 StageRow f2m4() {
     return closeRow("f2_m4", 34, {{1, "closed"}, {33, "open"}},
-            {{.frame = 1, .hotspot = "mc16", .item = 7, .flag = Flag{"obj12_hit"}, .go_to = 2, .input_on = 33,
-                       .skip = 34},
-                      {.frame = 34, .label = "a3", .rewards = {29}}});
+                    {{.frame = 1, .hotspot = "mc16", .item = 7, .flag = Flag{"obj12_hit"}, .go_to = 2, .input_on = 33,
+                      .skip = 34},
+                     {.frame = 34, .label = "a3", .rewards = {29}}});
 }
 
 StageRow f3m2() {
     return closeRow("f3_m2", 18, {{1, "dark"}, {9, "lit"}},
-            {{.frame = 1, .hotspot = "mc20", .item = 3, .flag = Flag{"obj13_hit"}, .go_to = 2, .input_on = 17,
-                       .skip = 18},
-                      {.frame = 18, .label = "a3"}});
+                    {{.frame = 1, .hotspot = "mc20", .item = 3, .flag = Flag{"obj13_hit"}, .go_to = 2, .input_on = 17,
+                      .skip = 18},
+                     {.frame = 18, .label = "a3"}});
 }
 
 StageRow f3m4() {
     return closeRow("f3_m4", 66, {{1, "closed"}, {65, "open"}},
-            {{.frame = 1, .hotspot = "mc22", .item = 31, .flag = Flag{"obj14_hit"}, .go_to = 2, .input_on = 65,
-                       .skip = 66},
-                      {.frame = 66, .label = "a3", .rewards = {32}}});
+                    {{.frame = 1, .hotspot = "mc22", .item = 31, .flag = Flag{"obj14_hit"}, .go_to = 2, .input_on = 65,
+                      .skip = 66},
+                     {.frame = 66, .label = "a3", .rewards = {32}}});
 }
 
 // "main" m3: a plain tap opens the cupboard.
 StageRow mainM3() {
     return closeRow("main_m3", 14, {{1, "closed"}, {5, "opening"}, {10, "open"}},
-            {{.frame = 1, .hotspot = "mc4", .flag = Flag{"Click1"}, .go_to = 2, .input_on = 13, .skip = 14},
-                      {.frame = 14, .label = "a3"}});
+                    {{.frame = 1, .hotspot = "mc4", .flag = Flag{"Click1"}, .go_to = 2, .input_on = 13, .skip = 14},
+                     {.frame = 14, .label = "a3"}});
 }
 
 // ---------------------------------------------------------------- puzzles

@@ -71,21 +71,22 @@ private:
             }
         } else if (row.kind == PuzzleKind::Sequence) {
             for (const auto& [name, art] : row.keys)
-                tl.placements.push_back(gameArt().placeAt(name, face + name, [a = art] { return twoFrames(a + "_up", a + "_down"); },
-                                                2, 2, row.key_w));
+                tl.placements.push_back(gameArt().placeAt(
+                    name, face + name, [a = art] { return twoFrames(a + "_up", a + "_down"); }, 2, 2, row.key_w));
             tl.placements.push_back(entryRowAt(kEntryX, row.keys.size() == 1 ? kBellEntryY : kKeypadEntryY, 2, 2));
         } else {
-            tl.placements.push_back(gameArt().placeAt("wrg", face + "wrg", [] { return artClip("slot1/pair_miss"); }, 2, 2, 640));
+            tl.placements.push_back(gameArt().placeAt(
+                "wrg", face + "wrg", [] { return artClip("slot1/pair_miss"); }, 2, 2, 640));
             static const char* kPairs[] = {"anchor", "leaf", "crown", "fish"};
             for (int k = 1; k <= 4; ++k)
                 for (const char* side : {"s", "n"}) {
                     const std::string name = side + std::to_string(k);
                     const std::string art = std::string("slot1/pair_") + kPairs[k - 1];
-                    tl.placements.push_back(gameArt().placeAt(name, face + name, [art] { return twoFrames(art + "_0", art + "_1"); },
-                                                    2, 2));
+                    tl.placements.push_back(gameArt().placeAt(
+                        name, face + name, [art] { return twoFrames(art + "_0", art + "_1"); }, 2, 2));
                 }
-            tl.placements.push_back(gameArt().placeAt("xmark", face + "xmark", [] { return twoFrames("", "slot1/pair_cross"); }, 2, 2,
-                                            120));
+            tl.placements.push_back(gameArt().placeAt(
+                "xmark", face + "xmark", [] { return twoFrames("", "slot1/pair_cross"); }, 2, 2, 120));
         }
         for (int item : row.rewards) tl.placements.push_back(pickUp(item, row.key + ".close", row.anim_end + 1));
         for (const Placement& p : row.face_parts) tl.placements.push_back(p);
@@ -255,13 +256,17 @@ private:
                                           .first = 1, .last = 25});
         // The hotspot is drawn as the outlines of what is still missing (frame 1 both, 2 the
         // hands, 3 the pendulum) and takes a tap anywhere on the clock, not only on its lines.
-        tl.placements.push_back(gameArt().placeAt("mc1", "main_m2.close.mc1", [] {
-            auto mc = std::make_unique<Clip>(Timeline{.frames = 3, .art = {{1, "slot1/clock_wants_both"},
-                                                                           {2, "slot1/clock_wants_hands"},
-                                                                           {3, "slot1/clock_wants_pendulum"}}});
-            mc->setHitArea(Rect{0, 0, 220, 260});
-            return mc;
-        }, 1, 1, 220));
+        tl.placements.push_back(gameArt().placeAt(
+            "mc1", "main_m2.close.mc1",
+            [] {
+                auto mc = std::make_unique<Clip>(Timeline{.frames = 3,
+                                                          .art = {{1, "slot1/clock_wants_both"},
+                                                                  {2, "slot1/clock_wants_hands"},
+                                                                  {3, "slot1/clock_wants_pendulum"}}});
+                mc->setHitArea(Rect{0, 0, 220, 260});
+                return mc;
+            },
+            1, 1, 220));
         return tl;
     }
     void showMissing() {
@@ -317,8 +322,10 @@ public:
 private:
     static Timeline timeline() {
         Timeline tl{.frames = 2, .art = {{1, "slot1/panel_8_sockets"}, {2, "slot1/panel_8_assembled"}}};
-        tl.placements.push_back(gameArt().placeAt("s1", "panel.8.s1", [] { return twoFrames("", "slot1/panel_8_half_left"); }, 1, 1, 300));
-        tl.placements.push_back(gameArt().placeAt("s2", "panel.8.s2", [] { return twoFrames("", "slot1/panel_8_half_right"); }, 1, 1, 300));
+        tl.placements.push_back(gameArt().placeAt(
+            "s1", "panel.8.s1", [] { return twoFrames("", "slot1/panel_8_half_left"); }, 1, 1, 300));
+        tl.placements.push_back(gameArt().placeAt(
+            "s2", "panel.8.s2", [] { return twoFrames("", "slot1/panel_8_half_right"); }, 1, 1, 300));
         // The hotspot lies over the halves, so a half in place never hides it.
         tl.placements.push_back(gameArt().hotspotAt("mc1", "panel.8.mc1", 1, 1));
         return tl;
@@ -342,7 +349,8 @@ private:
         if (doc->isSelected(13)) place(13, Flag{"done1_hit"}, "s1");
         else if (doc->isSelected(14)) place(14, Flag{"done2_hit"}, "s2");
         else if (Clip* mc = child("mc1")) return refuseItem(*mc);
-        if (flagSet(*this, Flag{"done1_hit"}) && flagSet(*this, Flag{"done2_hit"}) && !flagSet(*this, Flag{"obj32_hit"})) {
+        if (flagSet(*this, Flag{"done1_hit"}) && flagSet(*this, Flag{"done2_hit"}) &&
+            !flagSet(*this, Flag{"obj32_hit"})) {
             setFlag(*this, Flag{"obj32_hit"});
             doc->DisabledFunc();
             after(kSolvedWaitMs, [this] {

@@ -94,11 +94,12 @@ private:
         tl.placements.push_back(faceDownButton(2, 2));
         for (std::size_t i = 0; i < row.targets.size(); ++i) {
             const std::string name = row.clip_prefix + std::to_string(i + 1);
-            tl.placements.push_back(gameArt().placeAt(name, row.key + ".face." + name,
-                                            [art = row.face_art, faces = row.faces] { return stepper(art, faces); }, 2, 2,
-                                            row.face_w));
+            tl.placements.push_back(gameArt().placeAt(
+                name, row.key + ".face." + name,
+                [art = row.face_art, faces = row.faces] { return stepper(art, faces); }, 2, 2, row.face_w));
         }
-        tl.placements.push_back(pickUpAt(gameArt(), "pt2", row.key + ".close.pt2", {.item = row.reward}, row.rest, row.rest));
+        tl.placements.push_back(
+            pickUpAt(gameArt(), "pt2", row.key + ".close.pt2", {.item = row.reward}, row.rest, row.rest));
         return tl;
     }
 
@@ -172,8 +173,8 @@ struct Board {
     int next;            // the frame after it once solved
 };
 const Board kBoards[] = {{10, "d", 0, "d2", Flag{"solve3"}, 11},
-                        {11, "m", 3, "m8", Flag{"solve4"}, 12},
-                        {12, "c", 6, "c9", Flag{"solve5"}, 26}};
+                         {11, "m", 3, "m8", Flag{"solve4"}, 12},
+                         {12, "c", 6, "c9", Flag{"solve5"}, 26}};
 
 class ControlDesk : public Clip {
 public:
@@ -207,8 +208,9 @@ private:
         for (const Board& b : kBoards)
             for (int k = 1; k <= 12; ++k) {
                 const std::string art_id = std::string("slot2/button_") + kSymbols[(k - 1 + b.shift) % 12];
-                tl.placements.push_back(gameArt().placeAt(b.prefix + std::to_string(k), "f1_m4.face." + std::to_string(k),
-                                                [art_id] { return artClip(art_id); }, b.frame, b.frame, 84));
+                tl.placements.push_back(gameArt().placeAt(
+                    b.prefix + std::to_string(k), "f1_m4.face." + std::to_string(k),
+                    [art_id] { return artClip(art_id); }, b.frame, b.frame, 84));
             }
         tl.placements.push_back(pickUpAt(gameArt(), "pt1", "f1_m4.close.pt1", {.item = 13}, 26, 26));
         return tl;
@@ -307,8 +309,10 @@ private:
         addFade(tl, {3, 14}, art + "open");
         tl.placements.push_back(gameArt().hotspotAt("mc1", "f3_m3.close.mc1", 1, 1));
         tl.placements.push_back(faceDownButton(2, 2));
-        tl.placements.push_back(gameArt().placeAt("m1", "f3_m3.face.m1", [] { return artClip("slot2/seq_round"); }, 2, 2, 150));
-        tl.placements.push_back(gameArt().placeAt("m2", "f3_m3.face.m2", [] { return artClip("slot2/seq_square"); }, 2, 2, 150));
+        tl.placements.push_back(gameArt().placeAt(
+            "m1", "f3_m3.face.m1", [] { return artClip("slot2/seq_round"); }, 2, 2, 150));
+        tl.placements.push_back(gameArt().placeAt(
+            "m2", "f3_m3.face.m2", [] { return artClip("slot2/seq_square"); }, 2, 2, 150));
         tl.placements.push_back(entryRowAt(kBoxEntryX, kBoxEntryY, 2, 2));
         tl.placements.push_back(pickUpAt(gameArt(), "pt2", "f3_m3.close.pt2", {.item = 1}, 15, 15));
         return tl;

@@ -104,7 +104,10 @@ Placement pickUpAt(std::string name, const std::string& key, PickUpRow row, int 
                          p->setHitArea(Rect{0, 0, 80, b.w > 0 ? 80 * b.h / b.w : 80});
                          return p;
                      },
-                     .first = first, .last = last, .x = b.x, .y = b.y};
+                     .first = first,
+                     .last = last,
+                     .x = b.x,
+                     .y = b.y};
 }
 
 // ---------------------------------------------------------------- the spot timeline
@@ -201,8 +204,14 @@ StageRow tapOnce(int frames, int input_on, int item, Flag flag, std::map<int, st
                     .rings = false,
                     .frames = frames,
                     .pictures = std::move(pictures),
-                    .rests = {{.frame = 1, .hotspot = "w1", .item = item, .flag = std::move(flag), .go_to = 2,
-                               .input_on = input_on, .skip = frames, .deselect = true},
+                    .rests = {{.frame = 1,
+                               .hotspot = "w1",
+                               .item = item,
+                               .flag = std::move(flag),
+                               .go_to = 2,
+                               .input_on = input_on,
+                               .skip = frames,
+                               .deselect = true},
                               {.frame = frames}},
                     .parts = std::move(parts)};
 }

@@ -24,8 +24,8 @@ GameLayout houseLayout() {
         .score_box = Rect{370, 306, 220, 58},  // the number sits in the middle of the box art (290..370)
         .score_rgb = 0x1f3a26,
         // When each item is in the bar. The icons are one item with a count, out while none
-        // is left to place and gone once the third is placed (which leaves the count at one); the rod comes back after its first use;
-        // the paper, the stick and the eggs are out while their close-up is open.
+        // is left to place and gone once the third is placed (which leaves the count at one); the rod comes back after
+        // its first use; the paper, the stick and the eggs are out while their close-up is open.
         .held_items = {{1, {"icon1_taken", "icon2_taken", "icon3_taken"}, {"icon3_hitted"}, {"IconCount<=0"}},
                        {2, {"axe_taken"}, {"axe_hitted"}},
                        {3, {"key_taken1"}, {"key_hitted1"}},

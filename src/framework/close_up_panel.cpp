@@ -36,8 +36,7 @@ const CloseUpRow* GameDocument::closeUpRowFor(int item) const {
     for (const CloseUpRow& row : layout_.content.close_ups) {
         if (std::find(row.items.begin(), row.items.end(), item) == row.items.end()) continue;
         if (std::find(row.blocked_by.begin(), row.blocked_by.end(), shown) != row.blocked_by.end()) continue;
-        if (std::any_of(row.unless_any.begin(), row.unless_any.end(), [&](const std::string& f) { return flag(f); }))
-            continue;
+        if (holds(*this, row.unless_any)) continue;
         return &row;
     }
     return nullptr;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/game_flags.h"
 #include "platform/affine.h"
 #include "platform/clip.h"
 
@@ -17,12 +18,6 @@ namespace et {
 
 class GameDocument;
 class SpotClip;
-
-// A condition on the state class's flags, by field name: holds when every
-// named flag is true. An empty list never holds.
-using AllFlagsSet = std::vector<std::string>;
-// Holds when none of the named flags is true (an empty list always holds).
-using NoFlagSet = std::vector<std::string>;
 
 // One spot `m` k of a scene's spot group `dor`.
 struct SpotRow {
@@ -33,8 +28,9 @@ struct SpotRow {
     std::function<std::unique_ptr<SpotClip>()> make;
     // Without `make`: the art of frames 1, 2, … ("" = nothing on that frame).
     std::vector<std::string> art;
-    // The closing condition: once it holds, the spot is no longer offered.
-    AllFlagsSet closed_when;
+    // The closing condition: once every flag is set, the spot is no longer
+    // offered. Unlike an AllOf elsewhere, an empty one never closes the spot.
+    AllOf closed_when;
     // Another clip of the scene view whose tap opens this spot instead of a
     // tap on the spot itself ("" = the spot's own).
     std::string opened_by;
@@ -88,13 +84,13 @@ struct PanelRow {
 };
 
 // A row of the close-up rule: tapping one of `items` shows panel frame
-// `frame`, unless the panel shows one of `blocked_by` or a flag of
-// `unless_any` is set; `on_open` runs as it opens (the sliding bar's games).
+// `frame`, unless the panel shows one of `blocked_by` or `unless_any` holds
+// (an empty AnyOf never holds, so it blocks nothing); `on_open` runs as it opens (the sliding bar's games).
 struct CloseUpRow {
     std::vector<int> items;
     int frame = 0;
     std::vector<int> blocked_by;
-    NoFlagSet unless_any;
+    AnyOf unless_any;
     std::function<void(GameDocument&)> on_open;
 };
 

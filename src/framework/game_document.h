@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/game_content.h"
+#include "framework/pick_up_way.h"
 #include "platform/clip.h"
 #include "platform/fields.h"
 #include "platform/sound.h"
@@ -98,6 +99,8 @@ struct GameLayout {
     // The flags among an item's `given` are its taken flags (none: its
     // "obj<n>_taken", if the game has one).
     std::vector<HeldItemRow> held_items;
+    // How its pick-ups are taken.
+    PickUpWay pick_up;
 };
 
 // The document fields: type, name, play-screen value. The shell's handles

@@ -1,5 +1,7 @@
 #include "framework/game_flags.h"
 
+#include <algorithm>
+
 #include "framework/game_document.h"
 #include "framework/shell_host.h"
 
@@ -10,21 +12,37 @@ GameDocument* hostedGame(const Clip& c) {
     return shell ? shell->hostedGame() : nullptr;
 }
 
-bool flagSet(const Clip& c, const std::string& name) {
-    GameDocument* doc = hostedGame(c);
-    return doc && doc->flag(name);
+bool flagSet(const GameDocument& doc, const Flag& flag) { return !flag.none() && doc.flag(flag.name()); }
+
+bool flagSet(const Clip& c, const Flag& flag) {
+    const GameDocument* doc = hostedGame(c);
+    return doc && flagSet(*doc, flag);
 }
 
-void setFlag(const Clip& c, const std::string& name) {
-    if (GameDocument* doc = hostedGame(c)) doc->layout().state.fields->set(name, true);
+void setFlag(const Clip& c, const Flag& flag) {
+    if (flag.none()) return;
+    if (GameDocument* doc = hostedGame(c)) doc->layout().state.fields->set(flag.name(), true);
 }
 
-bool allSet(const Clip& c, const std::vector<std::string>& names) {
-    for (const std::string& n : names)
-        if (!flagSet(c, n)) return false;
-    return true;
+bool holds(const GameDocument& doc, const AllOf& all) {
+    return std::all_of(all.flags.begin(), all.flags.end(), [&](const Flag& f) { return flagSet(doc, f); });
 }
 
-std::string takenFlag(int item) { return "obj" + std::to_string(item) + "_taken"; }
+bool holds(const GameDocument& doc, const AnyOf& any) {
+    return std::any_of(any.flags.begin(), any.flags.end(), [&](const Flag& f) { return flagSet(doc, f); });
+}
+
+bool holds(const Clip& c, const AllOf& all) {
+    // Off the stage every flag reads unset, so only an empty AllOf holds there.
+    const GameDocument* doc = hostedGame(c);
+    return doc ? holds(*doc, all) : all.empty();
+}
+
+bool holds(const Clip& c, const AnyOf& any) {
+    const GameDocument* doc = hostedGame(c);
+    return doc && holds(*doc, any);
+}
+
+Flag takenFlag(int item) { return Flag{"obj" + std::to_string(item) + "_taken"}; }
 
 }  // namespace et

@@ -12,17 +12,16 @@ std::unique_ptr<Clip> hotspotClip(const std::string& art_id, double diameter) {
     return c;
 }
 
-int ringRadiusFor(double box, std::span<const int> radii) {
-    if (radii.empty()) return 0;
-    int best = radii.front();
-    for (int r : radii)
-        if (std::abs(2 * r - box) < std::abs(2 * best - box)) best = r;
+int ringRadiusFor(double box, int largest) {
+    int best = 0;
+    for (int r : kRingRadii)
+        if (r <= largest && (best == 0 || std::abs(2 * r - box) < std::abs(2 * best - box))) best = r;
     return best;
 }
 
-Placement hotspotPlacement(const ArtPlace& at, std::string name, const std::string& art_prefix,
-                           std::span<const int> radii, int first, int last) {
-    const int r = ringRadiusFor(80 * at.scale, radii);
+Placement hotspotPlacement(const ArtPlace& at, std::string name, const std::string& art_prefix, int largest, int first,
+                           int last) {
+    const int r = ringRadiusFor(80 * at.scale, largest);
     const double d = 2.0 * r;
     return placementAt(
         at, std::move(name), [art = art_prefix + std::to_string(r), d] { return hotspotClip(art, d); }, first, last,

@@ -10,16 +10,21 @@
 
 namespace et {
 
+// The ring sizes (radii) a game's art may draw, "<dir>/hot_<radius>"; a game
+// draws them up to its own largest.
+inline constexpr int kRingRadii[] = {30, 45, 60, 80, 100, 120};
+
 // A clip showing the ring `art_id`, whose picture is `diameter` across, that
 // takes taps on its whole disc.
 std::unique_ptr<Clip> hotspotClip(const std::string& art_id, double diameter);
 
-// The ring radius of `radii` whose diameter is nearest the place's box.
-int ringRadiusFor(double box, std::span<const int> radii);
+// The ring radius of the table, up to `largest`, whose diameter is nearest `box`
+// (0 when the game draws none).
+int ringRadiusFor(double box, int largest);
 
 // A hotspot placed at `at`: the ring "<art_prefix><radius>" nearest the place's
 // 80-wide box, kept to that box.
-Placement hotspotPlacement(const ArtPlace& at, std::string name, const std::string& art_prefix,
-                           std::span<const int> radii, int first, int last);
+Placement hotspotPlacement(const ArtPlace& at, std::string name, const std::string& art_prefix, int largest, int first,
+                           int last);
 
 }  // namespace et

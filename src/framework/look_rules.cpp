@@ -8,7 +8,7 @@ namespace et {
 void followLooks(Clip& spot, const std::vector<LookRule>& rules) {
     const int frame = spot.currentFrame();
     for (const LookRule& r : rules)
-        if (r.from == frame && allSet(spot, r.flags)) {
+        if (r.from == frame && holds(spot, r.flags)) {
             spot.gotoAndStop(r.to);
             return;
         }

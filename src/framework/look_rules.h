@@ -1,8 +1,9 @@
 #pragma once
-// A spot's look frames following the flags: on frame `from`, once every flag
-// of `flags` is set, the spot shows `to`.
-#include <string>
+// A spot's look frames following the flags: on frame `from`, once `flags`
+// holds, the spot shows `to`.
 #include <vector>
+
+#include "framework/game_flags.h"
 
 namespace et {
 
@@ -10,7 +11,7 @@ class Clip;
 
 struct LookRule {
     int from;
-    std::vector<std::string> flags;  // all of them set (none: always)
+    AllOf flags;  // an empty AllOf always holds
     int to;
 };
 // Applies the first rule for the spot's current frame whose flags are all set.

@@ -2,13 +2,14 @@
 
 #include "framework/art_clip.h"
 #include "framework/game_document.h"
-#include "framework/game_flags.h"
 #include "framework/inventory_bar.h"
 
 namespace et {
 
-PickUp::PickUp(int item, std::string art, std::function<void(PickUp&)> then)
-    : Clip(Timeline{.art = {{1, std::move(art)}}}), item_(item), then_(std::move(then)) {
+Flag takenFlagOf(const PickUpRow& row) { return row.flag.none() ? takenFlag(row.item) : row.flag; }
+
+PickUp::PickUp(PickUpRow row, std::string art)
+    : Clip(Timeline{.art = {{1, std::move(art)}}}), row_(std::move(row)), flag_(takenFlagOf(row_)) {
     // Taken anywhere in the item's box, as in the bar.
     setHitArea(Rect{0, 0, InventoryBar::kSlotSize, InventoryBar::kSlotSize});
     setFrameScript(1, [this] {
@@ -17,28 +18,60 @@ PickUp::PickUp(int item, std::string art, std::function<void(PickUp&)> then)
     });
 }
 
+EventType PickUp::takenBy() const {
+    const GameDocument* doc = hostedGame(*this);
+    const PickUpWay way = doc ? doc->layout().pick_up : PickUpWay{};
+    return row_.counting ? way.counted : way.plain;
+}
+
+void PickUp::disarm() {
+    handCursor = false;
+    off(EventType::Tap, *this, "take");
+    off(EventType::Press, *this, "take");
+}
+
 void PickUp::refresh() {
-    if (flagSet(*this, takenFlag(item_))) {
-        handCursor = false;
-        off(EventType::Tap, *this, "take");
+    if (taken()) {
+        disarm();
         setVisible(false);
         return;
     }
     setVisible(true);
     makeButton(*this);
-    on(EventType::Tap, *this, "take", [this](const Event&) { take(); });
+    on(takenBy(), *this, "take", [this](const Event&) { take(); });
 }
 
 void PickUp::take() {
     GameDocument* doc = hostedGame(*this);
     // A second tap before the picture is gone gives nothing more.
-    if (!doc || flagSet(*this, takenFlag(item_))) return;
-    setFlag(*this, takenFlag(item_));
-    doc->eff(*this);
-    doc->subtakeInv(item_);
+    if (!doc || taken()) return;
+    const PickUpWay& way = doc->layout().pick_up;
+    setFlag(*this, flag_);
+    if (way.leaves_zoom && !row_.keeps_zoom) doc->TopCount() = 0;
+    bool first_counted = false;
+    if (row_.counting) {
+        first_counted = !way.count || *way.count <= 0;
+        if (way.count) *way.count += 1;
+    }
+    if (way.shrinks) doc->eff(*this);
     setVisible(false);
-    off(EventType::Tap, *this, "take");
-    if (then_) then_(*this);
+    disarm();
+    if (row_.before) row_.before(*this);
+    if (row_.counting) {
+        if (way.show_count) way.show_count(*doc);
+        // The first held brings the item into the bar; a later one only raises its count.
+        if (first_counted) doc->subtakeInv(row_.item);
+        else if (way.later_counted_fly) doc->subtakeInv1(row_.item);
+    } else {
+        doc->subtakeInv(row_.item);
+    }
+    if (row_.then) row_.then(*this);
+}
+
+Placement pickUpAt(const GameArt& art, std::string name, const std::string& key, PickUpRow row, int first, int last) {
+    return art.placeAt(
+        std::move(name), key, [row, pic = art.item(row.item)] { return std::make_unique<PickUp>(row, pic); }, first,
+        last);
 }
 
 }  // namespace et

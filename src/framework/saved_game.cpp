@@ -71,7 +71,7 @@ std::vector<std::string> GameDocument::takenFlagsOf(int item) const {
             if (conditionField(c) == c) flags.push_back(c);
         if (!flags.empty()) return flags;
     }
-    const std::string flag = takenFlag(item);
+    const std::string flag = takenFlag(item).name();
     if (layout_.state.fields && layout_.state.fields->find(flag)) return {flag};
     return {};
 }

@@ -68,10 +68,8 @@ SpotClip* SpotGroup::spot(int k) const { return childAs<SpotClip>("m" + std::to_
 Clip* SpotGroup::downButton() const { return parent() ? parent()->child("Down_btn") : nullptr; }
 
 bool SpotGroup::closed(const SpotRow& row) const {
-    if (row.closed_when.empty()) return false;
-    for (const std::string& f : row.closed_when)
-        if (!doc_.flag(f)) return false;
-    return true;
+    // A spot with no closing flags stays offered: an empty AllOf would hold.
+    return !row.closed_when.empty() && holds(doc_, row.closed_when);
 }
 
 void SpotGroup::MoveFuns1() {

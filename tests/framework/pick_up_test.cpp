@@ -1,5 +1,6 @@
-// The shared pick-up: offered until its taken flag is set, a tap gives the item
-// once, and one found taken (a resumed game) stays hidden.
+// The one pick-up: offered until its taken flag is set, taken once by the tap
+// or press its game's layout chooses, hidden when found taken (a resumed game);
+// a counting pick-up raises its game's count and only the first brings the item.
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -7,30 +8,36 @@
 #include "document_fixture.h"
 #include "framework/game_flags.h"
 #include "framework/pick_up.h"
+#include "games/slot2/myvar1.h"
+#include "games/slot3/myvar2.h"
 
 namespace et {
 namespace {
 
-Event tapOn(Clip& c) { return Event{.type = EventType::Tap, .target = &c, .current = &c}; }
+Event event(EventType type, Clip& c) { return Event{.type = type, .target = &c, .current = &c}; }
 
 bool holds(const GameDocument& doc, int item) {
     return std::find(doc.order().begin(), doc.order().end(), item) != doc.order().end();
+}
+
+PickUp& lay(GameDocument& doc, PickUpRow row) {
+    auto& p = static_cast<PickUp&>(doc.addChild(std::make_unique<PickUp>(std::move(row), "slot1/item_6")));
+    p.gotoAndStop(1);
+    return p;
 }
 
 TEST(PickUp, ATapGivesTheItemOnceAndHidesThePicture) {
     testing::DocumentFixture f(slotGames());
     GameDocument& doc = f.startNewGame(1);
     int thens = 0;
-    auto& p = static_cast<PickUp&>(
-        doc.addChild(std::make_unique<PickUp>(6, "slot1/item_6", [&](PickUp& taken) { thens += taken.item(); })));
-    p.gotoAndStop(1);
+    PickUp& p = lay(doc, {.item = 6, .then = [&](PickUp& taken) { thens += taken.item(); }});
     EXPECT_TRUE(p.visible());
     EXPECT_TRUE(p.handCursor);
     EXPECT_EQ(p.timeline().art.at(1), "slot1/item_6");
     ASSERT_TRUE(p.hasListener(EventType::Tap, p, "take"));
     ASSERT_FALSE(holds(doc, 6));
 
-    p.dispatch(tapOn(p));
+    p.dispatch(event(EventType::Tap, p));
     EXPECT_TRUE(flagSet(p, takenFlag(6)));
     EXPECT_TRUE(holds(doc, 6));
     EXPECT_FALSE(p.visible());
@@ -42,7 +49,7 @@ TEST(PickUp, ATapGivesTheItemOnceAndHidesThePicture) {
     p.refresh();
     EXPECT_FALSE(p.visible());
     EXPECT_FALSE(p.handCursor);
-    p.dispatch(tapOn(p));
+    p.dispatch(event(EventType::Tap, p));
     EXPECT_EQ(doc.order().size(), held);
     EXPECT_EQ(thens, 6);
 }
@@ -51,8 +58,7 @@ TEST(PickUp, OneAlreadyTakenIsNeverOffered) {
     testing::DocumentFixture f(slotGames());
     GameDocument& doc = f.startNewGame(1);
     setFlag(doc, takenFlag(7));
-    auto& p = static_cast<PickUp&>(doc.addChild(std::make_unique<PickUp>(7, "slot1/item_7")));
-    p.gotoAndStop(1);
+    PickUp& p = lay(doc, {.item = 7});
     EXPECT_FALSE(p.visible());
     EXPECT_FALSE(p.hasListener(EventType::Tap, p, "take"));
     EXPECT_FALSE(holds(doc, 7));
@@ -61,12 +67,59 @@ TEST(PickUp, OneAlreadyTakenIsNeverOffered) {
 TEST(PickUp, OffTheStageATapGivesNothing) {
     testing::DocumentFixture f(slotGames());
     GameDocument& doc = f.startNewGame(1);
-    PickUp loose(6, "slot1/item_6");
+    PickUp loose({.item = 6}, "slot1/item_6");
     loose.refresh();
-    loose.dispatch(tapOn(loose));
+    loose.dispatch(event(EventType::Tap, loose));
     EXPECT_TRUE(loose.visible());
     EXPECT_FALSE(holds(doc, 6));
     EXPECT_FALSE(flagSet(doc, takenFlag(6)));
+}
+
+TEST(PickUp, AGameThatTakesByPressIgnoresATapAndLeavesTheZoom) {
+    testing::DocumentFixture f(slotGames());
+    GameDocument& doc = f.startNewGame(3);
+    PickUp& p = lay(doc, {.item = 12, .flag = Flag{"scissor_taken"}});
+    PickUp& loose = lay(doc, {.item = 2, .flag = Flag{"axe_taken"}, .keeps_zoom = true});
+    EXPECT_EQ(p.takenBy(), EventType::Press);
+    EXPECT_FALSE(p.hasListener(EventType::Tap, p, "take"));
+    p.dispatch(event(EventType::Tap, p));
+    EXPECT_FALSE(MyVar2::scissor_taken) << "a tap is not this game's way";
+
+    doc.TopCount() = 3;
+    loose.dispatch(event(EventType::Press, loose));
+    EXPECT_TRUE(MyVar2::axe_taken);
+    EXPECT_EQ(doc.TopCount(), 3) << "a loose item keeps the zoom";
+    p.dispatch(event(EventType::Press, p));
+    EXPECT_TRUE(MyVar2::scissor_taken);
+    EXPECT_TRUE(holds(doc, 12));
+    EXPECT_EQ(doc.TopCount(), 0) << "a close-up's pick-up leaves it";
+}
+
+TEST(PickUp, CountingPickUpsRaiseTheCountAndOnlyTheFirstBringsTheItem) {
+    struct Case {
+        int slot;
+        int item;
+        const char* first;
+        const char* second;
+        double* count;
+    } cases[] = {{3, 1, "icon1_taken", "icon2_taken", &MyVar2::IconCount},
+                 {2, 15, "diamond1_taken", "diamond2_taken", &MyVar1::WhiteCount}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        testing::DocumentFixture f(slotGames());
+        GameDocument& doc = f.startNewGame(c.slot);
+        PickUp& a = lay(doc, {.item = c.item, .flag = Flag{c.first}, .counting = true});
+        PickUp& b = lay(doc, {.item = c.item, .flag = Flag{c.second}, .counting = true});
+        ASSERT_EQ(a.takenBy(), EventType::Press);
+        a.dispatch(event(EventType::Press, a));
+        EXPECT_EQ(*c.count, 1);
+        EXPECT_TRUE(holds(doc, c.item));
+        b.dispatch(event(EventType::Press, b));
+        EXPECT_EQ(*c.count, 2);
+        EXPECT_EQ(std::count(doc.order().begin(), doc.order().end(), c.item), 1) << "held once, with its count";
+        b.dispatch(event(EventType::Press, b));
+        EXPECT_EQ(*c.count, 2) << "each is taken once";
+    }
 }
 
 }  // namespace

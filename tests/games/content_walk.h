@@ -63,11 +63,12 @@ inline void expectRowFlagsAreFields(const GameContent& content, const FieldSet& 
     for (const SceneRow& scene : content.scenes)
         for (const SpotRow& spot : scene.spots) {
             EXPECT_FALSE(spot.closed_when.empty()) << scene.label << " m" << spot.number << " is never closed";
-            for (const std::string& flag : spot.closed_when)
-                EXPECT_TRUE(fields.get(flag).has_value()) << scene.label << " m" << spot.number << ": " << flag;
+            for (const Flag& flag : spot.closed_when.flags)
+                EXPECT_TRUE(fields.get(flag.name()).has_value())
+                    << scene.label << " m" << spot.number << ": " << flag.name();
         }
     for (const CloseUpRow& row : content.close_ups)
-        for (const std::string& flag : row.unless_any) EXPECT_TRUE(fields.get(flag).has_value()) << flag;
+        for (const Flag& flag : row.unless_any.flags) EXPECT_TRUE(fields.get(flag.name()).has_value()) << flag.name();
 }
 
 }  // namespace et::testing

@@ -49,8 +49,8 @@ TEST(Slot2Content, RowsNameOnlyFlagsOfTheStateClass) {
     expectRowFlagsAreFields(slot2Content(), MyVar1::fields());
     const FieldSet& fields = MyVar1::fields();
     for (const slot2::CodeRow& code : slot2Codes()) {
-        EXPECT_TRUE(fields.get(code.clue).has_value()) << code.key << ": " << code.clue;
-        EXPECT_TRUE(fields.get(code.flag).has_value()) << code.key << ": " << code.flag;
+        EXPECT_TRUE(fields.get(code.clue.name()).has_value()) << code.key << ": " << code.clue.name();
+        EXPECT_TRUE(fields.get(code.flag.name()).has_value()) << code.key << ": " << code.flag.name();
         for (int target : code.targets) {
             EXPECT_GE(target, 1) << code.key;
             EXPECT_LE(target, code.faces) << code.key << ": a clip cannot reach its face";

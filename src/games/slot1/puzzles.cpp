@@ -3,6 +3,7 @@
 #include "framework/art_clip.h"
 #include "framework/game_document.h"
 #include "framework/lock_entry.h"
+#include "framework/puzzle_face.h"
 #include "framework/try_feedback.h"
 #include "games/slot1/pieces.h"
 #include "games/slot1/places.h"
@@ -11,24 +12,10 @@ namespace et::slot1 {
 
 namespace {
 
-constexpr TimeMs kSolvedWaitMs = 300;   // a solved lock waits this long before it opens
 constexpr TimeMs kKeyUpMs = 300;        // a pressed key comes back up after this
 constexpr TimeMs kMissMs = 200;         // the pair board's cross shows this long
-constexpr double kFaceDownX = 820, kFaceDownY = 496;  // the face's own way back
 // A key lock's row of entered keys: under the bell push, or under the keypad's keys.
 constexpr double kEntryX = 545, kBellEntryY = 420, kKeypadEntryY = 458;
-
-// The scene view's zoom-out button, reached through close-up, spot, spot group and view.
-Clip* viewDownButton(const Clip& closeup) {
-    const Clip* spot = closeup.parent();
-    const Clip* group = spot ? spot->parent() : nullptr;
-    const Clip* view = group ? group->parent() : nullptr;
-    return view ? view->child("Down_btn") : nullptr;
-}
-
-void setViewDownInput(const Clip& closeup, bool on) {
-    if (Clip* d = viewDownButton(closeup)) d->setInputLocked(!on);
-}
 
 std::unique_ptr<Clip> twoFrames(const std::string& up, const std::string& down) {
     return std::make_unique<Clip>(Timeline{.frames = 2, .art = {{1, up}, {2, down}}});
@@ -65,15 +52,14 @@ public:
 private:
     static Timeline timelineOf(const PuzzleRow& row) {
         Timeline tl{.frames = row.anim_end + 1, .labels = {{row.anim_end + 1, "a3"}}};
-        for (const auto& [frame, state] : row.art) tl.art[frame] = "slot1/close_" + row.key + "_" + state;
+        for (const auto& [frame, state] : row.art) tl.art[frame] = gameArt().pic("close_" + row.key + "_" + state);
         const std::string close = row.key + ".close.", face = row.key + ".face.";
-        tl.placements.push_back(hotspotAt(row.opener, close + row.opener, 1, 1));
-        tl.placements.push_back(placeArt({.name = "Down_btn", .art = "framework/zoom_out", .first = 2, .last = 2,
-                                          .x = kFaceDownX, .y = kFaceDownY}));
+        tl.placements.push_back(gameArt().hotspotAt(row.opener, close + row.opener, 1, 1));
+        tl.placements.push_back(faceDownButton(2, 2));
         if (row.kind == PuzzleKind::Wheels) {
             for (std::size_t i = 0; i < row.targets.size(); ++i) {
                 const std::string name = "d" + std::to_string(i + 1);
-                tl.placements.push_back(placeAt(
+                tl.placements.push_back(gameArt().placeAt(
                     name, face + name,
                     [art = row.wheel_art, faces = row.faces] {
                         Timeline w{.frames = faces};
@@ -85,21 +71,22 @@ private:
             }
         } else if (row.kind == PuzzleKind::Sequence) {
             for (const auto& [name, art] : row.keys)
-                tl.placements.push_back(placeAt(name, face + name, [a = art] { return twoFrames(a + "_up", a + "_down"); },
-                                                2, 2, row.key_w));
+                tl.placements.push_back(gameArt().placeAt(
+                    name, face + name, [a = art] { return twoFrames(a + "_up", a + "_down"); }, 2, 2, row.key_w));
             tl.placements.push_back(entryRowAt(kEntryX, row.keys.size() == 1 ? kBellEntryY : kKeypadEntryY, 2, 2));
         } else {
-            tl.placements.push_back(placeAt("wrg", face + "wrg", [] { return artClip("slot1/pair_miss"); }, 2, 2, 640));
+            tl.placements.push_back(gameArt().placeAt(
+                "wrg", face + "wrg", [] { return artClip("slot1/pair_miss"); }, 2, 2, 640));
             static const char* kPairs[] = {"anchor", "leaf", "crown", "fish"};
             for (int k = 1; k <= 4; ++k)
                 for (const char* side : {"s", "n"}) {
                     const std::string name = side + std::to_string(k);
                     const std::string art = std::string("slot1/pair_") + kPairs[k - 1];
-                    tl.placements.push_back(placeAt(name, face + name, [art] { return twoFrames(art + "_0", art + "_1"); },
-                                                    2, 2));
+                    tl.placements.push_back(gameArt().placeAt(
+                        name, face + name, [art] { return twoFrames(art + "_0", art + "_1"); }, 2, 2));
                 }
-            tl.placements.push_back(placeAt("xmark", face + "xmark", [] { return twoFrames("", "slot1/pair_cross"); }, 2, 2,
-                                            120));
+            tl.placements.push_back(gameArt().placeAt(
+                "xmark", face + "xmark", [] { return twoFrames("", "slot1/pair_cross"); }, 2, 2, 120));
         }
         for (int item : row.rewards) tl.placements.push_back(pickUp(item, row.key + ".close", row.anim_end + 1));
         for (const Placement& p : row.face_parts) tl.placements.push_back(p);
@@ -107,7 +94,7 @@ private:
     }
 
     bool solved() const { return flagSet(*this, row_.flag); }
-    bool ready() const { return row_.prerequisite.empty() || flagSet(*this, row_.prerequisite); }
+    bool ready() const { return row_.prerequisite.none() || flagSet(*this, row_.prerequisite); }
 
     void closedFrame() {
         stop();
@@ -269,22 +256,26 @@ private:
                                           .first = 1, .last = 25});
         // The hotspot is drawn as the outlines of what is still missing (frame 1 both, 2 the
         // hands, 3 the pendulum) and takes a tap anywhere on the clock, not only on its lines.
-        tl.placements.push_back(placeAt("mc1", "main_m2.close.mc1", [] {
-            auto mc = std::make_unique<Clip>(Timeline{.frames = 3, .art = {{1, "slot1/clock_wants_both"},
-                                                                           {2, "slot1/clock_wants_hands"},
-                                                                           {3, "slot1/clock_wants_pendulum"}}});
-            mc->setHitArea(Rect{0, 0, 220, 260});
-            return mc;
-        }, 1, 1, 220));
+        tl.placements.push_back(gameArt().placeAt(
+            "mc1", "main_m2.close.mc1",
+            [] {
+                auto mc = std::make_unique<Clip>(Timeline{.frames = 3,
+                                                          .art = {{1, "slot1/clock_wants_both"},
+                                                                  {2, "slot1/clock_wants_hands"},
+                                                                  {3, "slot1/clock_wants_pendulum"}}});
+                mc->setHitArea(Rect{0, 0, 220, 260});
+                return mc;
+            },
+            1, 1, 220));
         return tl;
     }
     void showMissing() {
         if (Clip* mc = child("mc1"))
-            mc->gotoAndStop(flagSet(*this, "obj2_hit") ? 3 : flagSet(*this, "obj1_hit") ? 2 : 1);
+            mc->gotoAndStop(flagSet(*this, Flag{"obj2_hit"}) ? 3 : flagSet(*this, Flag{"obj1_hit"}) ? 2 : 1);
     }
     void restFrame() {
         stop();
-        if (flagSet(*this, "obj1_hit") && flagSet(*this, "obj2_hit")) {
+        if (flagSet(*this, Flag{"obj1_hit"}) && flagSet(*this, Flag{"obj2_hit"})) {
             gotoAndStop(26);
             return;
         }
@@ -296,24 +287,24 @@ private:
             makeButton(*mc);
             mc->on(EventType::Tap, *this, "place", [this](const Event&) { placed(); });
         }
-        if (ss && flagSet(*this, "obj1_hit")) ss->gotoAndStop("l");
-        if (bb && flagSet(*this, "obj2_hit")) bb->gotoAndStop("l");
+        if (ss && flagSet(*this, Flag{"obj1_hit"})) ss->gotoAndStop("l");
+        if (bb && flagSet(*this, Flag{"obj2_hit"})) bb->gotoAndStop("l");
         showMissing();
     }
     void placed() {
         GameDocument* doc = hostedGame(*this);
         if (!doc) return;
-        if (doc->isSelected(35) && !flagSet(*this, "obj1_hit")) use(35, "obj1_hit", "ss");
-        else if (doc->isSelected(9) && !flagSet(*this, "obj2_hit")) use(9, "obj2_hit", "bb");
+        if (doc->isSelected(35) && !flagSet(*this, Flag{"obj1_hit"})) use(35, Flag{"obj1_hit"}, "ss");
+        else if (doc->isSelected(9) && !flagSet(*this, Flag{"obj2_hit"})) use(9, Flag{"obj2_hit"}, "bb");
         else if (Clip* mc = child("mc1")) return refuseItem(*mc);
         else return;
         showMissing();
-        if (flagSet(*this, "obj1_hit") && flagSet(*this, "obj2_hit")) {
+        if (flagSet(*this, Flag{"obj1_hit"}) && flagSet(*this, Flag{"obj2_hit"})) {
             doc->DisabledFunc();
             after(kSolvedWaitMs, [this] { gotoAndPlay(2); });
         }
     }
-    void use(int item, const std::string& flag, const std::string& part) {
+    void use(int item, const Flag& flag, const std::string& part) {
         useUp(*this, item, flag);
         if (Clip* p = child(part)) p->gotoAndPlay(2);
     }
@@ -331,20 +322,22 @@ public:
 private:
     static Timeline timeline() {
         Timeline tl{.frames = 2, .art = {{1, "slot1/panel_8_sockets"}, {2, "slot1/panel_8_assembled"}}};
-        tl.placements.push_back(placeAt("s1", "panel.8.s1", [] { return twoFrames("", "slot1/panel_8_half_left"); }, 1, 1, 300));
-        tl.placements.push_back(placeAt("s2", "panel.8.s2", [] { return twoFrames("", "slot1/panel_8_half_right"); }, 1, 1, 300));
+        tl.placements.push_back(gameArt().placeAt(
+            "s1", "panel.8.s1", [] { return twoFrames("", "slot1/panel_8_half_left"); }, 1, 1, 300));
+        tl.placements.push_back(gameArt().placeAt(
+            "s2", "panel.8.s2", [] { return twoFrames("", "slot1/panel_8_half_right"); }, 1, 1, 300));
         // The hotspot lies over the halves, so a half in place never hides it.
-        tl.placements.push_back(hotspotAt("mc1", "panel.8.mc1", 1, 1));
+        tl.placements.push_back(gameArt().hotspotAt("mc1", "panel.8.mc1", 1, 1));
         return tl;
     }
     void socketsFrame() {
         stop();
-        if (flagSet(*this, "done1_hit") && flagSet(*this, "done2_hit")) {
+        if (flagSet(*this, Flag{"done1_hit"}) && flagSet(*this, Flag{"done2_hit"})) {
             gotoAndStop(2);
             return;
         }
-        if (Clip* s1 = child("s1")) s1->gotoAndStop(flagSet(*this, "done1_hit") ? 2 : 1);
-        if (Clip* s2 = child("s2")) s2->gotoAndStop(flagSet(*this, "done2_hit") ? 2 : 1);
+        if (Clip* s1 = child("s1")) s1->gotoAndStop(flagSet(*this, Flag{"done1_hit"}) ? 2 : 1);
+        if (Clip* s2 = child("s2")) s2->gotoAndStop(flagSet(*this, Flag{"done2_hit"}) ? 2 : 1);
         if (Clip* mc = child("mc1")) {
             makeButton(*mc);
             mc->on(EventType::Tap, *this, "fit", [this](const Event&) { fit(); });
@@ -353,11 +346,12 @@ private:
     void fit() {
         GameDocument* doc = hostedGame(*this);
         if (!doc) return;
-        if (doc->isSelected(13)) place(13, "done1_hit", "s1");
-        else if (doc->isSelected(14)) place(14, "done2_hit", "s2");
+        if (doc->isSelected(13)) place(13, Flag{"done1_hit"}, "s1");
+        else if (doc->isSelected(14)) place(14, Flag{"done2_hit"}, "s2");
         else if (Clip* mc = child("mc1")) return refuseItem(*mc);
-        if (flagSet(*this, "done1_hit") && flagSet(*this, "done2_hit") && !flagSet(*this, "obj32_hit")) {
-            setFlag(*this, "obj32_hit");
+        if (flagSet(*this, Flag{"done1_hit"}) && flagSet(*this, Flag{"done2_hit"}) &&
+            !flagSet(*this, Flag{"obj32_hit"})) {
+            setFlag(*this, Flag{"obj32_hit"});
             doc->DisabledFunc();
             after(kSolvedWaitMs, [this] {
                 if (GameDocument* d = hostedGame(*this)) d->EnabledFunc();
@@ -365,7 +359,7 @@ private:
             });
         }
     }
-    void place(int item, const std::string& flag, const std::string& mark) {
+    void place(int item, const Flag& flag, const std::string& mark) {
         useUp(*this, item, flag);
         if (Clip* m = child(mark)) m->gotoAndStop(2);
     }

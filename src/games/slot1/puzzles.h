@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/game_flags.h"
 #include "platform/clip.h"
 
 namespace et::slot1 {
@@ -28,8 +29,8 @@ struct PuzzleRow {
     std::map<std::string, std::string> keys;  // "m1" -> "slot1/key_sun"
     double key_w = 96;                        // the keys' picture width
     std::string sequence;                     // "m6m1m4"
-    std::string prerequisite;             // "" = none
-    std::string flag;                     // set at the solution
+    Flag prerequisite;                        // none: no prerequisite
+    Flag flag;                                // set at the solution
     int anim_end = 0;                     // the last frame of the opening
     std::vector<int> rewards;             // pick-ups on "a3"
     std::map<int, std::string> art;       // key frame -> close-up state

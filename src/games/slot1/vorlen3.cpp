@@ -1,28 +1,18 @@
 #include "games/slot1/vorlen3.h"
 
+#include "framework/slot_layout.h"
 #include "games/slot1/content.h"
 #include "games/slot1/myvar3.h"
 
 namespace et {
 
 namespace {
-GameLayout slotLayout() {
-    return GameLayout{
+GameLayout studyLayout() {
+    return slotLayout<MyVar3>({
         .art_dir = "slot1",
         .style = Style::Instant,
         .content = slot1Content(),
         .total = 37,
-        .store_name = MyVar3::kStoreName,
-        .state =
-            StateBinding{
-                .fields = &MyVar3::fields(),
-                .so = &MyVar3::so,
-                .TopCount = &MyVar3::TopCount,
-                .HitClip = &MyVar3::HitClip,
-                .lastFrame = &MyVar3::lastFrame,
-                .array = &MyVar3::array,
-                .reset_fun = &MyVar3::reset_fun,
-            },
         .button_sound = "Button",
         .flags_on_instructions = false,
         .clue_reset = true,
@@ -70,11 +60,11 @@ GameLayout slotLayout() {
                        {35, {"obj35_taken"}, {"obj1_hit"}},
                        {36, {"obj36_taken"}, {"obj18_hit"}},
                        {37, {"HitDone"}, {"Click3"}}},
-    };
+    });
 }
 }  // namespace
 
-VORLEN3::VORLEN3() : GameDocument(slotLayout()) {}
+VORLEN3::VORLEN3() : GameDocument(studyLayout()) {}
 
 void VORLEN3::StarVis() {
     Clip* md37 = itemClip(37);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "framework/art_places.h"
+#include "framework/game_art.h"
 #include "games/slot2/art_places.h"
 
 namespace et::slot2 {
@@ -11,6 +12,12 @@ namespace et::slot2 {
 // A key the art does not know is logged and answers the origin at scale 1.
 inline ArtPlace artPlace(std::string_view key) {
     return artPlaceIn(std::span<const slot2_art::Place>(slot2_art::kPlaces), key, "slot2");
+}
+
+// The workshop's art: its folder, its places and its rings (up to 80 across half).
+inline const GameArt& gameArt() {
+    static const GameArt a{.dir = "slot2", .place = artPlace, .largest_ring = 80};
+    return a;
 }
 
 }  // namespace et::slot2

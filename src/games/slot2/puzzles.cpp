@@ -3,9 +3,11 @@
 #include "framework/art_clip.h"
 #include "framework/game_document.h"
 #include "framework/lock_entry.h"
+#include "framework/pick_up.h"
+#include "framework/puzzle_face.h"
+#include "framework/staged_close_up.h"
 #include "framework/try_feedback.h"
 #include "games/slot2/myvar1.h"
-#include "games/slot2/pieces.h"
 #include "games/slot2/places.h"
 #include "games/slot2/vorlen1.h"
 
@@ -27,7 +29,7 @@ void enableInput(const Clip& c) {
 // Input off on `first`, the fade laid by addFade growing opaque meanwhile, input on again (and
 // the scene's zoom-out button free) on `on`.
 void animation(Clip& c, int first, int on) {
-    const Anim a{first, on};
+    const Fade a{first, on};
     c.setFrameScript(first, [&c, a] {
         disableInput(c);
         stepFade(c, a, a.first);
@@ -88,15 +90,16 @@ private:
         Timeline tl{.frames = row.rest, .labels = {{row.rest, "a3"}},
                     .art = {{1, art + "closed"}, {2, art + "face"}, {3, art + "closed"}}};
         addFade(tl, {3, row.enable}, art + "open");
-        tl.placements.push_back(hotspotAt(row.opener, row.key + ".close." + row.opener, 1, 1));
+        tl.placements.push_back(gameArt().hotspotAt(row.opener, row.key + ".close." + row.opener, 1, 1));
         tl.placements.push_back(faceDownButton(2, 2));
         for (std::size_t i = 0; i < row.targets.size(); ++i) {
             const std::string name = row.clip_prefix + std::to_string(i + 1);
-            tl.placements.push_back(placeAt(name, row.key + ".face." + name,
-                                            [art = row.face_art, faces = row.faces] { return stepper(art, faces); }, 2, 2,
-                                            row.face_w));
+            tl.placements.push_back(gameArt().placeAt(
+                name, row.key + ".face." + name,
+                [art = row.face_art, faces = row.faces] { return stepper(art, faces); }, 2, 2, row.face_w));
         }
-        tl.placements.push_back(pickUp("pt2", row.reward, row.key + ".close.pt2", row.rest));
+        tl.placements.push_back(
+            pickUpAt(gameArt(), "pt2", row.key + ".close.pt2", {.item = row.reward}, row.rest, row.rest));
         return tl;
     }
 
@@ -166,12 +169,12 @@ struct Board {
     const char* prefix;  // its buttons' names: prefix 1 … prefix 12
     int shift;           // button k shows symbol (k - 1 + shift) mod 12
     const char* target;
-    const char* flag;
+    Flag flag;
     int next;            // the frame after it once solved
 };
-constexpr Board kBoards[] = {{10, "d", 0, "d2", "solve3", 11},
-                             {11, "m", 3, "m8", "solve4", 12},
-                             {12, "c", 6, "c9", "solve5", 26}};
+const Board kBoards[] = {{10, "d", 0, "d2", Flag{"solve3"}, 11},
+                         {11, "m", 3, "m8", Flag{"solve4"}, 12},
+                         {12, "c", 6, "c9", Flag{"solve5"}, 26}};
 
 class ControlDesk : public Clip {
 public:
@@ -198,23 +201,24 @@ private:
                             {12, art + "board_c"}, {13, art + "lit"}}};
         addFade(tl, {2, 8}, art + "lit");
         addFade(tl, {13, 25}, art + "open");
-        tl.placements.push_back(hotspotAt("mc1", "f1_m4.close.mc1", 1, 1));
-        tl.placements.push_back(hotspotAt("mc2", "f1_m4.close.mc2", 9, 9));
+        tl.placements.push_back(gameArt().hotspotAt("mc1", "f1_m4.close.mc1", 1, 1));
+        tl.placements.push_back(gameArt().hotspotAt("mc2", "f1_m4.close.mc2", 9, 9));
         tl.placements.push_back(faceDownButton(10, 12));
         tl.placements.push_back(entryRowAt(kDeskEntryX, kDeskEntryY, 10, 12));
         for (const Board& b : kBoards)
             for (int k = 1; k <= 12; ++k) {
                 const std::string art_id = std::string("slot2/button_") + kSymbols[(k - 1 + b.shift) % 12];
-                tl.placements.push_back(placeAt(b.prefix + std::to_string(k), "f1_m4.face." + std::to_string(k),
-                                                [art_id] { return artClip(art_id); }, b.frame, b.frame, 84));
+                tl.placements.push_back(gameArt().placeAt(
+                    b.prefix + std::to_string(k), "f1_m4.face." + std::to_string(k),
+                    [art_id] { return artClip(art_id); }, b.frame, b.frame, 84));
             }
-        tl.placements.push_back(pickUp("pt1", 13, "f1_m4.close.pt1", 26));
+        tl.placements.push_back(pickUpAt(gameArt(), "pt1", "f1_m4.close.pt1", {.item = 13}, 26, 26));
         return tl;
     }
 
     void powerFrame() {
         stop();
-        if (flagSet(*this, "obj12_hit")) {
+        if (flagSet(*this, Flag{"obj12_hit"})) {
             gotoAndStop(9);
             return;
         }
@@ -223,9 +227,9 @@ private:
         makeButton(*mc1);
         mc1->on(EventType::Tap, *this, "power", [this, mc1](const Event&) {
             GameDocument* doc = hostedGame(*this);
-            if (!doc || flagSet(*this, "obj12_hit")) return;
+            if (!doc || flagSet(*this, Flag{"obj12_hit"})) return;
             if (!doc->isSelected(12)) return refuseItem(*mc1);
-            setFlag(*this, "obj12_hit");
+            setFlag(*this, Flag{"obj12_hit"});
             if (Clip* md = doc->itemClip(12)) md->gotoAndStop(1);
             doc->coomonremo();
             gotoAndPlay(2);
@@ -234,7 +238,7 @@ private:
 
     void litFrame() {
         stop();
-        if (flagSet(*this, "solve5")) {
+        if (flagSet(*this, Flag{"solve5"})) {
             gotoAndStop(26);
             return;
         }
@@ -303,18 +307,20 @@ private:
         Timeline tl{.frames = 15, .labels = {{15, "a3"}},
                     .art = {{1, art + "closed"}, {2, art + "face"}, {3, art + "closed"}}};
         addFade(tl, {3, 14}, art + "open");
-        tl.placements.push_back(hotspotAt("mc1", "f3_m3.close.mc1", 1, 1));
+        tl.placements.push_back(gameArt().hotspotAt("mc1", "f3_m3.close.mc1", 1, 1));
         tl.placements.push_back(faceDownButton(2, 2));
-        tl.placements.push_back(placeAt("m1", "f3_m3.face.m1", [] { return artClip("slot2/seq_round"); }, 2, 2, 150));
-        tl.placements.push_back(placeAt("m2", "f3_m3.face.m2", [] { return artClip("slot2/seq_square"); }, 2, 2, 150));
+        tl.placements.push_back(gameArt().placeAt(
+            "m1", "f3_m3.face.m1", [] { return artClip("slot2/seq_round"); }, 2, 2, 150));
+        tl.placements.push_back(gameArt().placeAt(
+            "m2", "f3_m3.face.m2", [] { return artClip("slot2/seq_square"); }, 2, 2, 150));
         tl.placements.push_back(entryRowAt(kBoxEntryX, kBoxEntryY, 2, 2));
-        tl.placements.push_back(pickUp("pt2", 1, "f3_m3.close.pt2", 15));
+        tl.placements.push_back(pickUpAt(gameArt(), "pt2", "f3_m3.close.pt2", {.item = 1}, 15, 15));
         return tl;
     }
 
     void closedFrame() {
         stop();
-        if (flagSet(*this, "solve6")) {
+        if (flagSet(*this, Flag{"solve6"})) {
             gotoAndStop(15);
             return;
         }
@@ -331,7 +337,7 @@ private:
         stop();
         armFaceDown(*this, 1);
         taps_ = KeyEntry("m1m1m1m1m1m2m2m2");
-        if (flagSet(*this, "solve6")) {
+        if (flagSet(*this, Flag{"solve6"})) {
             gotoAndStop(15);
             return;
         }
@@ -342,11 +348,11 @@ private:
             b->gotoAndStop(1);
             makeButton(*b);
             b->on(EventType::Tap, *this, "press", [this, name](const Event&) {
-                if (!answerKey(*this, taps_, name, flagSet(*this, "hint4"))) return;
+                if (!answerKey(*this, taps_, name, flagSet(*this, Flag{"hint4"}))) return;
                 GameDocument* doc = hostedGame(*this);
                 if (!doc) return;
                 offAll(*this, {"m1", "m2"}, EventType::Tap, "press");
-                setFlag(*this, "solve6");
+                setFlag(*this, Flag{"solve6"});
                 doc->PanelSpliceFun(13);
                 gotoAndPlay(3);
             });
@@ -379,10 +385,10 @@ private:
         const std::string art = "slot2/close_f2_m2_";
         Timeline tl{.frames = 15, .labels = {{15, "a3"}}, .art = {{1, art + "closed"}}};
         addFade(tl, {2, 14}, art + "open");
-        tl.placements.push_back(hotspotAt("mc1", "f2_m2.close.mc1", 1, 1));
-        tl.placements.push_back(placeAt("s1", "f2_m2.close.s1", socket, 1, 15, 56));
-        tl.placements.push_back(placeAt("s2", "f2_m2.close.s2", socket, 1, 15, 56));
-        tl.placements.push_back(pickUp("pt2", 9, "f2_m2.close.pt2", 15));
+        tl.placements.push_back(gameArt().hotspotAt("mc1", "f2_m2.close.mc1", 1, 1));
+        tl.placements.push_back(gameArt().placeAt("s1", "f2_m2.close.s1", socket, 1, 15, 56));
+        tl.placements.push_back(gameArt().placeAt("s2", "f2_m2.close.s2", socket, 1, 15, 56));
+        tl.placements.push_back(pickUpAt(gameArt(), "pt2", "f2_m2.close.pt2", {.item = 9}, 15, 15));
         return tl;
     }
 
@@ -454,13 +460,13 @@ private:
     static Timeline timeline() {
         const std::string art = "slot2/close_f1_m3_";
         Timeline tl{.frames = 18, .labels = {{2, "a3"}}, .art = {{1, art + "locked"}, {10, art + "open"}}};
-        tl.placements.push_back(hotspotAt("mc1", "f1_m3.close.mc1", 1, 1));
+        tl.placements.push_back(gameArt().hotspotAt("mc1", "f1_m3.close.mc1", 1, 1));
         return tl;
     }
 
     void lockFrame() {
         stop();
-        if (flagSet(*this, "obj10_hit")) {
+        if (flagSet(*this, Flag{"obj10_hit"})) {
             // A game saved during the ending plays it on to the final page.
             gotoAndPlay("a3");
             return;
@@ -470,9 +476,9 @@ private:
         makeButton(*mc1);
         mc1->on(EventType::Tap, *this, "unlock", [this, mc1](const Event&) {
             GameDocument* doc = hostedGame(*this);
-            if (!doc || flagSet(*this, "obj10_hit")) return;
+            if (!doc || flagSet(*this, Flag{"obj10_hit"})) return;
             if (!doc->isSelected(10)) return refuseItem(*mc1);
-            setFlag(*this, "obj10_hit");
+            setFlag(*this, Flag{"obj10_hit"});
             if (Clip* md = doc->itemClip(10)) md->gotoAndStop(1);
             doc->coomonremo();
             gotoAndPlay(2);
@@ -497,7 +503,7 @@ std::unique_ptr<SpotClip> exitSpot() {
         raw->stop();
         GameDocument* doc = hostedGame(*raw);
         // Only as the room's look: a game resumed zoomed into the lock plays its ending there.
-        if (doc && flagSet(*raw, "obj10_hit") && doc->TopCount() != 3) {
+        if (doc && flagSet(*raw, Flag{"obj10_hit"}) && doc->TopCount() != 3) {
             doc->DisabledFunc();
             raw->gotoAndPlay("a3");
         }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/scene_view.h"
+#include "framework/game_flags.h"
 #include "platform/clip.h"
 
 namespace et::slot2 {
@@ -23,8 +24,8 @@ struct CodeRow {
     int faces = 9;
     double face_w = 70;              // art width of one face
     std::vector<int> targets;
-    std::string clue;                // the clue-seen flag the code needs
-    std::string flag;                // set when solved
+    Flag clue;                       // the clue-seen flag the code needs
+    Flag flag;                       // set when solved
     int clue_item = 0;               // the clue item that leaves the bar when solved (0: none)
     int enable = 0, rest = 0;        // the frame that takes input again, the resting frame
     int reward = 0;

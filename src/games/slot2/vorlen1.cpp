@@ -2,29 +2,19 @@
 
 #include <algorithm>
 
+#include "framework/slot_layout.h"
 #include "games/slot2/content.h"
 #include "games/slot2/myvar1.h"
 
 namespace et {
 
 namespace {
-GameLayout slotLayout() {
-    return GameLayout{
+GameLayout workshopLayout() {
+    return slotLayout<MyVar1>({
         .art_dir = "slot2",
         .style = Style::Instant,
         .content = slot2Content(),
         .total = 26,
-        .store_name = MyVar1::kStoreName,
-        .state =
-            StateBinding{
-                .fields = &MyVar1::fields(),
-                .so = &MyVar1::so,
-                .TopCount = &MyVar1::TopCount,
-                .HitClip = &MyVar1::HitClip,
-                .lastFrame = &MyVar1::lastFrame,
-                .array = &MyVar1::array,
-                .reset_fun = &MyVar1::reset_fun,
-            },
         .button_sound = "Button",
         .flags_on_instructions = false,
         .clue_reset = true,
@@ -60,11 +50,17 @@ GameLayout slotLayout() {
                        {24, {"obj24_taken"}, {"obj24_hit"}},
                        {25, {"obj25_taken"}, {"solve8"}},
                        {26, {"obj26_taken"}, {"obj26_hit"}}},
-    };
+        // The white diamonds are pressed, the first flying to the bar and each raising the count.
+        .pick_up = {.plain = EventType::Tap,
+                    .counted = EventType::Press,
+                    .count = &MyVar1::WhiteCount,
+                    .show_count = [](GameDocument& d) { static_cast<VORLEN1&>(d).AtextFun(); },
+                    .later_counted_fly = true},
+    });
 }
 }  // namespace
 
-VORLEN1::VORLEN1() : GameDocument(slotLayout()) {}
+VORLEN1::VORLEN1() : GameDocument(workshopLayout()) {}
 
 void VORLEN1::AtextFun() {
     Clip* md15 = itemClip(15);

@@ -95,7 +95,7 @@ std::unique_ptr<Clip> socket(const SocketRow& row, const Rect& b) {
     const int last = row.input_on + 1;
     Timeline tl{.frames = last};
     tl.placements.push_back(Placement{.name = "numeral", .make = [row] {
-                                          auto c = artClip(itemArt(row.item));
+                                          auto c = artClip(gameArt().item(row.item));
                                           c->setInputEnabled(false);
                                           return c;
                                       },
@@ -166,7 +166,7 @@ std::unique_ptr<Clip> stickPanel() {
     tl.placements.push_back(targetAt("w1", "panel2.w1", 1, 1));
     tl.placements.push_back(targetAt("w2", "panel2.w2", 15, 15));
     tl.placements.push_back(pickUpAt("pt1", "panel2.pt1",
-                                     {.item = 16, .flag = &MyVar2::sharpstick_taken, .keeps_zoom = true,
+                                     {.item = 16, .flag = Flag{"sharpstick_taken"}, .keeps_zoom = true,
                                       .then = [](Clip& p) {
                                           if (VORLEN2* doc = house(p)) {
                                               doc->stick_used_fun();
@@ -214,13 +214,14 @@ std::unique_ptr<Clip> stickPanel() {
 
 std::unique_ptr<Clip> paperPanel() {
     constexpr int kLast = 9;
-    return tapHotspot({.frames = kLast, .input_on = 8, .flag = &MyVar2::paper_clicked,
-                       .art = {{1, pic("panel_3_folded")}, {2, pic("panel_3_unfolding")}, {kLast, pic("panel_3_open")}},
-                       .parts = {targetAt("w1", "panel3.w1", 1, 1)},
-                       .at_start = [](Clip& c) {
-                           MyVar2::paper_seen = true;
-                           if (GameDocument* doc = hostedGame(c)) keepClue(*doc, "paper");
-                       }});
+    StageRow row = tapOnce(kLast, 8, 0, Flag{"paper_clicked"},
+                           {{1, pic("panel_3_folded")}, {2, pic("panel_3_unfolding")}, {kLast, pic("panel_3_open")}},
+                           {targetAt("w1", "panel3.w1", 1, 1)});
+    row.rests[0].at_start = [](Clip& c) {
+        MyVar2::paper_seen = true;
+        if (GameDocument* doc = hostedGame(c)) keepClue(*doc, "paper");
+    };
+    return stagedCloseUp(std::move(row));
 }
 
 namespace {

@@ -31,7 +31,7 @@ void openSoon(SpotClip& spot) {
 }
 }  // namespace
 
-std::function<void(SpotClip&)> tapSequence(std::function<bool()> ready, bool* done) {
+std::function<void(SpotClip&)> tapSequence(std::function<bool()> ready, Flag done) {
     return [ready, done](SpotClip& spot) {
         auto entered = std::make_shared<KeyEntry>(kAnswer);
         showEntry(spot, *entered);
@@ -43,7 +43,7 @@ std::function<void(SpotClip&)> tapSequence(std::function<bool()> ready, bool* do
                 if (!doc) return;
                 doc->playSound("numtext");
                 if (!answerKey(spot, *entered, name, ready())) return;
-                *done = true;
+                setFlag(spot, done);
                 for (const char* other : kKeys)
                     if (Clip* o = spot.child(other)) disarm(*o, spot, "press");
                 openSoon(spot);
@@ -65,7 +65,7 @@ std::function<void(SpotClip&)> wheelSequence(WheelLock lock) {
                 if (!doc) return;
                 doc->playSound("numtext");
                 if (!answerWheel(spot, *code, i, at, lock.ready())) return;
-                *lock.done = true;
+                setFlag(spot, lock.done);
                 MyVar2::TopCount = 0;
                 if (lock.also) lock.also(*doc);
                 for (std::size_t j = 0; j < lock.answer.size(); ++j)

@@ -17,8 +17,12 @@ Rect box(const std::string& key) {
     return Rect{};
 }
 
-std::string pic(const std::string& name) { return "slot3/" + name; }
-std::string itemArt(int n) { return pic("item_" + std::to_string(n)); }
+const GameArt& gameArt() {
+    static const GameArt a{.dir = "slot3"};
+    return a;
+}
+
+std::string pic(const std::string& name) { return gameArt().pic(name); }
 
 Placement partAt(std::string name, const std::string& key, std::function<std::unique_ptr<Clip>()> make, int first,
                  int last) {
@@ -49,7 +53,8 @@ Placement pictureAt(std::string name, const std::string& key, const std::string&
     return partAt(std::move(name), key, [art_id] { return artClip(art_id); }, first, last);
 }
 
-FlagMark::FlagMark(const std::string& art_id, const bool* flag) : Clip(Timeline{.art = {{1, art_id}}}), flag_(flag) {
+FlagMark::FlagMark(const std::string& art_id, Flag flag)
+    : Clip(Timeline{.art = {{1, art_id}}}), flag_(std::move(flag)) {
     setInputEnabled(false);
     setFrameScript(1, [this] {
         stop();
@@ -58,7 +63,8 @@ FlagMark::FlagMark(const std::string& art_id, const bool* flag) : Clip(Timeline{
 }
 
 void FlagMark::refresh() {
-    if (visible() != *flag_) setVisible(*flag_);
+    const bool set = flagSet(*this, flag_);
+    if (visible() != set) setVisible(set);
 }
 
 void refreshFlagMarks(Clip& c) {
@@ -66,7 +72,7 @@ void refreshFlagMarks(Clip& c) {
     for (const auto& k : c.children()) refreshFlagMarks(*k);
 }
 
-Placement flagMarkAt(std::string name, const std::string& key, const std::string& art_id, const bool* flag,
+Placement flagMarkAt(std::string name, const std::string& key, const std::string& art_id, Flag flag,
                      const std::string& origin, int first, int last) {
     const Rect b = box(key);
     const Rect o = origin.empty() ? Rect{} : box(origin);
@@ -88,55 +94,20 @@ void disarm(Clip& c, const Clip& owner, const std::string& method) {
 
 // ---------------------------------------------------------------- PickUp
 
-PickUp::PickUp(PickUpRow row, const Rect& b) : Clip(Timeline{.art = {{1, itemArt(row.item)}}}), row_(std::move(row)) {
-    // The item's 80-unit picture fills the box's width; the box says how tall a tap may land.
-    setScale(b.w / 80.0);
-    setHitArea(Rect{0, 0, 80, b.w > 0 ? 80 * b.h / b.w : 80});
-    setFrameScript(1, [this] {
-        stop();
-        refresh();
-    });
-}
-
-void PickUp::refresh() {
-    if (row_.flag && *row_.flag) {
-        setVisible(false);
-        handCursor = false;
-        off(EventType::Press, *this, "take");
-        return;
-    }
-    setVisible(true);
-    handCursor = true;
-    focusable = false;
-    on(EventType::Press, *this, "take", [this](const Event&) { take(); });
-}
-
-void PickUp::take() {
-    GameDocument* doc = hostedGame(*this);
-    if (!doc || (row_.flag && *row_.flag)) return;
-    if (row_.flag) *row_.flag = true;
-    if (!row_.keeps_zoom) MyVar2::TopCount = 0;
-    setVisible(false);
-    handCursor = false;
-    off(EventType::Press, *this, "take");
-    if (row_.before) row_.before(*this);
-    if (row_.counting) {
-        auto* v = dynamic_cast<VORLEN2*>(doc);
-        const bool first_held = MyVar2::IconCount <= 0;
-        MyVar2::IconCount += 1;
-        if (v) v->icon_text();
-        if (first_held) doc->subtakeInv(row_.item);
-    } else {
-        doc->subtakeInv(row_.item);
-    }
-    if (row_.then) row_.then(*this);
-}
-
 Placement pickUpAt(std::string name, const std::string& key, PickUpRow row, int first, int last) {
     const Rect b = box(key);
     return Placement{.name = std::move(name),
-                     .make = [row = std::move(row), b] { return std::make_unique<PickUp>(row, b); },
-                     .first = first, .last = last, .x = b.x, .y = b.y};
+                     .make = [row = std::move(row), b]() -> std::unique_ptr<Clip> {
+                         auto p = std::make_unique<PickUp>(row, gameArt().item(row.item));
+                         // The item's 80-unit picture fills the box's width.
+                         p->setScale(b.w / 80.0);
+                         p->setHitArea(Rect{0, 0, 80, b.w > 0 ? 80 * b.h / b.w : 80});
+                         return p;
+                     },
+                     .first = first,
+                     .last = last,
+                     .x = b.x,
+                     .y = b.y};
 }
 
 // ---------------------------------------------------------------- the spot timeline
@@ -180,12 +151,12 @@ std::function<std::unique_ptr<SpotClip>()> timelineSpot(SpotTimeline row) {
         raw->setFrameScript(1, [raw, row, last] {
             raw->stop();
             MyVar2::HitClip = false;
-            if (row.done && *row.done && last > 2) raw->gotoAndStop(last);
+            if (flagSet(*raw, row.done) && last > 2) raw->gotoAndStop(last);
         });
         raw->setFrameScript(2, [raw, row] {
             raw->stop();
             if (row.on_open) row.on_open(*raw);
-            if (row.anim_end && row.done && *row.done) {
+            if (row.anim_end && flagSet(*raw, row.done)) {
                 raw->gotoAndStop("ss");
                 return;
             }
@@ -210,7 +181,7 @@ std::function<std::unique_ptr<SpotClip>()> timelineSpot(SpotTimeline row) {
     };
 }
 
-std::function<void(SpotClip&)> itemUse(int item, bool* done, std::function<void(GameDocument&)> remove) {
+std::function<void(SpotClip&)> itemUse(int item, Flag done, std::function<void(GameDocument&)> remove) {
     return [item, done, remove](SpotClip& spot) {
         Clip* w1 = spot.child("w1");
         if (!w1) return;
@@ -219,7 +190,7 @@ std::function<void(SpotClip&)> itemUse(int item, bool* done, std::function<void(
             if (!doc) return;
             if (!doc->isSelected(item)) return refuseItem(*w1);
             disarm(*w1, spot, "use");
-            *done = true;
+            setFlag(spot, done);
             if (remove) remove(*doc);
             else doc->coomonremo();
             spot.gotoAndPlay(3);
@@ -227,40 +198,22 @@ std::function<void(SpotClip&)> itemUse(int item, bool* done, std::function<void(
     };
 }
 
-std::unique_ptr<Clip> tapHotspot(HotspotRow row) {
-    Timeline tl{.frames = row.frames, .art = row.art, .placements = row.parts};
-    auto c = std::make_unique<Clip>(std::move(tl));
-    Clip* raw = c.get();
-    raw->setFrameScript(1, [raw, row] {
-        raw->stop();
-        if (*row.flag) {
-            raw->gotoAndStop(row.frames);
-            return;
-        }
-        Clip* w1 = raw->child("w1");
-        if (!w1) return;
-        arm(*w1, *raw, "first", [raw, w1, row] {
-            GameDocument* doc = hostedGame(*raw);
-            if (!doc) return;
-            if (row.item && !doc->isSelected(row.item)) return refuseItem(*w1);
-            disarm(*w1, *raw, "first");
-            *row.flag = true;
-            if (row.item) doc->coomonremo();
-            raw->gotoAndPlay(2);
-        });
-    });
-    raw->setFrameScript(2, [raw, row] {
-        if (GameDocument* doc = hostedGame(*raw)) doc->DisabledFunc();
-        if (row.at_start) row.at_start(*raw);
-    });
-    raw->setFrameScript(row.input_on, [raw] {
-        if (GameDocument* doc = hostedGame(*raw)) doc->EnabledFunc();
-    });
-    raw->setFrameScript(row.frames, [raw, row] {
-        raw->stop();
-        if (row.at_last) row.at_last(*raw);
-    });
-    return c;
+StageRow tapOnce(int frames, int input_on, int item, Flag flag, std::map<int, std::string> pictures,
+                 std::vector<Placement> parts) {
+    return StageRow{.art = &gameArt(),
+                    .rings = false,
+                    .frames = frames,
+                    .pictures = std::move(pictures),
+                    .rests = {{.frame = 1,
+                               .hotspot = "w1",
+                               .item = item,
+                               .flag = std::move(flag),
+                               .go_to = 2,
+                               .input_on = input_on,
+                               .skip = frames,
+                               .deselect = true},
+                              {.frame = frames}},
+                    .parts = std::move(parts)};
 }
 
 }  // namespace et::slot3

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/game_art.h"
 #include "framework/game_flags.h"
+#include "framework/pick_up.h"
 #include "framework/scene_view.h"
+#include "framework/staged_close_up.h"
 #include "platform/clip.h"
 
 namespace et {
@@ -22,7 +25,8 @@ namespace slot3 {
 // logged and answers an empty box at the origin.
 Rect box(const std::string& key);
 std::string pic(const std::string& name);  // "slot3/<name>"
-std::string itemArt(int n);
+// The garden house's art: its folder (its parts lie in layout boxes, not art places).
+const GameArt& gameArt();
 
 // A part placed at its layout box, taking taps anywhere in it.
 Placement partAt(std::string name, const std::string& key, std::function<std::unique_ptr<Clip>()> make,
@@ -38,41 +42,20 @@ Placement pictureAt(std::string name, const std::string& key, const std::string&
 // `origin` is the layout box of the clip it is placed in ("" for a scene).
 class FlagMark : public Clip {
 public:
-    FlagMark(const std::string& art_id, const bool* flag);
+    FlagMark(const std::string& art_id, Flag flag);
     void refresh();
 
 private:
-    const bool* flag_;
+    Flag flag_;
 };
 void refreshFlagMarks(Clip& c);
-Placement flagMarkAt(std::string name, const std::string& key, const std::string& art_id, const bool* flag,
+Placement flagMarkAt(std::string name, const std::string& key, const std::string& art_id, Flag flag,
                      const std::string& origin = "", int first = 1, int last = 0);
 // Arms a target for taps: the hand cursor and `fn` as `method`.
 void arm(Clip& c, const Clip& owner, const std::string& method, std::function<void()> fn);
 void disarm(Clip& c, const Clip& owner, const std::string& method);
 
-// A pick-up of item `item` drawn in its box: shown until `flag` is set; a
-// press sets it (and TopCount 0 unless `keeps_zoom`), hides it and gives the
-// item. Counting pick-ups (the icons) raise IconCount instead and fly in only
-// the first icon held. `before` runs just before the item is given, `then` after.
-struct PickUpRow {
-    int item = 0;
-    bool* flag = nullptr;
-    bool counting = false;
-    bool keeps_zoom = false;
-    std::function<void(Clip&)> before;  // runs before the item is given (and the record saved)
-    std::function<void(Clip&)> then;
-};
-class PickUp : public Clip {
-public:
-    PickUp(PickUpRow row, const Rect& b);
-    // Armed unless taken (then hidden).
-    void refresh();
-
-private:
-    void take();
-    PickUpRow row_;
-};
+// A pick-up of item `item` drawn to fill its layout box; the box says how tall a press may land.
 Placement pickUpAt(std::string name, const std::string& key, PickUpRow row, int first = 1, int last = 0);
 
 // The spot timeline: frame 1 resting (its look), 2 the close-up, 3 … E the
@@ -81,7 +64,7 @@ Placement pickUpAt(std::string name, const std::string& key, PickUpRow row, int 
 struct SpotTimeline {
     std::string key;             // "main_m4": layout and art names
     int anim_end = 0;            // E; 0 = a plain two-frame close-up
-    bool* done = nullptr;        // the done flag
+    Flag done;                   // the done flag
     bool input_lock = true;      // the animation switches input off
     // Art: close-up pictures from a frame on, looks of the first and last frames.
     std::map<int, std::string> close_art;
@@ -107,23 +90,14 @@ int lastFrame(const SpotTimeline& row);
 
 // The waiting step of an item-use spot: a tap on `w1` with `item` selected
 // sets the done flag, removes the item (`coomonremo`, or `remove`) and plays on from frame 3.
-std::function<void(SpotClip&)> itemUse(int item, bool* done, std::function<void(GameDocument&)> remove = {});
+std::function<void(SpotClip&)> itemUse(int item, Flag done, std::function<void(GameDocument&)> remove = {});
 
-// A hotspot that stands in a scene or on a panel frame rather than being a spot: frame 1
-// waits for a tap on `w1` (with `item` selected, which is then used up; 0 = a plain tap),
-// sets `flag` and plays from frame 2 with input off until `input_on`; the last frame rests.
-// Shown again once `flag` is set, it rests on its last frame.
-struct HotspotRow {
-    int frames = 0;
-    int input_on = 0;
-    int item = 0;
-    bool* flag = nullptr;
-    std::map<int, std::string> art;
-    std::vector<Placement> parts;
-    std::function<void(Clip&)> at_start;  // frame 2, besides input off
-    std::function<void(Clip&)> at_last;   // the last frame, besides stopping
-};
-std::unique_ptr<Clip> tapHotspot(HotspotRow row);
+// A hotspot that stands in a scene or on a panel frame rather than being a spot, as a stage
+// row: frame 1 waits for a tap on its target `w1` (with `item` selected, which is then used
+// up; 0 = a plain tap), sets `flag` and plays from frame 2 with input off until `input_on`;
+// the last frame (rests[1]) rests. Shown again once `flag` is set, it rests on its last frame.
+StageRow tapOnce(int frames, int input_on, int item, Flag flag, std::map<int, std::string> pictures,
+                 std::vector<Placement> parts);
 
 }  // namespace slot3
 }  // namespace et

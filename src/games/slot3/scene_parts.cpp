@@ -25,8 +25,9 @@ double relY(const std::string& key, const Rect& origin) { return box(key).y - or
 std::unique_ptr<Clip> fishSpot() {
     constexpr int kLast = 44;
     const Rect at = box("main.mm");
-    HotspotRow row{.frames = kLast, .input_on = 43, .item = 16, .flag = &MyVar2::sharpstick_hitted,
-                   .art = {{1, pic("look_main_mm_pond")}, {2, pic("look_main_mm_spearing")}, {kLast, pic("look_main_mm_done")}}};
+    StageRow row = tapOnce(kLast, 43, 16, Flag{"sharpstick_hitted"},
+                           {{1, pic("look_main_mm_pond")}, {2, pic("look_main_mm_spearing")}, {kLast, pic("look_main_mm_done")}},
+                           {});
     row.parts.push_back(Placement{.name = "w1", .make = [at] { return target(at); }, .first = 1, .last = 1});
     row.parts.push_back(Placement{.name = "ss", .make = [] {
                                       auto c = artClip(pic("main_mm_ripples"));
@@ -36,17 +37,17 @@ std::unique_ptr<Clip> fishSpot() {
                                   .first = kLast, .x = relX("main_mm.ss", at), .y = relY("main_mm.ss", at)});
     // The fish spot is no close-up: taking the fish leaves the zoom alone.
     Placement pt1 = pickUpAt("pt1", "main_mm.pt1",
-                             {.item = 17, .flag = &MyVar2::fish_taken, .keeps_zoom = true, .then = [](Clip& p) {
+                             {.item = 17, .flag = Flag{"fish_taken"}, .keeps_zoom = true, .then = [](Clip& p) {
                                   if (Clip* ss = p.parent() ? p.parent()->child("ss") : nullptr) ss->setVisible(false);
                               }},
                              kLast);
     pt1.x -= at.x;
     pt1.y -= at.y;
     row.parts.push_back(pt1);
-    row.at_last = [](Clip& c) {
+    row.rests[1].custom = [](Clip& c) {
         if (Clip* ss = c.child("ss")) ss->setVisible(!MyVar2::fish_taken);
     };
-    return tapHotspot(std::move(row));
+    return stagedCloseUp(std::move(row));
 }
 
 // ---------------------------------------------------------------- the mushroom
@@ -54,14 +55,14 @@ std::unique_ptr<Clip> fishSpot() {
 std::unique_ptr<Clip> mushroomSpot() {
     constexpr int kLast = 10;
     const Rect at = box("f1.mush");
-    HotspotRow row{.frames = kLast, .input_on = 9, .flag = &MyVar2::mushroom_clicked,
-                   .art = {{1, pic("f1_mushroom_up")}, {2, pic("f1_mushroom_tipping")}, {kLast, pic("f1_mushroom_down")}}};
+    StageRow row = tapOnce(kLast, 9, 0, Flag{"mushroom_clicked"},
+                           {{1, pic("f1_mushroom_up")}, {2, pic("f1_mushroom_tipping")}, {kLast, pic("f1_mushroom_down")}}, {});
     row.parts.push_back(Placement{.name = "w1", .make = [at] { return target(at); }, .first = 1, .last = 1});
-    Placement pt1 = pickUpAt("pt1", "f1.mush.pt1", {.item = 9, .flag = &MyVar2::roman_taken1}, kLast);
+    Placement pt1 = pickUpAt("pt1", "f1.mush.pt1", {.item = 9, .flag = Flag{"roman_taken1"}}, kLast);
     pt1.x -= at.x;
     pt1.y -= at.y;
     row.parts.push_back(pt1);
-    return tapHotspot(std::move(row));
+    return stagedCloseUp(std::move(row));
 }
 
 // ---------------------------------------------------------------- the ladder

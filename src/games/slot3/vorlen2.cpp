@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/slot_layout.h"
 #include "games/slot3/content.h"
 #include "games/slot3/myvar2.h"
 #include "platform/runtime.h"
@@ -9,24 +10,12 @@
 namespace et {
 
 namespace {
-GameLayout slotLayout() {
-    return GameLayout{
+GameLayout houseLayout() {
+    return slotLayout<MyVar2>({
         .art_dir = "slot3",
         .style = Style::Faded,
         .content = slot3Content(),
         .total = 22,
-        .store_name = MyVar2::kStoreName,
-        .state =
-            StateBinding{
-                .fields = &MyVar2::fields(),
-                .so = &MyVar2::so,
-                .TopCount = &MyVar2::TopCount,
-                .HitClip = &MyVar2::HitClip,
-                .lastFrame = &MyVar2::lastFrame,
-                .DragClip = &MyVar2::DragClip,
-                .panelFrame = &MyVar2::panelFrame,
-                .reset_fun = &MyVar2::reset_fun,
-            },
         .button_sound = "Button",
         .flags_on_instructions = true,
         .clue_reset = false,
@@ -35,8 +24,8 @@ GameLayout slotLayout() {
         .score_box = Rect{370, 306, 220, 58},  // the number sits in the middle of the box art (290..370)
         .score_rgb = 0x1f3a26,
         // When each item is in the bar. The icons are one item with a count, out while none
-        // is left to place and gone once the third is placed (which leaves the count at one); the rod comes back after its first use;
-        // the paper, the stick and the eggs are out while their close-up is open.
+        // is left to place and gone once the third is placed (which leaves the count at one); the rod comes back after
+        // its first use; the paper, the stick and the eggs are out while their close-up is open.
         .held_items = {{1, {"icon1_taken", "icon2_taken", "icon3_taken"}, {"icon3_hitted"}, {"IconCount<=0"}},
                        {2, {"axe_taken"}, {"axe_hitted"}},
                        {3, {"key_taken1"}, {"key_hitted1"}},
@@ -59,11 +48,18 @@ GameLayout slotLayout() {
                        {20, {"yellow_egg_taken"}, {"yellow_egg_clicked"}},
                        {21, {"red_egg_taken"}, {"red_egg_clicked"}},
                        {22, {"any_egg_clicked"}, {"puzzle_solved"}, {"DragClip", "panelFrame>=4", "panelFrame<=4"}}},
-    };
+        // Pressed, they go at once and leave the close-up's zoom; only the first icon flies in.
+        .pick_up = {.plain = EventType::Press,
+                    .counted = EventType::Press,
+                    .shrinks = false,
+                    .leaves_zoom = true,
+                    .count = &MyVar2::IconCount,
+                    .show_count = [](GameDocument& d) { static_cast<VORLEN2&>(d).icon_text(); }},
+    });
 }
 }  // namespace
 
-VORLEN2::VORLEN2() : GameDocument(slotLayout()) {}
+VORLEN2::VORLEN2() : GameDocument(houseLayout()) {}
 
 bool VORLEN2::anyEggPlaced() {
     return MyVar2::green_egg_clicked || MyVar2::yellow_egg_clicked || MyVar2::red_egg_clicked ||

@@ -1,0 +1,81 @@
+#include "framework/spot_looks.h"
+
+#include "framework/pick_up.h"
+
+namespace et {
+
+LookPart lookReward(const GameArt& art, int frame, int item, std::string name) {
+    if (name.empty()) name = "obj" + std::to_string(item) + "_0";
+    return LookPart{.frame = frame, .name = std::move(name), .art = art.item(item), .hidden_when = takenFlag(item)};
+}
+
+namespace {
+// A picture on a look: shown as its flags say, never tappable.
+std::unique_ptr<Clip> lookPicture(const LookPart& p) {
+    auto c = std::make_unique<Clip>(Timeline{.art = {{1, p.art}}});
+    Clip* raw = c.get();
+    raw->setFrameScript(1, [raw, p] {
+        raw->stop();
+        bool shown = p.hidden_when.none() || !flagSet(*raw, p.hidden_when);
+        if (!p.shown_when.none()) shown = shown && flagSet(*raw, p.shown_when);
+        raw->setVisible(shown);
+    });
+    raw->setInputEnabled(false);
+    return c;
+}
+
+// A two-frame mark holding `inner` on frame 2, shown once `when` is set.
+std::unique_ptr<Clip> markClip(const Placement& inner, const Flag& when) {
+    auto m = std::make_unique<Clip>(Timeline{.frames = 2, .placements = {inner}});
+    Clip* raw = m.get();
+    raw->setFrameScript(1, [raw, when] {
+        raw->stop();
+        if (flagSet(*raw, when)) raw->gotoAndStop(2);
+    });
+    raw->setFrameScript(2, [raw] { raw->stop(); });
+    return m;
+}
+}  // namespace
+
+std::function<std::unique_ptr<SpotClip>()> lookingSpot(const GameArt& art, SpotLooks looks) {
+    return [&art, looks] {
+        Timeline tl{.frames = looks.frames};
+        for (const auto& [frame, state] : looks.art) tl.art[frame] = art.pic("spot_" + looks.key + "_" + state);
+        if (looks.closeup)
+            tl.placements.push_back(Placement{.name = "cl", .make = looks.closeup, .first = 2, .last = 2});
+        for (const LookPart& p : looks.parts) {
+            const std::string key = looks.key + ".look." + (p.place.empty() ? p.name : p.place);
+            Placement pl = art.placeAt(
+                p.name, key, [p] { return lookPicture(p); }, p.frame, p.frame, p.art_w);
+            if (p.mark.empty()) {
+                tl.placements.push_back(std::move(pl));
+                continue;
+            }
+            pl.first = pl.last = 2;
+            tl.placements.push_back(Placement{.name = p.mark,
+                                              .make = [pl, when = p.mark_when] { return markClip(pl, when); },
+                                              .first = p.frame,
+                                              .last = p.frame});
+        }
+        auto s = std::make_unique<SpotClip>(tl);
+        SpotClip* raw = s.get();
+        for (int f = 1; f <= looks.frames; ++f)
+            if (f != 2)
+                raw->setFrameScript(f, [raw, rules = looks.rules] {
+                    raw->stop();
+                    followLooks(*raw, rules);
+                });
+        return s;
+    };
+}
+
+SpotRow lookingSpotRow(const GameArt& art, int k, SpotLooks looks, AllOf closed_when) {
+    const ArtPlace at = art.at(looks.key + ".look");
+    return SpotRow{.number = k,
+                   .x = at.x,
+                   .y = at.y,
+                   .make = lookingSpot(art, std::move(looks)),
+                   .closed_when = std::move(closed_when)};
+}
+
+}  // namespace et

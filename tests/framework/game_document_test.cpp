@@ -130,7 +130,10 @@ TEST_P(GameDocumentTest, ResetviariblRestoresNewGameValues) {
     GameDocument& d = host();
     d.array = {4, 9};
     d.score = 350;
-    d.once = d.coomonboo = d.abcdefgh = d.mutStart = d.bg_mut = d.ef_mut = true;
+    d.once = d.mutStart = d.bg_mut = d.ef_mut = true;
+    // The two unread flags are set by their keys, as a script sets them.
+    ASSERT_TRUE(d.setField("coomonboo", true));
+    ASSERT_TRUE(d.setField("abcdefgh", true));
     d.total = 3;
     d.ans = 12;
     d.valx = 40;
@@ -142,9 +145,12 @@ TEST_P(GameDocumentTest, ResetviariblRestoresNewGameValues) {
 
     EXPECT_TRUE(d.array.empty());
     EXPECT_EQ(d.score, 0);
-    const std::pair<bool, const char*> flags[] = {{d.once, "once"},         {d.coomonboo, "coomonboo"},
-                                                  {d.abcdefgh, "abcdefgh"}, {d.mutStart, "mutStart"},
-                                                  {d.bg_mut, "bg_mut"},     {d.ef_mut, "ef_mut"}};
+    const std::pair<bool, const char*> flags[] = {{d.once, "once"},
+                                                  {d.field("coomonboo") == nlohmann::json(true), "coomonboo"},
+                                                  {d.field("abcdefgh") == nlohmann::json(true), "abcdefgh"},
+                                                  {d.mutStart, "mutStart"},
+                                                  {d.bg_mut, "bg_mut"},
+                                                  {d.ef_mut, "ef_mut"}};
     for (const auto& [flag, name] : flags) EXPECT_FALSE(flag) << name;
     EXPECT_EQ(d.total, game().total);
     EXPECT_EQ(d.ans, 0);

@@ -31,7 +31,7 @@ void useUp(const Clip& place, int item, const std::string& flag) {
     if (!doc) return;
     setFlag(place, flag);
     if (Clip* c = doc->itemClip(item)) c->setAlpha(0);
-    doc->coomonremo();
+    doc->useUpTappedItem();
 }
 
 std::unique_ptr<Clip> partAnimation(Timeline tl, int input_on) {
@@ -211,7 +211,7 @@ void StagedCloseUp::rewardTaken(PickUp& p) {
     GameDocument* doc = hostedGame(*this);
     if (!doc || !flagSet(*this, takenFlag(p.item()))) return;
     if (row_.examined) {
-        doc->PanelSpliceFun1(row_.examined);
+        doc->takeAwayItem(row_.examined);
         doc->DragClip = false;
         if (Clip* panel = doc->panel()) panel->gotoAndStop(1);
         return;
@@ -236,7 +236,7 @@ void StagedCloseUp::used(const Rest& r) {
             if (r.deselect) item->gotoAndStop(1);
             else item->setAlpha(0);
         }
-        if (used_up) doc->coomonremo();
+        if (used_up) doc->useUpTappedItem();
     } else {
         setFlag(*this, r.flag);
         if (hot) {

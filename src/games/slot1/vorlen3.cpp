@@ -9,7 +9,6 @@ namespace {
 GameLayout slotLayout() {
     return GameLayout{
         .art_dir = "slot1",
-        .style = Style::Instant,
         .content = slot1Content(),
         .total = 37,
         .store_name = MyVar3::kStoreName,
@@ -29,7 +28,6 @@ GameLayout slotLayout() {
         .panel_close_button = true,
         .panel_closes_from_scene = true,
         .panel_close_wait_ms = 300,
-        .score_box = Rect{370, 306, 220, 58},  // the number sits in the middle of the box art (290..370)
         .score_rgb = 0x2b1a0e,
         // When each item is in the bar: the medallion comes from the two halves, not from
         // a pick-up (HitDone); the lock that takes the medallion keeps it (Click3);

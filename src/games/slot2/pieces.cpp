@@ -80,7 +80,7 @@ void Diamond::take() {
     doc->AtextFun();
     // The first diamond held brings item 15 into the bar; another only raises its count.
     if (first) doc->subtakeInv(15);
-    else doc->subtakeInv1(15);
+    else doc->showPickUpPicture(15);
     if (then_) then_(*this);
 }
 
@@ -216,7 +216,7 @@ void UseCloseUp::used(const Step& s) {
         }
         setFlag(*this, s.flag);
         if (Clip* item = doc->itemClip(s.item)) item->gotoAndStop(1);
-        doc->coomonremo();
+        doc->useUpTappedItem();
     } else {
         setFlag(*this, s.flag);
     }
@@ -243,7 +243,7 @@ void UseCloseUp::atRest() {
 void UseCloseUp::replaceExamined() {
     GameDocument* doc = hostedGame(*this);
     if (!doc) return;
-    doc->PanelSpliceFun1(row_.examined);
+    doc->takeAwayItem(row_.examined);
     doc->DragClip = false;
     if (Clip* panel = doc->panel()) panel->gotoAndStop(1);
 }

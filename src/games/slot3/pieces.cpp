@@ -221,7 +221,7 @@ std::function<void(SpotClip&)> itemUse(int item, bool* done, std::function<void(
             disarm(*w1, spot, "use");
             *done = true;
             if (remove) remove(*doc);
-            else doc->coomonremo();
+            else doc->useUpTappedItem();
             spot.gotoAndPlay(3);
         });
     };
@@ -245,7 +245,7 @@ std::unique_ptr<Clip> tapHotspot(HotspotRow row) {
             if (row.item && !doc->isSelected(row.item)) return refuseItem(*w1);
             disarm(*w1, *raw, "first");
             *row.flag = true;
-            if (row.item) doc->coomonremo();
+            if (row.item) doc->useUpTappedItem();
             raw->gotoAndPlay(2);
         });
     });

@@ -89,7 +89,7 @@ struct PanelRow {
 
 // A row of the close-up rule: tapping one of `items` shows panel frame
 // `frame`, unless the panel shows one of `blocked_by` or a flag of
-// `unless_any` is set; `on_open` runs as it opens (the sliding bar's games).
+// `unless_any` is set; `on_open` runs as it opens.
 struct CloseUpRow {
     std::vector<int> items;
     int frame = 0;
@@ -104,7 +104,7 @@ struct GameContent {
     BarRow bar;
     PanelRow panel;
     std::vector<CloseUpRow> close_ups;
-    // The second panel `panel1` (instant games): its frames' art; item
+    // The second panel `panel1` (games whose panel state is not saved): its frames' art; item
     // close-ups open only while it shows frame 1.
     std::vector<std::string> panel1_art{""};
     std::vector<Placement> panel1_parts;

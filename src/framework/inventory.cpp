@@ -112,6 +112,7 @@ void Inventory::itemTapped(ItemClip& item) {
     }
     if (doc_.layout().bar_motion == BarMotion::Page) selectOnPagedBar(item, n);
     else selectOnSlidingBar(item);
+    doc_.onItemSelected();
     doc_.closeUp().openFor(n);
 }
 
@@ -130,7 +131,6 @@ void Inventory::selectOnSlidingBar(ItemClip& item) {
     for (int k = 1; k <= doc_.total; ++k)
         if (Clip* other = itemClip(k)) other->gotoAndStop(1);
     item.gotoAndStop(2);
-    doc_.onItemSelected();
 }
 
 void Inventory::give(int n) {

@@ -180,10 +180,11 @@ GameLayout testLayout(TestStyle style, const char* store) {
 }
 }  // namespace
 
-std::unique_ptr<GameDocument> makeTestGame(TestStyle style) {
-    return style == TestStyle::Instant ? std::make_unique<GameDocument>(testLayout<TestVar1>(style, "testgame1"))
-                                   : std::make_unique<GameDocument>(testLayout<TestVar2>(style, "testgame2"));
+GameLayout testGameLayout(TestStyle style) {
+    return style == TestStyle::Instant ? testLayout<TestVar1>(style, "testgame1") : testLayout<TestVar2>(style, "testgame2");
 }
+
+std::unique_ptr<GameDocument> makeTestGame(TestStyle style) { return std::make_unique<GameDocument>(testGameLayout(style)); }
 
 const std::vector<SlotGame>& testGames() {
     static const std::vector<SlotGame> games = {

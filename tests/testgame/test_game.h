@@ -54,6 +54,8 @@ inline constexpr int kFirstCrateItem = 4;
 enum class TestStyle { Instant, Faded };
 
 GameContent testGameContent(TestStyle style);
+// The layout makeTestGame builds its document from (a test may change one choice of it).
+GameLayout testGameLayout(TestStyle style);
 std::unique_ptr<GameDocument> makeTestGame(TestStyle style);
 // Slot 1: the instant test game ("testgame1"), slot 2: the faded one ("testgame2").
 const std::vector<SlotGame>& testGames();

@@ -12,6 +12,7 @@
 
 #include "document_fixture.h"
 #include "framework/game_document.h"
+#include "framework/inventory_bar.h"
 #include "framework/shell_host.h"
 #include "games/slot_games.h"
 #include "games/slot1/myvar3.h"
@@ -354,6 +355,21 @@ TEST_P(GameDocumentTest, EndOfGameUnwiresEveryItemAndStopsBothClocks) {
     EXPECT_EQ(score_ticks, 0);
     EXPECT_TRUE(d.gameStatus);
     EXPECT_FALSE(d.gametimeStart);
+}
+
+// An item is known by its own clip: a clip elsewhere that carries an item's
+// name and number is no item of the bar, and taps on it select nothing.
+TEST_P(GameDocumentTest, AnItemTapIsKnownByTheBarsItemClipNotByAName) {
+    GameDocument& d = host();
+    d.gotoAndStop("main");
+    d.order() = {3};
+    auto& stray = static_cast<ItemClip&>(d.addChild(std::make_unique<ItemClip>(ItemRow{.id = 3})));
+    stray.setName("md3");
+    d.pannalscontentclicks(stray);
+    EXPECT_EQ(d.ans, 0);
+    EXPECT_FALSE(d.isSelected(3));
+    d.pannalscontentclicks(*d.itemClip(3));
+    EXPECT_EQ(d.ans, 3);
 }
 
 TEST_P(GameDocumentTest, EndOfGameWithoutInventoryPanelIsHarmless) {

@@ -81,7 +81,7 @@ struct BarRow {
 
 // The close-up panel `panel`: frame 1 closed, frames 2 and up item close-ups.
 struct PanelRow {
-    double x = 0, y = 0;             // where the layout places it (open, in the instant games)
+    double x = 0, y = 0;             // where the layout places it (open, where its state is not saved)
     std::vector<std::string> art;    // art of frames 1, 2, … (frame 1 normally "")
     std::vector<Placement> parts;    // hotspots and pieces of the close-up frames
     double close_x = 0, close_y = 0; // its close button `btn`, on every frame

@@ -33,7 +33,7 @@ void SavedGame::write() {
             case RecordSource::Document: record.emplace_back(k.key, *doc_.fields_.get(k.from ? k.from : k.key)); break;
         }
     }
-    // The state class's part; in the instant games its "array" (the
+    // The state class's part; in the games whose class keeps the order, its "array" (the
     // inventory order) replaces the document's.
     for (const FieldSet::Field& f : doc_.layout_.state.fields->fields())
         if (f.name != "lastFrame") record.emplace_back(f.name, f.get());

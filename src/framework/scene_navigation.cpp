@@ -150,7 +150,7 @@ void SceneNavigation::armSceneButtons() {
 
 void SceneNavigation::restoreZoomState() {
     // A game resumed while zoomed stays zoomed, with its way out, and one
-    // saved in the middle of a faded zoom (the flag set, the spot not yet)
+    // saved in the middle of a fading zoom (the flag set, the spot not yet)
     // does not refuse the arrows for ever.
     doc_.HitClip() = doc_.TopCount() >= 1;
 }

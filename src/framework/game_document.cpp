@@ -232,9 +232,6 @@ void GameDocument::GoFun() { saved_game_->showSavedScene(); }
 std::vector<std::string> GameDocument::takenFlagsOf(int item) const { return saved_game_->takenFlagsOf(item); }
 
 void GameDocument::Right_btnFun() { navigation_->right(); }
-void GameDocument::Left_btnFun() { navigation_->left(); }
-void GameDocument::Down_btnFun() { navigation_->down(); }
-void GameDocument::on_nextbg() { navigation_->back(); }
 void GameDocument::removeSceneArrowHandlers() { navigation_->removeArrowHandlers(); }
 SceneView* GameDocument::view() const { return navigation_->view(); }
 SpotGroup* GameDocument::spotGroup() const { return navigation_->spotGroup(); }
@@ -243,7 +240,6 @@ bool GameDocument::flag(const std::string& name) const { return navigation_->fla
 InventoryBar* GameDocument::pannals() const { return inventory_->bar(); }
 Clip* GameDocument::itemClip(int n) const { return inventory_->itemClip(n); }
 Clip* GameDocument::slotMarker(int a) const { return inventory_->slotMarker(a); }
-Clip* GameDocument::called() const { return inventory_->pickUpPicture(); }
 Clip* GameDocument::anothermov() const { return inventory_->tappedItem(); }
 Clip* GameDocument::dummymovieclip() const { return inventory_->selectionPicture(); }
 bool GameDocument::isSelected(int n) const { return inventory_->isSelected(n); }
@@ -260,10 +256,7 @@ void GameDocument::takeAwayItem(int n) { inventory_->takeAway(n); }
 void GameDocument::takeOut(int n) { inventory_->takeOut(n); }
 
 Clip* GameDocument::panel() const { return close_up_->panel(); }
-Clip* GameDocument::panel1() const { return close_up_->panel1(); }
 bool GameDocument::panelOpen() const { return close_up_->isOpen(); }
-void GameDocument::btncloserfuns() { close_up_->closeByButton(); }
 void GameDocument::panel_close() { close_up_->closeAfterWait(); }
-void GameDocument::reset_close() { close_up_->closeNow(); }
 
 }  // namespace et

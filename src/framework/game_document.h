@@ -219,10 +219,8 @@ public:
     void reset_fun();
 
     // ---- scene navigation and zoom (framework/scene_navigation.h)
+    // The right arrow, as a tap on it.
     void Right_btnFun();
-    void Left_btnFun();
-    void Down_btnFun();
-    void on_nextbg();
     // The state class's zoom state.
     int& TopCount() const { return *layout_.state.TopCount; }
     bool& HitClip() const { return *layout_.state.HitClip; }
@@ -240,7 +238,6 @@ public:
     InventoryBar* pannals() const;
     Clip* itemClip(int n) const;
     Clip* slotMarker(int a) const;
-    Clip* called() const;
     // The item clip tapped last (`anothermov`), if it is still there.
     Clip* anothermov() const;
     Clip* dummymovieclip() const;
@@ -265,11 +262,8 @@ public:
 
     // ---- the close-up panel (framework/close_up_panel.h)
     Clip* panel() const;
-    Clip* panel1() const;
     bool panelOpen() const;
-    void btncloserfuns();
     void panel_close();
-    void reset_close();
 
     std::optional<nlohmann::json> field(std::string_view name) const override;
     bool setField(std::string_view name, const nlohmann::json& value) override;

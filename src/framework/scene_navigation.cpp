@@ -174,16 +174,14 @@ void SceneNavigation::setUpFirstScene() {
     restoreZoomState();
     armFadeAndBackArrow();
     Inventory& inventory = doc_.inventory();
-    if (doc_.layout().bar_motion == BarMotion::Page) {
-        // A pick-up the game's steps give flies in over the bar already laid out.
-        inventory.layOut();
-        doc_.firstSceneHooks();
-    } else {
-        // The game's steps may change what is held: the bar is laid out after them.
-        doc_.firstSceneHooks();
-        doc_.closeUp().reopenSaved();
-        inventory.layOut();
-    }
+    // On the paged bar a pick-up the game's steps give flies in over the bar
+    // already laid out; on the sliding bar the steps may change what is held,
+    // and the bar is laid out after them.
+    const bool paged = doc_.layout().bar_motion == BarMotion::Page;
+    if (paged) inventory.layOut();
+    doc_.firstSceneHooks();
+    doc_.closeUp().reopenSaved();
+    if (!paged) inventory.layOut();
     inventory.armItems();
     doc_.closeUp().armCloseControls();
 }

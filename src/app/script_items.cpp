@@ -30,7 +30,7 @@ Status ScriptRunner::tapItem(long long wanted, const std::string& written) {
     const std::vector<int>& order = doc->order();
     if (std::find(order.begin(), order.end(), n) == order.end())
         return Error{"item: the player does not hold item " + std::to_string(n)};
-    const bool upright = doc->style() == Style::Instant;
+    const bool upright = doc->layout().bar_motion == BarMotion::Page;
     const Rect window = doc->layout().content.bar.window;
     for (int moves = 0;; ++moves) {
         // Where the item lies relative to the bar's window, along the paging axis.

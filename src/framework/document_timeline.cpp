@@ -82,7 +82,8 @@ Timeline GameDocument::timelineOf(const GameLayout& L, GameDocument* self) {
     const int final_frame = kFirstScene + scenes;
     const int last_scene = final_frame - 1;
     const std::string dir = L.art_dir + "/";
-    const bool faded = L.style == Style::Faded;
+    const bool back_arrow = L.scene_arrows == SceneArrows::RightAndBack;
+    const bool panel_saved = L.panel_persistence == PanelPersistence::Saved;
     Timeline tl{.frames = final_frame};
     tl.labels = {{kPlayPage, "playpage"}, {kInstructions, "instrcutionpage"}, {final_frame, "finalpages"}};
     tl.art = {{1, ""}, {kPlayPage, dir + "playpage"}, {kInstructions, dir + "instructions"},
@@ -103,12 +104,12 @@ Timeline GameDocument::timelineOf(const GameLayout& L, GameDocument* self) {
         p.last = last_scene;
         return p;
     };
-    tl.placements.push_back(onScenes(placeArt({.name = "Left_btn", .art = "shell/arrow_left", .x = kLeftX, .y = kArrowY, .visible = !faded})));
+    tl.placements.push_back(onScenes(placeArt({.name = "Left_btn", .art = "shell/arrow_left", .x = kLeftX, .y = kArrowY, .visible = !back_arrow})));
     tl.placements.push_back(onScenes(placeArt({.name = "Right_btn", .art = "shell/arrow_right", .x = kRightX, .y = kArrowY})));
     // The document's own zoom-out button only plays the button sound; the
     // scene view's `Down_btn` zooms out.
     tl.placements.push_back(onScenes(placeArt({.name = "Down_btn", .art = "shell/arrow_down", .x = 444, .y = 520, .visible = false})));
-    if (faded)
+    if (back_arrow)
         tl.placements.push_back(onScenes(placeArt({.name = "next_bg", .art = "shell/arrow_left", .x = 8, .y = kArrowY, .visible = false})));
     // While an item's close-up is open, the scene and its arrows under it take no tap; the
     // bar, the panel and the shell's buttons above it still do.
@@ -116,7 +117,7 @@ Timeline GameDocument::timelineOf(const GameLayout& L, GameDocument* self) {
     const BarRow& bar = L.content.bar;
     tl.placements.push_back(onScenes(Placement{.name = "pannals", .make = [self] { return std::make_unique<InventoryBar>(*self); },
                                                .x = bar.x, .y = bar.y}));
-    if (!faded)
+    if (!panel_saved)
         tl.placements.push_back(onScenes(Placement{.name = "panel1", .make = [self] {
                                                        PanelRow row{.art = self->layout_.content.panel1_art,
                                                                     .parts = self->layout_.content.panel1_parts};
@@ -126,10 +127,11 @@ Timeline GameDocument::timelineOf(const GameLayout& L, GameDocument* self) {
     tl.placements.push_back(onScenes(Placement{
         .name = "panel",
         .make = [self] { return panelClip(self->layout_.content.panel, self->layout_.panel_close_button); },
-        .x = faded ? 1000 : panel.x,
-        .y = faded ? 0 : panel.y}));
+        // A panel whose open state is saved waits off stage while closed.
+        .x = panel_saved ? 1000 : panel.x,
+        .y = panel_saved ? 0 : panel.y}));
     tl.placements.push_back(onScenes(Placement{.name = "called", .make = [self] { return calledClip(self->layout_); }, .x = -500}));
-    if (faded) {
+    if (L.clock_label)
         // The old clock label reads 0:0 for ever; the shell shows the real countdown.
         tl.placements.push_back(onScenes(Placement{.name = "tmt", .make = [] {
                                                        auto c = std::make_unique<Clip>();
@@ -138,8 +140,8 @@ Timeline GameDocument::timelineOf(const GameLayout& L, GameDocument* self) {
                                                        return c;
                                                    },
                                                    .x = -500}));
+    if (L.transition == Transition::Fade)
         tl.placements.push_back(onScenes(Placement{.name = "BlackTween", .make = [self] { return fadeClip(*self); }}));
-    }
     const std::vector<Placement> pages = {
         placeArt({.name = "play_btn", .art = "shell/btn_new_game", .first = kPlayPage, .last = kPlayPage, .x = 350, .y = 340}),
         Placement{.name = "loadbtn",

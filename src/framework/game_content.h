@@ -77,7 +77,7 @@ struct BarRow {
 
 // The close-up panel `panel`: frame 1 closed, frames 2 and up item close-ups.
 struct PanelRow {
-    double x = 0, y = 0;             // where the layout places it (open, in the instant games)
+    double x = 0, y = 0;             // where the layout places it (open, where its state is not saved)
     std::vector<std::string> art;    // art of frames 1, 2, … (frame 1 normally "")
     std::vector<Placement> parts;    // hotspots and pieces of the close-up frames
     double close_x = 0, close_y = 0; // its close button `btn`, on every frame
@@ -85,7 +85,7 @@ struct PanelRow {
 
 // A row of the close-up rule: tapping one of `items` shows panel frame
 // `frame`, unless the panel shows one of `blocked_by` or `unless_any` holds
-// (an empty AnyOf never holds, so it blocks nothing); `on_open` runs as it opens (the sliding bar's games).
+// (an empty AnyOf never holds, so it blocks nothing); `on_open` runs as it opens.
 struct CloseUpRow {
     std::vector<int> items;
     int frame = 0;
@@ -100,7 +100,7 @@ struct GameContent {
     BarRow bar;
     PanelRow panel;
     std::vector<CloseUpRow> close_ups;
-    // The second panel `panel1` (instant games): its frames' art; item
+    // The second panel `panel1` (games whose panel state is not saved): its frames' art; item
     // close-ups open only while it shows frame 1.
     std::vector<std::string> panel1_art{""};
     std::vector<Placement> panel1_parts;

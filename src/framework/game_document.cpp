@@ -3,6 +3,12 @@
 #include <algorithm>
 
 #include "framework/art_clip.h"
+#include "framework/close_up_panel.h"
+#include "framework/final_page.h"
+#include "framework/inventory.h"
+#include "framework/inventory_bar.h"
+#include "framework/saved_game.h"
+#include "framework/scene_navigation.h"
 #include "framework/shell_host.h"
 #include "framework/try_feedback.h"
 #include "platform/check.h"
@@ -12,19 +18,27 @@
 namespace et {
 
 GameDocument::GameDocument(GameLayout layout)
-    : Clip(timelineOf(layout, this)), layout_(std::move(layout)), feedback_(std::make_unique<TryFeedback>(*this)) {
+    : Clip(timelineOf(layout, this)),
+      layout_(std::move(layout)),
+      feedback_(std::make_unique<TryFeedback>(*this)),
+      navigation_(std::make_unique<SceneNavigation>(*this)),
+      inventory_(std::make_unique<Inventory>(*this)),
+      close_up_(std::make_unique<CloseUpPanel>(*this)),
+      saved_game_(std::make_unique<SavedGame>(*this)) {
     ET_FAIL_IF(!layout_.state.fields || !layout_.state.so || !layout_.state.TopCount || !layout_.state.HitClip ||
                    !layout_.state.lastFrame,
                "a game document needs its state class's zoom fields and store");
-    ET_FAIL_IF(layout_.style == Style::Faded && (!layout_.state.DragClip || !layout_.state.panelFrame),
-               "a faded game keeps its panel's open state in its state class");
+    ET_FAIL_IF(layout_.panel_persistence == PanelPersistence::Saved && (!layout_.state.DragClip || !layout_.state.panelFrame),
+               "a game that saves its panel's open state keeps it in its state class");
     FieldSet& set = fields_;
     ET_GAME_DOCUMENT_FIELDS(ET_REGISTER_FIELD)
+    set.add<bool>("coomonboo", unreadFlagA, false);
+    set.add<bool>("abcdefgh", unreadFlagB, false);
     total = layout_.total;
     setFrameScript(1, [this] { stop(); });
     setFrameScript(kPlayPage, [this] { playScreenFrame(); });
     setFrameScript(kInstructions, [this] { instructionsFrame(); });
-    for (int f = kFirstScene; f < finalFrame(); ++f) setFrameScript(f, [this, f] { sceneFrame(f); });
+    for (int f = kFirstScene; f < finalFrame(); ++f) setFrameScript(f, [this, f] { navigation_->sceneFrame(f); });
     setFrameScript(finalFrame(), [this] { finalFrameScript(); });
 }
 
@@ -120,12 +134,7 @@ void GameDocument::finalFrameScript() {
     stop();
     EnabledFunc();
     if (Clip* again = child("again_btn")) again->focusable = false;
-    if (Clip* txt = child("total_txt")) {
-        txt->setTextBox(layout_.score_box);
-        txt->setTextStyle(TextStyle{.size = 40, .rgb = layout_.score_rgb, .bold = true,
-                                    .align = TextStyle::Align::Centre, .width = layout_.score_box.w});
-        txt->setText(std::to_string(score));
-    }
+    if (Clip* txt = child("total_txt")) printScore(*txt, score, layout_.score_rgb);
     resetvaribl();
     reset_fun();
     FinResetFun();
@@ -164,12 +173,11 @@ void GameDocument::playNow() {
 void GameDocument::resetvaribl() {
     array.clear();
     score = 0;
-    once = coomonboo = abcdefgh = mutStart = bg_mut = ef_mut = false;
+    once = unreadFlagA = unreadFlagB = mutStart = bg_mut = ef_mut = false;
     total = layout_.total;
     ans = 0;
     valx = valy = 0;
-    anothermov_ = 0;
-    dummymovieclip_ = false;
+    inventory_->forgetTap();
     // The fields that only take part in the saved record.
     static const char* const kStoredOnly[] = {"cleartimer", "backArray", "min", "sec", "ksk", "objectTaken",
                                               "timerunss", "pFrame", "gesec", "puzzlearry", "arr", "dummyarry",
@@ -200,7 +208,7 @@ void GameDocument::allremovedfuns() {
             item->off(EventType::Press, *this, "pannalscontentclicks");
         }
     }
-    if (style() == Style::Faded) removeSceneArrowHandlers();
+    if (layout_.scene_arrows == SceneArrows::RightAndBack) removeSceneArrowHandlers();
 }
 
 void GameDocument::reset_fun() {
@@ -208,5 +216,47 @@ void GameDocument::reset_fun() {
     if (layout_.state.reset_fun) layout_.state.reset_fun();
     else if (layout_.state.fields) layout_.state.fields->resetAll();
 }
+
+// ---------------------------------------------------------------- the parts' work
+
+void GameDocument::saveFun() {
+    // Before a scene has been set up there is nothing to resume.
+    if (once) saved_game_->write();
+}
+void GameDocument::loadFun() { saved_game_->load(); }
+std::optional<int> GameDocument::savedScene() const { return saved_game_->savedScene(); }
+bool GameDocument::namesASceneFrame(const nlohmann::json& last_frame, int final_frame) {
+    return SavedGame::namesASceneFrame(last_frame, final_frame);
+}
+void GameDocument::GoFun() { saved_game_->showSavedScene(); }
+std::vector<std::string> GameDocument::takenFlagsOf(int item) const { return saved_game_->takenFlagsOf(item); }
+
+void GameDocument::Right_btnFun() { navigation_->right(); }
+void GameDocument::removeSceneArrowHandlers() { navigation_->removeArrowHandlers(); }
+SceneView* GameDocument::view() const { return navigation_->view(); }
+SpotGroup* GameDocument::spotGroup() const { return navigation_->spotGroup(); }
+bool GameDocument::flag(const std::string& name) const { return navigation_->flag(name); }
+
+InventoryBar* GameDocument::pannals() const { return inventory_->bar(); }
+Clip* GameDocument::itemClip(int n) const { return inventory_->itemClip(n); }
+Clip* GameDocument::slotMarker(int a) const { return inventory_->slotMarker(a); }
+Clip* GameDocument::anothermov() const { return inventory_->tappedItem(); }
+Clip* GameDocument::dummymovieclip() const { return inventory_->selectionPicture(); }
+bool GameDocument::isSelected(int n) const { return inventory_->isSelected(n); }
+void GameDocument::pannalscontentclicks(Clip& item) {
+    if (auto* i = dynamic_cast<ItemClip*>(&item)) inventory_->itemTapped(*i);
+}
+void GameDocument::subtakeInv(int n) { inventory_->give(n); }
+void GameDocument::showPickUpPicture(int n) { inventory_->showPickUpPicture(n); }
+void GameDocument::eff(Clip& pickup) { inventory_->vanish(pickup); }
+void GameDocument::settleItemsOnSlots() { inventory_->settleOnSlots(); }
+void GameDocument::deselectItems() { inventory_->deselectAll(); }
+void GameDocument::useUpTappedItem() { inventory_->useUpTapped(); }
+void GameDocument::takeAwayItem(int n) { inventory_->takeAway(n); }
+void GameDocument::takeOut(int n) { inventory_->takeOut(n); }
+
+Clip* GameDocument::panel() const { return close_up_->panel(); }
+bool GameDocument::panelOpen() const { return close_up_->isOpen(); }
+void GameDocument::panel_close() { close_up_->closeAfterWait(); }
 
 }  // namespace et

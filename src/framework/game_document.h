@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/document_strategies.h"
 #include "framework/game_content.h"
 #include "framework/pick_up_way.h"
 #include "platform/clip.h"
@@ -23,6 +24,10 @@ class SceneView;
 class SpotGroup;
 class InventoryBar;
 class TryFeedback;
+class SceneNavigation;
+class Inventory;
+class CloseUpPanel;
+class SavedGame;
 
 // Timer and sound handles are looked up by scripts as plain numbers.
 inline void to_json(nlohmann::json& j, const TimerHandle& h) { j = h.id; }
@@ -37,14 +42,6 @@ inline constexpr int kCountdownSeconds = 480;
 // saved score above it is damaged, and the score clock stops there.
 inline constexpr int kMaxScore = 10'000'000;
 
-// The two ways a game document moves. Instant: scene changes at once, an
-// upright bar paged by `Up_Arr`/`Down_Arr`, pick-ups fly to the bar corner,
-// the selected item's slot lights up, the panel's open state is not saved.
-// Faded: scene changes and zooms behind the `BlackTween` fade, a sliding bar
-// paged by `mov_up1`/`mov_dwn`, pick-ups zoom up and slide in and are saved
-// at once, the panel's open state is saved.
-enum class Style { Instant, Faded };
-
 // The state class's fields that the framework itself moves.
 struct StateBinding {
     FieldSet* fields = nullptr;        // every saved field, in record order
@@ -52,9 +49,9 @@ struct StateBinding {
     int* TopCount = nullptr;
     bool* HitClip = nullptr;
     int* lastFrame = nullptr;
-    std::vector<int>* array = nullptr;  // Instant: the inventory order
-    bool* DragClip = nullptr;           // Faded: the saved open state of the panel
-    double* panelFrame = nullptr;       // Faded: its saved frame
+    std::vector<int>* array = nullptr;  // the inventory order, in the games whose class keeps it
+    bool* DragClip = nullptr;           // PanelPersistence::Saved: the saved open state of the panel
+    double* panelFrame = nullptr;       // PanelPersistence::Saved: its saved frame
     void (*reset_fun)() = nullptr;      // the state class's reset to defaults
 };
 
@@ -82,19 +79,24 @@ std::string conditionField(const std::string& condition);
 // What makes one game's document differ from another's.
 struct GameLayout {
     std::string art_dir;                 // "slot1"
-    Style style = Style::Instant;
+    Transition transition = Transition::Cut;
+    BarMotion bar_motion = BarMotion::Page;
+    PanelPersistence panel_persistence = PanelPersistence::NotSaved;
+    SceneArrows scene_arrows = SceneArrows::LeftAndRight;
     GameContent content;                 // scenes, items, bar, panel
     int total = 0;                       // inventory items
     std::string store_name;              // "part3"
     StateBinding state;
-    std::string button_sound = "Button"; // sound of the play button and the instant scene buttons
+    std::string button_sound = "Button"; // sound of the play button
+    std::string arrow_sound = "Button";  // sound of the scene arrows and the zoom-out button
+    bool save_at_pick_up = false;        // a pick-up writes the whole record at once
+    bool clock_label = false;            // the old clock label `tmt` on the scenes (reads 0:0)
     bool flags_on_instructions = false;  // VORLEN2 clears the session flags on page 3, the others on page 2
     bool clue_reset = true;              // resetvaribl also resets clueArr and cpp
     bool panel_close_button = true;      // the panel's `btn` closes it (btncloserfuns)
     bool panel_closes_from_scene = false; // a tap on the scene behind the open panel closes it too
     TimeMs panel_close_wait_ms = 300;    // panel_close's wait
-    Rect score_box;                      // where the final page prints the score
-    std::uint32_t score_rgb = 0x2a1a0a;
+    std::uint32_t score_rgb = 0x2a1a0a;  // the final page's score (framework/final_page.h)
     // Every item and when it is in the bar; a loaded bar is made to agree.
     // The flags among an item's `given` are its taken flags (none: its
     // "obj<n>_taken", if the game has one).
@@ -125,8 +127,6 @@ struct GameLayout {
     X(bool, bg_mut, false)                                \
     X(bool, ef_mut, false)                                \
     X(bool, once, false)                                  \
-    X(bool, coomonboo, false)                             \
-    X(bool, abcdefgh, false)                              \
     X(int, total, 0)                                      \
     X(std::vector<int>, array, std::vector<int>{})        \
     X(int, ans, 0)                                        \
@@ -163,14 +163,28 @@ public:
     ~GameDocument() override;
 
     ET_GAME_DOCUMENT_FIELDS(ET_DECLARE_FIELD)
+    // Two flags of the old scripts that nothing reads; kept under their keys
+    // "coomonboo" and "abcdefgh" because scripts can see and set them.
+    bool unreadFlagA = false;
+    bool unreadFlagB = false;
 
     const GameLayout& layout() const { return layout_; }
-    Style style() const { return layout_.style; }
     int finalFrame() const { return kFirstScene + static_cast<int>(layout_.content.scenes.size()); }
     bool isSceneFrame(int frame) const { return frame >= kFirstScene && frame < finalFrame(); }
     bool atFinalPage() const { return currentLabel() == "finalpages"; }
     // The game's saved-game store (the state class's `so`).
     Store* so() const;
+
+    // ---- the parts, one job each
+    SceneNavigation& navigation() { return *navigation_; }
+    Inventory& inventory() { return *inventory_; }
+    const Inventory& inventory() const { return *inventory_; }
+    CloseUpPanel& closeUp() { return *close_up_; }
+    const CloseUpPanel& closeUp() const { return *close_up_; }
+    SavedGame& savedGame() { return *saved_game_; }
+    const SavedGame& savedGame() const { return *saved_game_; }
+    // The answers to a player's tries (framework/try_feedback.h).
+    TryFeedback& feedback() { return *feedback_; }
 
     // ---- the contract with the shell and the clips
     // Input lock of the whole document, for the length of an animation.
@@ -207,12 +221,9 @@ public:
     // The state class's reset to defaults.
     void reset_fun();
 
-    // ---- scene navigation and zoom
+    // ---- scene navigation and zoom (framework/scene_navigation.h)
+    // The right arrow, as a tap on it.
     void Right_btnFun();
-    void Left_btnFun();
-    void Down_btnFun();
-    void on_nextbg();
-    void coomonfunscalls();
     // The state class's zoom state.
     int& TopCount() const { return *layout_.state.TopCount; }
     bool& HitClip() const { return *layout_.state.HitClip; }
@@ -221,7 +232,7 @@ public:
     // A flag of the state class by name (closing conditions, close-up rows).
     bool flag(const std::string& name) const;
 
-    // ---- inventory
+    // ---- inventory (framework/inventory.h)
     // The flags that say item N was given; none when the game has no such flag.
     std::vector<std::string> takenFlagsOf(int item) const;
     // The inventory order, newest first.
@@ -230,36 +241,32 @@ public:
     InventoryBar* pannals() const;
     Clip* itemClip(int n) const;
     Clip* slotMarker(int a) const;
-    Clip* called() const;
     // The item clip tapped last (`anothermov`), if it is still there.
-    Clip* anothermov() const { return anothermov_ ? itemClip(anothermov_) : nullptr; }
-    Clip* dummymovieclip() const { return dummymovieclip_ ? called() : nullptr; }
+    Clip* anothermov() const;
+    Clip* dummymovieclip() const;
     bool isSelected(int n) const;  // item N's clip shows frame 2
-    void inventrys();
     void pannalscontentclicks(Clip& item);
+    // Gives item N: into the bar, with the pick-up's animation.
     void subtakeInv(int n);
-    void subtakeInv1(int n);
+    // The pick-up's picture of item N shown, no item given (a reward shown only).
+    void showPickUpPicture(int n);
+    // A pick-up tapped away: it shrinks and fades, input locked until the item arrives.
     void eff(Clip& pickup);
-    void funloop();
-    void funloops();
-    void prev();
-    void panMdFun() { prev(); }
-    void coomonremo();
-    void PanelSpliceFun(int n);
-    void PanelSpliceFun1(int n) { PanelSpliceFun(n); }
+    // Every held item onto its slot, after the order changed.
+    void settleItemsOnSlots();
+    // No item selected any more (items and slot markers on frame 1).
+    void deselectItems();
+    // The item tapped last is used up: out of the bar for good.
+    void useUpTappedItem();
+    // Item N is taken away (given on, not used up): out of the bar, the rest laid out.
+    void takeAwayItem(int n);
     // Takes item N out of the bar, selected or not (the sliding bar's hooks).
     void takeOut(int n);
 
-    // ---- the answers to a player's tries (framework/try_feedback.h)
-    TryFeedback& feedback() { return *feedback_; }
-
-    // ---- the close-up panel
+    // ---- the close-up panel (framework/close_up_panel.h)
     Clip* panel() const;
-    Clip* panel1() const;
     bool panelOpen() const;
-    void btncloserfuns();
     void panel_close();
-    void reset_close();
 
     std::optional<nlohmann::json> field(std::string_view name) const override;
     bool setField(std::string_view name, const nlohmann::json& value) override;
@@ -279,35 +286,26 @@ protected:
     virtual void removeSceneArrowHandlers();
 
 private:
+    // The parts run the game's hooks at their steps.
+    friend class SceneNavigation;
+    friend class Inventory;
+    friend class CloseUpPanel;
+    friend class SavedGame;
+
     static Timeline timelineOf(const GameLayout& layout, GameDocument* self);
     void playScreenFrame();
     void instructionsFrame();
-    void sceneFrame(int frame);
     void finalFrameScript();
     void setSessionFlagsFalse();
     void cancelClocks();
-    void showArrowsFor(const SceneRow& row);
-    void fadeThen(std::function<void()> then);
-    void layOut();
-    void closeUpRule(int item);
-    // The close-up row a tap on item N would open now, if any.
-    const CloseUpRow* closeUpRowFor(int item) const;
-    void openPanel(const CloseUpRow& row, int item);
-    void setPanelOpen(bool open, int frame);
-    void writeRecord();
-    void sanitiseOrder(std::vector<int>& order) const;
-    // A held item is a taken one: a record saying otherwise would offer its
-    // pick-up again and put it in the bar twice.
-    void markHeldItemsTaken();
-    // An item the rows say is held but the loaded bar lost goes back in it.
-    void restoreHeldItems();
-    const SceneRow* currentScene() const;
 
     GameLayout layout_;
     FieldSet fields_;
     std::unique_ptr<TryFeedback> feedback_;
-    int anothermov_ = 0;        // item number of the clip tapped last
-    bool dummymovieclip_ = false;
+    std::unique_ptr<SceneNavigation> navigation_;
+    std::unique_ptr<Inventory> inventory_;
+    std::unique_ptr<CloseUpPanel> close_up_;
+    std::unique_ptr<SavedGame> saved_game_;
 };
 
 }  // namespace et

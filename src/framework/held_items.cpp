@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "framework/game_document.h"
+#include "framework/saved_game.h"
 #include "platform/runtime.h"
 
 namespace et {
@@ -49,18 +50,18 @@ std::vector<int> heldItemsByRows(const std::vector<HeldItemRow>& rows, const Fie
     return held;
 }
 
-void GameDocument::restoreHeldItems() {
-    FieldSet* state = layout_.state.fields;
-    if (!state || layout_.held_items.empty()) return;
+void SavedGame::restoreHeldItems() {
+    FieldSet* state = doc_.layout_.state.fields;
+    if (!state || doc_.layout_.held_items.empty()) return;
     // Only missing items are added. An item held that the flags say is used
     // up stays: an extra item blocks nothing, while taking one away on the
     // word of a damaged flag could leave a puzzle without its piece.
-    for (int n : heldItemsByRows(layout_.held_items, [state](const std::string& name) { return state->get(name); })) {
-        if (n < 1 || n > layout_.total) continue;
-        if (std::find(order().begin(), order().end(), n) != order().end()) continue;
-        order().push_back(n);
-        if (runtime())
-            runtime()->log.line(layout_.store_name + ": item " + std::to_string(n) +
+    for (int n : heldItemsByRows(doc_.layout_.held_items, [state](const std::string& name) { return state->get(name); })) {
+        if (n < 1 || n > doc_.layout_.total) continue;
+        if (std::find(doc_.order().begin(), doc_.order().end(), n) != doc_.order().end()) continue;
+        doc_.order().push_back(n);
+        if (doc_.runtime())
+            doc_.runtime()->log.line(doc_.layout_.store_name + ": item " + std::to_string(n) +
                                 " is taken and not used up but was not in the saved bar; put it back");
     }
 }

@@ -85,7 +85,7 @@ Timeline barTimeline(GameDocument& doc) {
     tl.placements.push_back(Placement{.name = "content", .make = [content, w = bar.window] {
                                           return std::make_unique<BarLayer>(content, w);
                                       }});
-    const bool upright = doc.style() == Style::Instant;
+    const bool upright = L.bar_motion == BarMotion::Page;
     const Rect& w = bar.window;
     auto arrow = [](const char* name, const char* art, double x, double y) {
         const std::string a = std::string("framework/") + art;
@@ -122,7 +122,7 @@ InventoryBar::InventoryBar(GameDocument& doc) : Clip(barTimeline(doc)), doc_(doc
     });
 }
 
-bool InventoryBar::upright() const { return doc_.style() == Style::Instant; }
+bool InventoryBar::upright() const { return doc_.layout().bar_motion == BarMotion::Page; }
 
 void InventoryBar::armArrows() {
     // Each arrow stays armed; whether it moves is asked at the tap, so an
@@ -205,7 +205,7 @@ void InventoryBar::refresh() {
 void InventoryBar::page(bool on) {
     Clip* c = content();
     if (!c || !(on ? canPageOn() : canPageBack())) return;
-    if (upright()) doc_.prev();
+    if (upright()) doc_.deselectItems();
     doc_.DisabledFunc();
     paging_ = true;
     refresh();

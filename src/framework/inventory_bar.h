@@ -1,10 +1,10 @@
 #pragma once
 // The inventory bar `pannals`: its item layer `content` holds one clip per
 // item ("md" N) and the slot markers ("nn" K); two arrows page `content` one
-// page at a time. The upright bar (instant games) pages by 380 over at most
+// page at a time. The upright bar (BarMotion::Page) pages by 380 over at most
 // six pages with `Up_Arr` (on to the later items, drawn at the bottom
 // pointing down) and `Down_Arr` (back, at the top pointing up); the sliding
-// bar (faded games) by 320.5 over at most three with `mov_up1` (on, at the
+// bar (BarMotion::Slide) by 320.5 over at most three with `mov_up1` (on, at the
 // right) and `mov_dwn` (back, at the left). The arrows page only as far as
 // the held items reach, look inactive where they cannot move, and the
 // indicator `page_txt` beside them tells the page shown ("2 / 3"). Input is

@@ -61,7 +61,7 @@ void PickUp::take() {
         if (way.show_count) way.show_count(*doc);
         // The first held brings the item into the bar; a later one only raises its count.
         if (first_counted) doc->subtakeInv(row_.item);
-        else if (way.later_counted_fly) doc->subtakeInv1(row_.item);
+        else if (way.later_counted_fly) doc->showPickUpPicture(row_.item);
     } else {
         doc->subtakeInv(row_.item);
     }

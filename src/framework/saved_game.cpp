@@ -1,8 +1,9 @@
-// The saved game: writing the whole record, reading it back safely, and
-// finding the scene it resumes.
+#include "framework/saved_game.h"
+
 #include <algorithm>
 
 #include "framework/game_document.h"
+#include "framework/inventory.h"
 #include "framework/game_flags.h"
 #include "framework/saved_record.h"
 #include "platform/runtime.h"
@@ -18,14 +19,8 @@ nlohmann::json emptyValue(RecordType t) {
 
 }  // namespace
 
-void GameDocument::saveFun() {
-    // Before a scene has been set up there is nothing to resume.
-    if (!once) return;
-    writeRecord();
-}
-
-void GameDocument::writeRecord() {
-    Store* store = so();
+void SavedGame::write() {
+    Store* store = doc_.so();
     if (!store) return;
     // Rebuilt whole in the declared order: whatever was set in the store
     // earlier (the scene frame's "lastFrame") must not decide where a key
@@ -34,13 +29,13 @@ void GameDocument::writeRecord() {
     for (const RecordKey& k : documentRecordKeys()) {
         switch (k.source) {
             case RecordSource::Empty: record.emplace_back(k.key, emptyValue(k.type)); break;
-            case RecordSource::State: record.emplace_back(k.key, *layout_.state.fields->get(k.key)); break;
-            case RecordSource::Document: record.emplace_back(k.key, *fields_.get(k.from ? k.from : k.key)); break;
+            case RecordSource::State: record.emplace_back(k.key, *doc_.layout_.state.fields->get(k.key)); break;
+            case RecordSource::Document: record.emplace_back(k.key, *doc_.fields_.get(k.from ? k.from : k.key)); break;
         }
     }
-    // The state class's part; in the instant games its "array" (the
+    // The state class's part; in the games whose class keeps the order, its "array" (the
     // inventory order) replaces the document's.
-    for (const FieldSet::Field& f : layout_.state.fields->fields())
+    for (const FieldSet::Field& f : doc_.layout_.state.fields->fields())
         if (f.name != "lastFrame") record.emplace_back(f.name, f.get());
     store->replace(record);
     // A failure is the store's to log: once as saving starts failing, once
@@ -48,23 +43,23 @@ void GameDocument::writeRecord() {
     (void)store->flush();
 }
 
-void GameDocument::sanitiseOrder(std::vector<int>& items) const {
+void SavedGame::sanitiseOrder(std::vector<int>& items) const {
     // Only item numbers of this game, each once: a damaged record must not
     // put an item in the bar twice or name a clip that does not exist.
     std::vector<int> kept;
     for (int n : items) {
-        if (n < 1 || n > layout_.total) continue;
+        if (n < 1 || n > doc_.layout_.total) continue;
         if (std::find(kept.begin(), kept.end(), n) != kept.end()) continue;
         kept.push_back(n);
     }
-    if (kept.size() != items.size() && runtime())
-        runtime()->log.line(layout_.store_name + ": dropped " + std::to_string(items.size() - kept.size()) +
+    if (kept.size() != items.size() && doc_.runtime())
+        doc_.runtime()->log.line(doc_.layout_.store_name + ": dropped " + std::to_string(items.size() - kept.size()) +
                             " unknown or repeated items from the saved inventory");
     items = std::move(kept);
 }
 
-std::vector<std::string> GameDocument::takenFlagsOf(int item) const {
-    for (const HeldItemRow& row : layout_.held_items) {
+std::vector<std::string> SavedGame::takenFlagsOf(int item) const {
+    for (const HeldItemRow& row : doc_.layout_.held_items) {
         if (row.item != item) continue;
         std::vector<std::string> flags;
         for (const std::string& c : row.given)
@@ -72,14 +67,14 @@ std::vector<std::string> GameDocument::takenFlagsOf(int item) const {
         if (!flags.empty()) return flags;
     }
     const std::string flag = takenFlag(item).name();
-    if (layout_.state.fields && layout_.state.fields->find(flag)) return {flag};
+    if (doc_.layout_.state.fields && doc_.layout_.state.fields->find(flag)) return {flag};
     return {};
 }
 
-void GameDocument::markHeldItemsTaken() {
-    FieldSet* state = layout_.state.fields;
+void SavedGame::markHeldItemsTaken() {
+    FieldSet* state = doc_.layout_.state.fields;
     if (!state) return;
-    for (int n : order()) {
+    for (int n : doc_.order()) {
         const std::vector<std::string> flags = takenFlagsOf(n);
         if (flags.empty()) continue;
         const bool taken = std::any_of(flags.begin(), flags.end(), [&](const std::string& f) {
@@ -87,14 +82,14 @@ void GameDocument::markHeldItemsTaken() {
         });
         if (taken) continue;
         state->set(flags.front(), true);
-        if (runtime())
-            runtime()->log.line(layout_.store_name + ": item " + std::to_string(n) + " is in the saved bar but \"" +
+        if (doc_.runtime())
+            doc_.runtime()->log.line(doc_.layout_.store_name + ": item " + std::to_string(n) + " is in the saved bar but \"" +
                                 flags.front() + "\" was not set; set it, so the item is not offered again");
     }
 }
 
-void GameDocument::loadFun() {
-    Store* store = so();
+void SavedGame::load() {
+    Store* store = doc_.so();
     if (!store) return;
     // Each field starts from its default, so a key that is missing or holds
     // a value of the wrong type loads as that default.
@@ -107,51 +102,50 @@ void GameDocument::loadFun() {
             return;
         }
         const FieldSet::Loaded loaded = f->load(*v);
-        if (loaded == FieldSet::Loaded::whole || !runtime()) return;
-        runtime()->log.line(layout_.store_name + ": saved \"" + key + "\" " +
+        if (loaded == FieldSet::Loaded::whole || !doc_.runtime()) return;
+        doc_.runtime()->log.line(doc_.layout_.store_name + ": saved \"" + key + "\" " +
                             (loaded == FieldSet::Loaded::part ? "has elements that are not valid; kept the others"
                                                               : "is not a valid value; using its default"));
     };
     for (const RecordKey& k : documentRecordKeys()) {
         if (k.source == RecordSource::Empty) continue;  // never acted on after a load
-        if (k.source == RecordSource::State) load(*layout_.state.fields, k.key, k.key);
-        else load(fields_, k.from ? k.from : k.key, k.key);
+        if (k.source == RecordSource::State) load(*doc_.layout_.state.fields, k.key, k.key);
+        else load(doc_.fields_, k.from ? k.from : k.key, k.key);
     }
-    load(fields_, "arr", "arr");
-    for (const FieldSet::Field& f : layout_.state.fields->fields())
-        if (f.name != "lastFrame") load(*layout_.state.fields, f.name, f.name);
+    load(doc_.fields_, "arr", "arr");
+    for (const FieldSet::Field& f : doc_.layout_.state.fields->fields())
+        if (f.name != "lastFrame") load(*doc_.layout_.state.fields, f.name, f.name);
     // A countdown the game cannot show (missing, damaged or run out) resumes in full.
-    if (!(timeCnt >= 1 && timeCnt <= kCountdownSeconds)) timeCnt = kCountdownSeconds;
-    sanitiseOrder(array);
-    if (layout_.state.array) sanitiseOrder(*layout_.state.array);
+    if (!(doc_.timeCnt >= 1 && doc_.timeCnt <= kCountdownSeconds)) doc_.timeCnt = kCountdownSeconds;
+    sanitiseOrder(doc_.array);
+    if (doc_.layout_.state.array) sanitiseOrder(*doc_.layout_.state.array);
     markHeldItemsTaken();
     restoreHeldItems();
-    if (layout_.state.array) array = *layout_.state.array;
+    if (doc_.layout_.state.array) doc_.array = *doc_.layout_.state.array;
     // No writer stores "once": the scene shown next sets itself up again.
-    once = false;
-    anothermov_ = 0;
-    dummymovieclip_ = false;
+    doc_.once = false;
+    doc_.inventory().forgetTap();
 }
 
-std::optional<int> GameDocument::savedScene() const {
-    Store* store = so();
+std::optional<int> SavedGame::savedScene() const {
+    Store* store = doc_.so();
     auto last = store ? store->get("lastFrame") : std::nullopt;
     // The range is checked before converting: a huge number from a damaged
     // record would otherwise wrap round onto a scene frame.
-    if (!last || !namesASceneFrame(*last, finalFrame())) return std::nullopt;
+    if (!last || !namesASceneFrame(*last, doc_.finalFrame())) return std::nullopt;
     return static_cast<int>(last->get<double>());
 }
 
-bool GameDocument::namesASceneFrame(const nlohmann::json& last_frame, int final_frame) {
+bool SavedGame::namesASceneFrame(const nlohmann::json& last_frame, int final_frame) {
     if (!last_frame.is_number()) return false;
     const double frame = last_frame.get<double>();
-    return frame >= kFirstScene && frame < final_frame && frame == static_cast<int>(frame);
+    return frame >= GameDocument::kFirstScene && frame < final_frame && frame == static_cast<int>(frame);
 }
 
-void GameDocument::GoFun() {
+void SavedGame::showSavedScene() {
     const std::optional<int> frame = savedScene();
-    if (!frame && runtime()) runtime()->log.line(layout_.store_name + ": no saved scene to show; showing the first");
-    gotoAndStop(frame.value_or(kFirstScene));
+    if (!frame && doc_.runtime()) doc_.runtime()->log.line(doc_.layout_.store_name + ": no saved scene to show; showing the first");
+    doc_.gotoAndStop(frame.value_or(GameDocument::kFirstScene));
 }
 
 }  // namespace et

@@ -1,7 +1,8 @@
-// Scene navigation: the scene frames' scripts, the arrows, the first-scene
-// set-up and the fade of the faded games.
+#include "framework/scene_navigation.h"
+
+#include "framework/close_up_panel.h"
 #include "framework/game_document.h"
-#include "framework/inventory_bar.h"
+#include "framework/inventory.h"
 #include "framework/scene_view.h"
 #include "platform/runtime.h"
 #include "platform/store.h"
@@ -15,164 +16,174 @@ constexpr double kParkedX = 1500;
 constexpr double kRightX = 872, kLeftX = 112;
 }  // namespace
 
-SceneView* GameDocument::view() const { return childAs<SceneView>("view"); }
+SceneView* SceneNavigation::view() const { return doc_.childAs<SceneView>("view"); }
 
-SpotGroup* GameDocument::spotGroup() const {
+SpotGroup* SceneNavigation::spotGroup() const {
     SceneView* v = view();
     return v ? v->dor() : nullptr;
 }
 
-bool GameDocument::flag(const std::string& name) const {
-    auto v = layout_.state.fields->get(name);
-    if (!v && runtime()) runtime()->log.line(layout_.store_name + ": no flag named " + name);
+bool SceneNavigation::flag(const std::string& name) const {
+    auto v = doc_.layout().state.fields->get(name);
+    if (!v && doc_.runtime()) doc_.runtime()->log.line(doc_.layout().store_name + ": no flag named " + name);
     return v && v->is_boolean() && v->get<bool>();
 }
 
-const SceneRow* GameDocument::currentScene() const {
-    return isSceneFrame(currentFrame()) ? &layout_.content.scenes[currentFrame() - kFirstScene] : nullptr;
+const SceneRow* SceneNavigation::currentScene() const {
+    const int frame = doc_.currentFrame();
+    return doc_.isSceneFrame(frame) ? &doc_.layout().content.scenes[frame - GameDocument::kFirstScene] : nullptr;
 }
 
-void GameDocument::showArrowsFor(const SceneRow& row) {
-    const bool zoomed = TopCount() >= 1;
-    Clip* right = child("Right_btn");
-    Clip* left = child("Left_btn");
-    if (style() == Style::Instant) {
-        // Step 2: shown while not zoomed; a restored zoom keeps them hidden.
-        if (right) {
-            right->setVisible(!zoomed);
-            right->setX(row.right.empty() ? kParkedX : kRightX);
-        }
-        if (left) {
-            if (&row != &layout_.content.scenes.front()) left->setVisible(!zoomed);
-            else if (zoomed) left->setVisible(false);
-            left->setX(row.left.empty() ? kParkedX : kLeftX);
-        }
-        for (Clip* arrow : {right, left}) {
-            if (!arrow) continue;
-            arrow->handCursor = true;
-        }
-        if (right) right->on(EventType::Press, *this, "Right_btnFun", [this](const Event&) { Right_btnFun(); });
-        if (left) left->on(EventType::Press, *this, "Left_btnFun", [this](const Event&) { Left_btnFun(); });
-        if (!row.right.empty()) Rstr = row.right;
-        if (!row.left.empty()) Tstr = row.left;
-        return;
-    }
+void SceneNavigation::showArrowsFor(const SceneRow& row) {
+    const bool zoomed = doc_.TopCount() >= 1;
+    if (doc_.layout().scene_arrows == SceneArrows::LeftAndRight) showChainArrows(row, zoomed);
+    else showRowArrows(row, zoomed);
+}
+
+void SceneNavigation::showChainArrows(const SceneRow& row, bool zoomed) {
+    Clip* right = doc_.child("Right_btn");
+    Clip* left = doc_.child("Left_btn");
+    // Shown while not zoomed; a restored zoom keeps them hidden.
     if (right) {
+        right->setVisible(!zoomed);
+        right->setX(row.right.empty() ? kParkedX : kRightX);
+    }
+    if (left) {
+        if (&row != &doc_.layout().content.scenes.front()) left->setVisible(!zoomed);
+        else if (zoomed) left->setVisible(false);
+        left->setX(row.left.empty() ? kParkedX : kLeftX);
+    }
+    for (Clip* arrow : {right, left})
+        if (arrow) arrow->handCursor = true;
+    if (right) right->on(EventType::Press, doc_, "Right_btnFun", [this](const Event&) { this->right(); });
+    if (left) left->on(EventType::Press, doc_, "Left_btnFun", [this](const Event&) { this->left(); });
+    if (!row.right.empty()) doc_.Rstr = row.right;
+    if (!row.left.empty()) doc_.Tstr = row.left;
+}
+
+void SceneNavigation::showRowArrows(const SceneRow& row, bool zoomed) {
+    if (Clip* right = doc_.child("Right_btn")) {
         right->setVisible(!row.right.empty() && !zoomed);
         right->handCursor = true;
-        right->on(EventType::Press, *this, "Right_btnFun", [this](const Event&) { Right_btnFun(); });
+        right->on(EventType::Press, doc_, "Right_btnFun", [this](const Event&) { this->right(); });
     }
-    if (Clip* back = child("next_bg")) back->setVisible(!row.left.empty() && !zoomed);
+    if (Clip* back = doc_.child("next_bg")) back->setVisible(!row.left.empty() && !zoomed);
 }
 
-void GameDocument::sceneFrame(int frame) {
-    stop();
-    const SceneRow& row = layout_.content.scenes[frame - kFirstScene];
-    if (frame == kFirstScene) coomonfunscalls();
+void SceneNavigation::sceneFrame(int frame) {
+    doc_.stop();
+    const SceneRow& row = doc_.layout().content.scenes[frame - GameDocument::kFirstScene];
+    if (frame == GameDocument::kFirstScene) setUpFirstScene();
     showArrowsFor(row);
-    *layout_.state.lastFrame = frame;
+    *doc_.layout().state.lastFrame = frame;
     // In memory; the next save writes it to disk.
-    if (Store* store = so()) store->set("lastFrame", frame);
-    coomonfunscalls();
-    onSceneShown(frame);
+    if (Store* store = doc_.so()) store->set("lastFrame", frame);
+    setUpFirstScene();
+    doc_.onSceneShown(frame);
 }
 
-void GameDocument::fadeThen(std::function<void()> then) {
-    DisabledFunc();
-    if (Clip* fade = child("BlackTween")) fade->setVisible(true);
-    after(kFadeWaitMs, [this, then = std::move(then)] {
-        EnabledFunc();
-        if (Clip* fade = child("BlackTween")) fade->gotoAndPlay(2);
+void SceneNavigation::transition(std::function<void()> then) {
+    if (doc_.layout().transition == Transition::Cut) {
+        then();
+        return;
+    }
+    doc_.DisabledFunc();
+    if (Clip* fade = doc_.child("BlackTween")) fade->setVisible(true);
+    doc_.after(kFadeWaitMs, [this, then = std::move(then)] {
+        doc_.EnabledFunc();
+        if (Clip* fade = doc_.child("BlackTween")) fade->gotoAndPlay(2);
         then();
     });
 }
 
-void GameDocument::Right_btnFun() {
-    const SceneRow* row = currentScene();
-    if (style() == Style::Instant) {
-        prev();
-        playSound(layout_.button_sound);
+void SceneNavigation::goTo(const std::string& target) {
+    transition([this, target] { doc_.gotoAndStop(target); });
+}
+
+void SceneNavigation::right() {
+    if (doc_.layout().scene_arrows == SceneArrows::LeftAndRight) {
+        doc_.inventory().deselectAll();
+        doc_.playSound(doc_.layout().arrow_sound);
         // An empty target, or this scene's own label, leaves the scene as it is.
-        if (!Rstr.empty() && Rstr != currentLabel()) gotoAndStop(Rstr);
+        if (!doc_.Rstr.empty() && doc_.Rstr != doc_.currentLabel()) goTo(doc_.Rstr);
         return;
     }
-    playSound("button");
-    if (HitClip() || !row || row->right.empty()) return;
-    fadeThen([this, target = row->right] { gotoAndStop(target); });
-}
-
-void GameDocument::Left_btnFun() {
-    if (style() == Style::Faded) {
-        playSound("button");
-        return;
-    }
-    playSound(layout_.button_sound);
-    if (!Tstr.empty() && Tstr != currentLabel()) gotoAndStop(Tstr);
-}
-
-void GameDocument::on_nextbg() {
-    playSound("button");
+    doc_.playSound(doc_.layout().arrow_sound);
     const SceneRow* row = currentScene();
-    if (HitClip() || !row || row->left.empty()) return;
-    fadeThen([this, target = row->left] { gotoAndStop(target); });
+    if (doc_.HitClip() || !row || row->right.empty()) return;
+    goTo(row->right);
 }
 
-void GameDocument::Down_btnFun() { playSound(style() == Style::Faded ? "button" : layout_.button_sound); }
-
-void GameDocument::removeSceneArrowHandlers() {
-    if (Clip* right = child("Right_btn")) right->off(EventType::Press, *this, "Right_btnFun");
-    if (Clip* back = child("next_bg")) back->off(EventType::Tap, *this, "on_nextbg");
+void SceneNavigation::left() {
+    doc_.playSound(doc_.layout().arrow_sound);
+    // The back arrow `next_bg` leads back where the left arrow is not shown.
+    if (doc_.layout().scene_arrows != SceneArrows::LeftAndRight) return;
+    if (!doc_.Tstr.empty() && doc_.Tstr != doc_.currentLabel()) goTo(doc_.Tstr);
 }
 
-void GameDocument::coomonfunscalls() {
-    if (once) return;
-    once = true;
-    // 1.
-    if (!bg_mut) BgonFun();
-    // 2.
+void SceneNavigation::back() {
+    doc_.playSound(doc_.layout().arrow_sound);
+    const SceneRow* row = currentScene();
+    if (doc_.HitClip() || !row || row->left.empty()) return;
+    goTo(row->left);
+}
+
+void SceneNavigation::down() { doc_.playSound(doc_.layout().arrow_sound); }
+
+void SceneNavigation::removeArrowHandlers() {
+    if (Clip* right = doc_.child("Right_btn")) right->off(EventType::Press, doc_, "Right_btnFun");
+    if (Clip* back = doc_.child("next_bg")) back->off(EventType::Tap, doc_, "on_nextbg");
+}
+
+void SceneNavigation::armSceneButtons() {
     for (const char* name : {"Right_btn", "Left_btn", "Down_btn"}) {
-        if (Clip* b = child(name)) {
+        if (Clip* b = doc_.child(name)) {
             b->handCursor = true;
             b->focusable = false;
         }
     }
-    if (Clip* r = child("Right_btn")) r->on(EventType::Press, *this, "Right_btnFun", [this](const Event&) { Right_btnFun(); });
-    if (Clip* l = child("Left_btn")) l->on(EventType::Press, *this, "Left_btnFun", [this](const Event&) { Left_btnFun(); });
-    if (Clip* d = child("Down_btn")) d->on(EventType::Press, *this, "Down_btnFun", [this](const Event&) { Down_btnFun(); });
-    if (Clip* bar = child("pannals")) bar->handCursor = true;
-    // 3. Zoomed exactly when a spot is: a game resumed while zoomed stays
-    // zoomed, with its way out, and one saved in the middle of a faded zoom
-    // (the flag set, the spot not yet) does not refuse the arrows for ever.
-    HitClip() = TopCount() >= 1;
-    if (style() == Style::Instant) {
-        // 4., 5.
-        layOut();
-        firstSceneHooks();
-    } else {
-        // The faded games' own steps come before the layout.
-        if (Clip* fade = child("BlackTween")) fade->setVisible(false);
-        if (Clip* back = child("next_bg")) {
-            back->handCursor = true;
-            back->focusable = false;
-            back->on(EventType::Tap, *this, "on_nextbg", [this](const Event&) { on_nextbg(); });
-        }
-        if (Clip* next = child("next_btn")) next->handCursor = true;
-        if (Clip* tmt = child("tmt"))
-            if (Clip* txt = tmt->child("timer_txt")) txt->setText(min + ":" + sec);
-        firstSceneHooks();
-        // A close-up left open is open again.
-        const double frame = *layout_.state.panelFrame;
-        if (frame > 1 && *layout_.state.DragClip) {
-            // A frame the panel does not have (a damaged record) stays closed.
-            if (Clip* p = panel(); p && frame <= p->totalFrames()) {
-                p->setPosition(0, 0);
-                p->gotoAndStop(static_cast<int>(frame));
-            }
-        }
-        layOut();
+    if (Clip* r = doc_.child("Right_btn")) r->on(EventType::Press, doc_, "Right_btnFun", [this](const Event&) { right(); });
+    if (Clip* l = doc_.child("Left_btn")) l->on(EventType::Press, doc_, "Left_btnFun", [this](const Event&) { left(); });
+    if (Clip* d = doc_.child("Down_btn")) d->on(EventType::Press, doc_, "Down_btnFun", [this](const Event&) { down(); });
+    if (Clip* bar = doc_.child("pannals")) bar->handCursor = true;
+}
+
+void SceneNavigation::restoreZoomState() {
+    // A game resumed while zoomed stays zoomed, with its way out, and one
+    // saved in the middle of a fading zoom (the flag set, the spot not yet)
+    // does not refuse the arrows for ever.
+    doc_.HitClip() = doc_.TopCount() >= 1;
+}
+
+void SceneNavigation::armFadeAndBackArrow() {
+    if (Clip* fade = doc_.child("BlackTween")) fade->setVisible(false);
+    if (Clip* back = doc_.child("next_bg")) {
+        back->handCursor = true;
+        back->focusable = false;
+        back->on(EventType::Tap, doc_, "on_nextbg", [this](const Event&) { this->back(); });
     }
-    // 6.
-    inventrys();
+    if (Clip* tmt = doc_.child("tmt"))
+        if (Clip* txt = tmt->child("timer_txt")) txt->setText(doc_.min + ":" + doc_.sec);
+}
+
+void SceneNavigation::setUpFirstScene() {
+    if (doc_.once) return;
+    doc_.once = true;
+    if (!doc_.bg_mut) doc_.BgonFun();
+    armSceneButtons();
+    restoreZoomState();
+    armFadeAndBackArrow();
+    Inventory& inventory = doc_.inventory();
+    // On the paged bar a pick-up the game's steps give flies in over the bar
+    // already laid out; on the sliding bar the steps may change what is held,
+    // and the bar is laid out after them.
+    const bool paged = doc_.layout().bar_motion == BarMotion::Page;
+    if (paged) inventory.layOut();
+    doc_.firstSceneHooks();
+    doc_.closeUp().reopenSaved();
+    if (!paged) inventory.layOut();
+    inventory.armItems();
+    doc_.closeUp().armCloseControls();
 }
 
 }  // namespace et

@@ -2,12 +2,12 @@
 
 #include "framework/art_clip.h"
 #include "framework/game_document.h"
+#include "framework/scene_navigation.h"
 #include "platform/runtime.h"
 
 namespace et {
 
 namespace {
-constexpr TimeMs kFadeWaitMs = 200;
 constexpr double kDownX = 20, kDownY = 12;
 }  // namespace
 
@@ -134,15 +134,7 @@ void SpotGroup::spotTapped(int k) {
     putOnTop(s);
     doc_.HitClip() = true;
     s->select = true;
-    if (doc_.style() == Style::Instant) {
-        zoomIn(*s);
-        return;
-    }
-    doc_.DisabledFunc();
-    if (Clip* fade = doc_.child("BlackTween")) fade->setVisible(true);
-    after(kFadeWaitMs, [this, k] {
-        doc_.EnabledFunc();
-        if (Clip* fade = doc_.child("BlackTween")) fade->gotoAndPlay(2);
+    doc_.navigation().transition([this, k] {
         if (SpotClip* s = spot(k)) zoomIn(*s);
     });
 }
@@ -179,7 +171,7 @@ void SpotGroup::zoomOut(bool back_to_first_frame) {
     if (row_.on_zoom && parent()) row_.on_zoom(*parent(), false);
     // The arrows follow the scene's chain again (hidden where it leads nowhere).
     if (const SceneRow* row = doc_.layout().content.scene(doc_.currentLabel())) {
-        if (doc_.style() == Style::Faded) {
+        if (doc_.layout().scene_arrows == SceneArrows::RightAndBack) {
             if (Clip* r = doc_.child("Right_btn")) r->setVisible(!row->right.empty());
             if (Clip* b = doc_.child("next_bg")) b->setVisible(!row->left.empty());
             if (Clip* l = doc_.child("Left_btn")) l->setVisible(false);
@@ -219,24 +211,11 @@ SceneView::SceneView(GameDocument& doc, const SceneRow& row) : Clip(viewTimeline
 }
 
 void SceneView::dfun() {
-    Clip* down = child("Down_btn");
     if (row_.on_back) row_.on_back(doc_);
-    if (doc_.style() == Style::Instant) {
-        doc_.TopCount() = 0;
-        if (down) {
-            down->setVisible(false);
-            down->gotoAndStop(1);
-        }
-        if (SpotGroup* g = dor()) g->endFun();
-        return;
-    }
-    doc_.playSound("button");
-    doc_.DisabledFunc();
-    if (Clip* fade = doc_.child("BlackTween")) fade->setVisible(true);
+    // Where zooms fade, the way out is a scene change of its own, with the arrows' sound.
+    if (doc_.layout().transition == Transition::Fade) doc_.playSound(doc_.layout().arrow_sound);
     doc_.TopCount() = 0;
-    after(kFadeWaitMs, [this] {
-        doc_.EnabledFunc();
-        if (Clip* fade = doc_.child("BlackTween")) fade->gotoAndPlay(2);
+    doc_.navigation().transition([this] {
         if (Clip* down = child("Down_btn")) {
             down->setVisible(false);
             down->gotoAndStop(1);

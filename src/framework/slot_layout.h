@@ -14,11 +14,10 @@ GameLayout slotLayout(GameLayout layout) {
                                 .HitClip = &State::HitClip,
                                 .lastFrame = &State::lastFrame,
                                 .reset_fun = &State::reset_fun};
-    // The instant games keep the inventory order in the state class; the faded ones save
-    // the panel's open state instead.
-    if (layout.style == Style::Instant) {
-        if constexpr (requires { State::array; }) layout.state.array = &State::array;
-    } else {
+    // A state class with an `array` keeps the inventory order itself; a game that saves the
+    // panel's open state keeps it in the state class.
+    if constexpr (requires { State::array; }) layout.state.array = &State::array;
+    if (layout.panel_persistence == PanelPersistence::Saved) {
         layout.state.DragClip = &State::DragClip;
         layout.state.panelFrame = &State::panelFrame;
     }

@@ -115,7 +115,7 @@ void StagedCloseUp::rewardTaken(PickUp& p) {
     GameDocument* doc = hostedGame(*this);
     if (!doc || !p.taken()) return;
     if (row_.examined) {
-        doc->PanelSpliceFun1(row_.examined);
+        doc->takeAwayItem(row_.examined);
         doc->DragClip = false;
         if (Clip* panel = doc->panel()) panel->gotoAndStop(1);
         return;
@@ -140,7 +140,7 @@ void StagedCloseUp::used(const Rest& r) {
             if (r.deselect) item->gotoAndStop(1);
             else item->setAlpha(0);
         }
-        if (used_up) doc->coomonremo();
+        if (used_up) doc->useUpTappedItem();
     } else {
         setFlag(*this, r.flag);
     }

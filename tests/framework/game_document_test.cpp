@@ -12,6 +12,7 @@
 
 #include "document_fixture.h"
 #include "framework/game_document.h"
+#include "framework/inventory_bar.h"
 #include "framework/shell_host.h"
 #include "games/slot_games.h"
 #include "games/slot1/myvar3.h"
@@ -130,7 +131,10 @@ TEST_P(GameDocumentTest, ResetviariblRestoresNewGameValues) {
     GameDocument& d = host();
     d.array = {4, 9};
     d.score = 350;
-    d.once = d.coomonboo = d.abcdefgh = d.mutStart = d.bg_mut = d.ef_mut = true;
+    d.once = d.mutStart = d.bg_mut = d.ef_mut = true;
+    // The two unread flags are set by their keys, as a script sets them.
+    ASSERT_TRUE(d.setField("coomonboo", true));
+    ASSERT_TRUE(d.setField("abcdefgh", true));
     d.total = 3;
     d.ans = 12;
     d.valx = 40;
@@ -142,9 +146,12 @@ TEST_P(GameDocumentTest, ResetviariblRestoresNewGameValues) {
 
     EXPECT_TRUE(d.array.empty());
     EXPECT_EQ(d.score, 0);
-    const std::pair<bool, const char*> flags[] = {{d.once, "once"},         {d.coomonboo, "coomonboo"},
-                                                  {d.abcdefgh, "abcdefgh"}, {d.mutStart, "mutStart"},
-                                                  {d.bg_mut, "bg_mut"},     {d.ef_mut, "ef_mut"}};
+    const std::pair<bool, const char*> flags[] = {{d.once, "once"},
+                                                  {d.field("coomonboo") == nlohmann::json(true), "coomonboo"},
+                                                  {d.field("abcdefgh") == nlohmann::json(true), "abcdefgh"},
+                                                  {d.mutStart, "mutStart"},
+                                                  {d.bg_mut, "bg_mut"},
+                                                  {d.ef_mut, "ef_mut"}};
     for (const auto& [flag, name] : flags) EXPECT_FALSE(flag) << name;
     EXPECT_EQ(d.total, game().total);
     EXPECT_EQ(d.ans, 0);
@@ -348,6 +355,21 @@ TEST_P(GameDocumentTest, EndOfGameUnwiresEveryItemAndStopsBothClocks) {
     EXPECT_EQ(score_ticks, 0);
     EXPECT_TRUE(d.gameStatus);
     EXPECT_FALSE(d.gametimeStart);
+}
+
+// An item is known by its own clip: a clip elsewhere that carries an item's
+// name and number is no item of the bar, and taps on it select nothing.
+TEST_P(GameDocumentTest, AnItemTapIsKnownByTheBarsItemClipNotByAName) {
+    GameDocument& d = host();
+    d.gotoAndStop("main");
+    d.order() = {3};
+    auto& stray = static_cast<ItemClip&>(d.addChild(std::make_unique<ItemClip>(ItemRow{.id = 3})));
+    stray.setName("md3");
+    d.pannalscontentclicks(stray);
+    EXPECT_EQ(d.ans, 0);
+    EXPECT_FALSE(d.isSelected(3));
+    d.pannalscontentclicks(*d.itemClip(3));
+    EXPECT_EQ(d.ans, 3);
 }
 
 TEST_P(GameDocumentTest, EndOfGameWithoutInventoryPanelIsHarmless) {

@@ -40,7 +40,7 @@ TEST(InventoryBarTest, ArrowsPageOnlyAsFarAsTheHeldItemsReach) {
             GameDocument& d = fx.startNewGame(c.slot);
             d.order().clear();
             for (int n = 1; n <= held; ++n) d.order().push_back(n);
-            d.funloop();
+            d.settleItemsOnSlots();
             fx.wait(400);
             InventoryBar* bar = d.pannals();
             ASSERT_NE(bar, nullptr);
@@ -79,7 +79,7 @@ TEST(InventoryBarTest, APageLeftEmptyGivesWayToTheLastPageInUse) {
         DocumentFixture fx{slotGames()};
         GameDocument& d = fx.startNewGame(c.slot);
         d.order() = {5, 4, 3, 2, 1};
-        d.funloop();
+        d.settleItemsOnSlots();
         fx.wait(400);
         InventoryBar* bar = d.pannals();
         ASSERT_NE(bar, nullptr);

@@ -183,6 +183,32 @@ TEST(ClipTimeline, RemovedChildTakesItsTimersAndSubscriptionsAlong) {
     EXPECT_FALSE(p.hasListener(EventType::EnterFrame, *a, "onFrame"));
 }
 
+// A handler that takes another off the same event, or ends its subscriber, in
+// the middle of a dispatch: the one taken off does not run in that dispatch
+// (it may belong to a clip already gone), whether it came before in the list or after.
+TEST(ClipTimeline, AHandlerTakenOffByAnEarlierOneOfTheSameDispatchDoesNotRun) {
+    struct Case {
+        const char* what;
+        bool end_subscriber;  // ends the second handler's owner instead of removing it
+    };
+    for (const Case c : {Case{"removed", false}, Case{"its owner ended", true}}) {
+        Listeners listeners;
+        auto alive = std::make_shared<int>(0);
+        auto second_alive = std::make_shared<int>(0);
+        int owner_a = 0, owner_b = 0, owner_c = 0;
+        std::vector<std::string> ran;
+        listeners.add(EventType::Tap, {&owner_a, "first"}, [&](const Event&) {
+            ran.push_back("first");
+            if (c.end_subscriber) second_alive.reset();
+            else listeners.remove(EventType::Tap, {&owner_b, "second"});
+        }, alive);
+        listeners.add(EventType::Tap, {&owner_b, "second"}, [&](const Event&) { ran.push_back("second"); }, second_alive);
+        listeners.add(EventType::Tap, {&owner_c, "third"}, [&](const Event&) { ran.push_back("third"); }, alive);
+        listeners.dispatch(Event{.type = EventType::Tap});
+        EXPECT_EQ(ran, (std::vector<std::string>{"first", "third"})) << c.what;
+    }
+}
+
 TEST(ClipTimeline, PlayingWrapsAroundAndAdvancesOncePerTick) {
     RuntimeFixture f;
     std::vector<std::string> j;

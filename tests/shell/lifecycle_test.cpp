@@ -269,6 +269,27 @@ TEST_F(LifecycleTest, NoInterstitialWhileTheAppIsAwayOrOfflineDuringLoading) {
     }
 }
 
+// Offline, neither clock advances, even one started again meanwhile (closing
+// the sound panel starts both): time without the network is not played time.
+TEST_F(LifecycleTest, NoClockAdvancesWhileTheNetworkIsLost) {
+    ASSERT_TRUE(playing(1, 2));
+    network.setOnline(false);
+    wait(10);
+    ASSERT_TRUE(shell->gameInterPause);
+    shell->muteFun();
+    wait(kPanelTweenMs);
+    shell->soundPanelClosed();
+    ASSERT_EQ(running(ShellClock::Countdown), 1) << "the panel restarts the clocks";
+    const int score = game()->score;
+    const double count = game()->timeCnt;
+    wait(5000);
+    EXPECT_EQ(game()->score, score);
+    EXPECT_EQ(game()->timeCnt, count);
+    network.setOnline(true);
+    wait(3000);
+    EXPECT_GT(game()->score, score) << "back online, the game goes on";
+}
+
 TEST_F(LifecycleTest, TheFinalPageShowsTheScoreAtTheMomentTheGameEnded) {
     ASSERT_TRUE(playing(1, 60));
     game()->allremovedfuns();

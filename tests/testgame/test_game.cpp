@@ -33,7 +33,7 @@ private:
         GameDocument* doc = hostedGame(*this);
         if (!doc) return;
         setState(*doc, taken_, true);
-        if (doc->style() == Style::Instant) doc->eff(*this);
+        if (doc->layout().bar_motion == BarMotion::Page) doc->eff(*this);
         else setVisible(false);
         doc->subtakeInv(item_);
     }
@@ -60,7 +60,7 @@ private:
         GameDocument* doc = hostedGame(*this);
         if (!doc || !doc->isSelected(1)) return;  // a wrong item is ignored
         setState(*doc, "chest_open", true);
-        doc->coomonremo();
+        doc->useUpTappedItem();
         setVisible(false);
         if (Clip* coin = parent() ? parent()->child("pt2") : nullptr) coin->gotoAndStop(1);
     }
@@ -115,7 +115,7 @@ Placement place(std::string name, double x, double y, A... args) {
 
 }  // namespace
 
-GameContent testGameContent(Style style) {
+GameContent testGameContent(TestStyle style) {
     GameContent c;
     c.scenes = {
         {.label = "main",
@@ -140,10 +140,10 @@ GameContent testGameContent(Style style) {
     };
     for (int n = 1; n <= kTestGameItems; ++n)
         c.items.push_back({.id = n, .art = "testgame/item_" + std::to_string(n), .park_x = -500, .park_y = 0});
-    c.bar = style == Style::Instant ? verticalBar(6, 84, 4, 6) : horizontalBar(260, 490, 4, 3);  // above the banner strip
+    c.bar = style == TestStyle::Instant ? verticalBar(6, 84, 4, 6) : horizontalBar(260, 490, 4, 3);  // above the banner strip
     c.panel = {.x = 240, .y = 140, .art = {"", "testgame/panel_gem", "testgame/panel_coin"}, .close_x = 424, .close_y = 4};
     // The faded games open the panel at (0, 0): clear of the clock above.
-    if (style == Style::Faded) c.panel.close_y = 100;
+    if (style == TestStyle::Faded) c.panel.close_y = 100;
     c.close_ups = {
         {.items = {3}, .frame = 2, .blocked_by = {3}},
         {.items = {2}, .frame = 3, .blocked_by = {2}},
@@ -153,39 +153,46 @@ GameContent testGameContent(Style style) {
 
 namespace {
 template <class Var>
-GameLayout testLayout(Style style, const char* store) {
+GameLayout testLayout(TestStyle style, const char* store) {
+    const bool faded = style == TestStyle::Faded;
     return GameLayout{
         .art_dir = "testgame",
-        .style = style,
+        .transition = faded ? Transition::Fade : Transition::Cut,
+        .bar_motion = faded ? BarMotion::Slide : BarMotion::Page,
+        .panel_persistence = faded ? PanelPersistence::Saved : PanelPersistence::NotSaved,
+        .scene_arrows = faded ? SceneArrows::RightAndBack : SceneArrows::LeftAndRight,
         .content = testGameContent(style),
         .total = kTestGameItems,
         .store_name = store,
         .state = StateBinding{.fields = &Var::fields(), .so = &Var::so, .TopCount = &Var::TopCount,
                               .HitClip = &Var::HitClip, .lastFrame = &Var::lastFrame,
-                              .array = style == Style::Instant ? &Var::array : nullptr,
+                              .array = style == TestStyle::Instant ? &Var::array : nullptr,
                               .DragClip = &Var::DragClip, .panelFrame = &Var::panelFrame,
                               .reset_fun = &Var::reset_fun},
-        .flags_on_instructions = style == Style::Faded,
-        .clue_reset = style == Style::Instant,
-        .panel_close_wait_ms = style == Style::Faded ? 500 : 300,
-        .score_box = Rect{370, 306, 220, 58},  // the number sits in the middle of the box art (290..370)
+        .arrow_sound = faded ? "button" : "Button",
+        .save_at_pick_up = faded,
+        .clock_label = faded,
+        .flags_on_instructions = faded,
+        .clue_reset = style == TestStyle::Instant,
+        .panel_close_wait_ms = style == TestStyle::Faded ? 500 : 300,
         .score_rgb = 0xfff4da,
     };
 }
 }  // namespace
 
-std::unique_ptr<GameDocument> makeTestGame(Style style) {
-    return style == Style::Instant ? std::make_unique<GameDocument>(testLayout<TestVar1>(style, "testgame1"))
-                                   : std::make_unique<GameDocument>(testLayout<TestVar2>(style, "testgame2"));
+GameLayout testGameLayout(TestStyle style) {
+    return style == TestStyle::Instant ? testLayout<TestVar1>(style, "testgame1") : testLayout<TestVar2>(style, "testgame2");
 }
+
+std::unique_ptr<GameDocument> makeTestGame(TestStyle style) { return std::make_unique<GameDocument>(testGameLayout(style)); }
 
 const std::vector<SlotGame>& testGames() {
     static const std::vector<SlotGame> games = {
         SlotGame{},
         SlotGame{"TestVar1", &TestVar1::fields, &TestVar1::reset_fun, &TestVar1::so, "testgame1",
-                 [] { return makeTestGame(Style::Instant); }},
+                 [] { return makeTestGame(TestStyle::Instant); }},
         SlotGame{"TestVar2", &TestVar2::fields, &TestVar2::reset_fun, &TestVar2::so, "testgame2",
-                 [] { return makeTestGame(Style::Faded); }},
+                 [] { return makeTestGame(TestStyle::Faded); }},
     };
     return games;
 }

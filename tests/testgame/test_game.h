@@ -49,8 +49,14 @@ inline constexpr int kTestGameItems = 12;
 // The crate's items: 4 to 12.
 inline constexpr int kFirstCrateItem = 4;
 
-GameContent testGameContent(Style style);
-std::unique_ptr<GameDocument> makeTestGame(Style style);
+// The test game's two builds: the instant one moves as slots 1 and 2 do, the
+// faded one as slot 3 does (fades, a sliding bar, the panel's state saved).
+enum class TestStyle { Instant, Faded };
+
+GameContent testGameContent(TestStyle style);
+// The layout makeTestGame builds its document from (a test may change one choice of it).
+GameLayout testGameLayout(TestStyle style);
+std::unique_ptr<GameDocument> makeTestGame(TestStyle style);
 // Slot 1: the instant test game ("testgame1"), slot 2: the faded one ("testgame2").
 const std::vector<SlotGame>& testGames();
 

@@ -235,7 +235,7 @@ PuzzleRow f3m1() {
             .targets = {8, 6}, .prerequisite = Flag{"obj32_hit"}, .flag = Flag{"Click3"}, .anim_end = 19, .rewards = {31},
             .art = {{1, "closed"}, {2, "face"}, {3, "closed"}, {8, "opening"}, {14, "open"}},
             .at_solution = [](Clip& c) {
-                if (GameDocument* doc = hostedGame(c)) doc->PanelSpliceFun1(37);  // the medallion stays in the lock
+                if (GameDocument* doc = hostedGame(c)) doc->takeAwayItem(37);  // the medallion stays in the lock
             },
             // The socket between the drums glows once the medallion is whole: until then the
             // drums' answer is refused, and the socket's split disc says what it waits for.
@@ -259,10 +259,10 @@ PuzzleRow f3m5() {
             .prerequisite = Flag{"obj27_hit"}, .flag = Flag{"solve5"}, .anim_end = 32,
             .art = {{1, "closed"}, {2, "face"}, {3, "solved"}},
             .at_solution = [](Clip& c) {
-                if (GameDocument* doc = hostedGame(c)) doc->PanelSpliceFun(19);  // the diary has done its work
+                if (GameDocument* doc = hostedGame(c)) doc->takeAwayItem(19);  // the diary has done its work
             },
             .at_open = [](Clip& c) {
-                if (GameDocument* doc = hostedGame(c)) doc->PanelSpliceFun1(19);
+                if (GameDocument* doc = hostedGame(c)) doc->takeAwayItem(19);
             },
             // The keypad's end starts the escape on its spot.
             .at_end = [](Clip& c) {

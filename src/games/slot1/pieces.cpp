@@ -10,7 +10,7 @@ void useUp(const Clip& place, int item, const Flag& flag) {
     if (!doc) return;
     setFlag(place, flag);
     if (Clip* c = doc->itemClip(item)) c->setAlpha(0);
-    doc->coomonremo();
+    doc->useUpTappedItem();
 }
 
 std::unique_ptr<Clip> partAnimation(Timeline tl, int input_on) {

@@ -10,7 +10,6 @@ namespace {
 GameLayout studyLayout() {
     return slotLayout<MyVar3>({
         .art_dir = "slot1",
-        .style = Style::Instant,
         .content = slot1Content(),
         .total = 37,
         .button_sound = "Button",
@@ -19,7 +18,6 @@ GameLayout studyLayout() {
         .panel_close_button = true,
         .panel_closes_from_scene = true,
         .panel_close_wait_ms = 300,
-        .score_box = Rect{370, 306, 220, 58},  // the number sits in the middle of the box art (290..370)
         .score_rgb = 0x2b1a0e,
         // When each item is in the bar: the medallion comes from the two halves, not from
         // a pick-up (HitDone); the lock that takes the medallion keeps it (Click3);

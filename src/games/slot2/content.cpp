@@ -243,7 +243,7 @@ std::unique_ptr<Clip> panelCloseButton() {
         raw->on(EventType::Tap, *raw, "close_panel", [raw](const Event&) {
             GameDocument* doc = hostedGame(*raw);
             if (!doc) return;
-            doc->panMdFun();
+            doc->deselectItems();
             doc->DragClip = false;
             if (Clip* p = doc->panel()) p->gotoAndStop(1);
         });

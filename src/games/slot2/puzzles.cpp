@@ -148,7 +148,7 @@ private:
         doc->DisabledFunc();
         offAll(*this, clipNames(), EventType::Tap, "step");
         setFlag(*this, row_.flag);
-        if (row_.clue_item) doc->PanelSpliceFun(row_.clue_item);
+        if (row_.clue_item) doc->takeAwayItem(row_.clue_item);
         after(kSolvedWaitMs, [this] {
             setViewDownInput(*this, true);
             gotoAndPlay(3);
@@ -231,7 +231,7 @@ private:
             if (!doc->isSelected(12)) return refuseItem(*mc1);
             setFlag(*this, Flag{"obj12_hit"});
             if (Clip* md = doc->itemClip(12)) md->gotoAndStop(1);
-            doc->coomonremo();
+            doc->useUpTappedItem();
             gotoAndPlay(2);
         });
     }
@@ -353,7 +353,7 @@ private:
                 if (!doc) return;
                 offAll(*this, {"m1", "m2"}, EventType::Tap, "press");
                 setFlag(*this, Flag{"solve6"});
-                doc->PanelSpliceFun(13);
+                doc->takeAwayItem(13);
                 gotoAndPlay(3);
             });
         }
@@ -480,7 +480,7 @@ private:
             if (!doc->isSelected(10)) return refuseItem(*mc1);
             setFlag(*this, Flag{"obj10_hit"});
             if (Clip* md = doc->itemClip(10)) md->gotoAndStop(1);
-            doc->coomonremo();
+            doc->useUpTappedItem();
             gotoAndPlay(2);
         });
     }

@@ -12,7 +12,6 @@ namespace {
 GameLayout workshopLayout() {
     return slotLayout<MyVar1>({
         .art_dir = "slot2",
-        .style = Style::Instant,
         .content = slot2Content(),
         .total = 26,
         .button_sound = "Button",
@@ -20,7 +19,6 @@ GameLayout workshopLayout() {
         .clue_reset = true,
         .panel_close_button = false,
         .panel_close_wait_ms = 300,
-        .score_box = Rect{370, 306, 220, 58},  // the number sits in the middle of the box art (290..370)
         .score_rgb = 0x163c3a,
         // When each item is in the bar; the white diamonds are one item with a count, in
         // the bar while one is left to place.

@@ -116,7 +116,7 @@ std::unique_ptr<Clip> socket(const SocketRow& row, const Rect& b) {
             if (!doc->isSelected(row.item)) return refuseItem(*raw);
             disarm(*raw, *raw, "place");
             *row.done = true;
-            doc->coomonremo();
+            doc->useUpTappedItem();
             raw->gotoAndPlay(2);
         });
     });
@@ -203,7 +203,7 @@ std::unique_ptr<Clip> stickPanel() {
                 if (!doc->isSelected(14)) return refuseItem(*w2);
                 disarm(*w2, *raw, "cut");
                 MyVar2::knife_hitted = true;
-                doc->coomonremo();
+                doc->useUpTappedItem();
                 raw->gotoAndPlay(16);
             });
     });
@@ -306,7 +306,7 @@ std::unique_ptr<Clip> eggHolderPanel() {
                 for (const EggRow& o : kEggs) all = all && *o.placed;
                 if (all) MyVar2::all_egg_clicked = true;
                 if (Clip* m = raw->child(e.mark)) m->gotoAndStop(2);
-                doc->coomonremo();
+                doc->useUpTappedItem();
                 sayNextStep(*raw);
                 return;
             }

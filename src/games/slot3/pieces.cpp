@@ -192,7 +192,7 @@ std::function<void(SpotClip&)> itemUse(int item, Flag done, std::function<void(G
             disarm(*w1, spot, "use");
             setFlag(spot, done);
             if (remove) remove(*doc);
-            else doc->coomonremo();
+            else doc->useUpTappedItem();
             spot.gotoAndPlay(3);
         });
     };

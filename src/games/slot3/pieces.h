@@ -89,7 +89,7 @@ std::function<std::unique_ptr<SpotClip>()> timelineSpot(SpotTimeline row);
 int lastFrame(const SpotTimeline& row);
 
 // The waiting step of an item-use spot: a tap on `w1` with `item` selected
-// sets the done flag, removes the item (`coomonremo`, or `remove`) and plays on from frame 3.
+// sets the done flag, removes the item (`useUpTappedItem`, or `remove`) and plays on from frame 3.
 std::function<void(SpotClip&)> itemUse(int item, Flag done, std::function<void(GameDocument&)> remove = {});
 
 // A hotspot that stands in a scene or on a panel frame rather than being a spot, as a stage

@@ -274,7 +274,7 @@ std::unique_ptr<SpotClip> exitDoor() {
             disarm(*w1, *raw, "unlock");
             MyVar2::key_hitted1 = true;
             MyVar2::TopCount = 0;
-            doc->coomonremo();
+            doc->useUpTappedItem();
             raw->gotoAndPlay(3);
         });
     });

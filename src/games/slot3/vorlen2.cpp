@@ -13,15 +13,20 @@ namespace {
 GameLayout houseLayout() {
     return slotLayout<MyVar2>({
         .art_dir = "slot3",
-        .style = Style::Faded,
+        .transition = Transition::Fade,
+        .bar_motion = BarMotion::Slide,
+        .panel_persistence = PanelPersistence::Saved,
+        .scene_arrows = SceneArrows::RightAndBack,
         .content = slot3Content(),
         .total = 22,
         .button_sound = "Button",
+        .arrow_sound = "button",
+        .save_at_pick_up = true,
+        .clock_label = true,
         .flags_on_instructions = true,
         .clue_reset = false,
         .panel_close_button = true,
         .panel_close_wait_ms = 500,
-        .score_box = Rect{370, 306, 220, 58},  // the number sits in the middle of the box art (290..370)
         .score_rgb = 0x1f3a26,
         // When each item is in the bar. The icons are one item with a count, out while none
         // is left to place and gone once the third is placed (which leaves the count at one); the rod comes back after

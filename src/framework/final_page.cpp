@@ -1,0 +1,15 @@
+#include "framework/final_page.h"
+
+#include <string>
+
+namespace et {
+
+void printScore(Clip& total_txt, int score, std::uint32_t rgb) {
+    const Rect& box = kFinalPage.score_box;
+    total_txt.setTextBox(box);
+    total_txt.setTextStyle(TextStyle{.size = kFinalPage.score_size, .rgb = rgb, .bold = true,
+                                     .align = TextStyle::Align::Centre, .width = box.w});
+    total_txt.setText(std::to_string(score));
+}
+
+}  // namespace et

@@ -1,7 +1,8 @@
 #pragma once
 // The music loop: a slow I-vi-IV-V progression in C major on a soft pad, a
-// bass note and a mallet melody, made as it plays rather than held (a whole
-// loop would be 3.6 MB). Every frame is worked out from its place in the
+// bass note and a mallet melody, synthesised (a whole loop at the full rate
+// would be 3.6 MB; HeldLoop keeps it made once at a quarter of the rate, and
+// is what the player plays). Every frame is worked out from its place in the
 // loop alone: oscillator phases and envelopes follow from how far into its
 // note the frame lies. So a block can be made from any first frame in any
 // size, and the loop is seamless: each pad chord's fade runs on under the

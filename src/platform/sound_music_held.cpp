@@ -34,6 +34,9 @@ double windowedSinc(double t, double half_width) {
 
 long floorDiv(long a, long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
+// Kept samples filtered at a time, from a float copy on the stack.
+constexpr long kChunk = 256;
+
 std::int16_t toSample(float v) { return static_cast<std::int16_t>(v >= 0.0f ? v + 0.5f : v - 0.5f); }
 
 }  // namespace
@@ -88,18 +91,23 @@ void HeldLoop::render(std::size_t first_frame, std::span<std::int16_t> out) cons
         const long n = static_cast<long>(std::min<std::size_t>(out.size() - done, static_cast<std::size_t>(kLoopFrames - at)));
         const long first_kept = at / kRate, last_kept = (at + n - 1) / kRate;
         makeBlocks(first_kept - kBehind, last_kept + kAhead + 1);
-        for (long m = first_kept; m <= last_kept; ++m) {
-            // The kRate frames from kept sample m on, from the kTaps kept samples around them.
-            std::array<float, kRate> frame{};
-            const std::int16_t* window = kept_.get() + m;  // kept sample m - kBehind
-            for (int j = 0; j < kTaps; ++j) {
-                const float x = window[j];
-                for (long p = 0; p < kRate; ++p) frame[p] += x * weights_[j][p];
+        for (long from = first_kept; from <= last_kept; from += kChunk) {
+            // Each kept sample is read by kTaps windows: made a float once.
+            const long count = std::min(kChunk, last_kept + 1 - from);
+            std::array<float, kChunk + kTaps - 1> x;
+            const std::int16_t* kept = kept_.get() + from;  // kept sample from - kBehind
+            for (long k = 0; k < count + kTaps - 1; ++k) x[static_cast<std::size_t>(k)] = kept[k];
+            for (long m = from; m < from + count; ++m) {
+                // The kRate frames from kept sample m on, from the kTaps kept samples around them.
+                std::array<float, kRate> frame{};
+                const float* window = x.data() + (m - from);
+                for (int j = 0; j < kTaps; ++j)
+                    for (long p = 0; p < kRate; ++p) frame[p] += window[j] * weights_[j][p];
+                const long lo = std::max(at, m * kRate), hi = std::min(at + n, (m + 1) * kRate);
+                // The filter's overshoot between samples is a small fraction of a
+                // level that peaks far below full scale, so rounding needs no clamp.
+                for (long f = lo; f < hi; ++f) out[done + static_cast<std::size_t>(f - at)] = toSample(frame[f - m * kRate]);
             }
-            const long lo = std::max(at, m * kRate), hi = std::min(at + n, (m + 1) * kRate);
-            // The filter's overshoot between samples is a small fraction of a
-            // level that peaks far below full scale, so rounding needs no clamp.
-            for (long f = lo; f < hi; ++f) out[done + static_cast<std::size_t>(f - at)] = toSample(frame[f - m * kRate]);
         }
         done += static_cast<std::size_t>(n);
         at = (at + n) % kLoopFrames;

@@ -62,15 +62,14 @@ std::size_t HeldLoop::blocksMade() const {
 }
 
 void HeldLoop::makeBlock(long block) const {
-    synth_.render(static_cast<std::size_t>(block * kBlock * kRate), scratch_);
     std::int16_t* kept = kept_.get();
-    for (long k = 0; k < kBlock; ++k) {
-        const long i = block * kBlock + k;
-        const std::int16_t v = scratch_[static_cast<std::size_t>(k * kRate)];
-        kept[i + kBehind] = v;
-        // The copies past either end of the loop, for windows across the loop point.
-        if (i < kAhead) kept[kKept + kBehind + i] = v;
-        if (i >= kKept - kBehind) kept[i + kBehind - kKept] = v;
+    const long first = block * kBlock;
+    synth_.renderEvery(static_cast<std::size_t>(first * kRate), kRate,
+                       std::span<std::int16_t>(kept + first + kBehind, static_cast<std::size_t>(kBlock)));
+    // The copies past either end of the loop, for windows across the loop point.
+    for (long i = first; i < first + kBlock; ++i) {
+        if (i < kAhead) kept[kKept + kBehind + i] = kept[i + kBehind];
+        if (i >= kKept - kBehind) kept[i + kBehind - kKept] = kept[i + kBehind];
     }
     made_[static_cast<std::size_t>(block)] = true;
 }

@@ -26,7 +26,7 @@ public:
     static_assert(kLoopFrames % kRate == 0, "the kept samples must tile the loop");
     // Taps per output frame; the filter spans this many kept samples.
     static constexpr int kTaps = 12;
-    // Kept samples made at a time: 5040 frames of synthesis, about 0.1 s.
+    // Kept samples made at a time: 5040 frames of the loop, about 0.1 s.
     static constexpr long kBlock = 1260;
     static constexpr long kBlocks = kKept / kBlock;
     static_assert(kKept % kBlock == 0, "the blocks must tile the kept loop");
@@ -34,9 +34,9 @@ public:
     HeldLoop();
 
     std::size_t frames() const override { return static_cast<std::size_t>(kLoopFrames); }
-    // Makes the kept blocks this stretch needs on the way, so the first time
-    // round costs about as much as the synthesis and every later time far
-    // less. Not for two threads at once (the player calls it from its one
+    // Makes the kept blocks this stretch needs on the way (synthesising only
+    // the frames it keeps), so the first time round costs a quarter of the
+    // synthesis and every later time far less. Not for two threads at once (the player calls it from its one
     // audio thread).
     void render(std::size_t first_frame, std::span<std::int16_t> out) const override;
 
@@ -61,7 +61,6 @@ private:
     // Left unset until made, so memory is taken only as the music plays.
     const std::unique_ptr<std::int16_t[]> kept_;
     mutable std::array<bool, kBlocks> made_{};
-    mutable std::array<std::int16_t, kBlock * kRate> scratch_{};
 };
 
 }  // namespace et::music

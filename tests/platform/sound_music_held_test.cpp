@@ -67,7 +67,9 @@ void expectTheSameMusic(const Difference& d, std::size_t frames) {
     // stretch is thousands of steps off.
     EXPECT_LE(d.largest, 2) << "at frame " << d.largest_at;
     // Over a stretch long enough for the rounding to average out.
-    if (frames >= 1000) EXPECT_LT(d.rms, 0.5);
+    if (frames >= 1000) {
+        EXPECT_LT(d.rms, 0.5);
+    }
     EXPECT_EQ(d.kept_frames_off, 0u) << "a kept sample is the synthesis's own frame";
 }
 

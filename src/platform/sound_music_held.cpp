@@ -52,7 +52,7 @@ HeldLoop::HeldLoop() : kept_(new std::int16_t[static_cast<std::size_t>(kKept + k
                           : windowedSinc(double(p) / double(kRate) - double(from_kept), kTaps / 2.0);
             sum += w[j];
         }
-        // A steady level passes unchanged: the bass sits close to it.
+        // Each frame's taps sum to one, so the low notes (the bass) keep their level.
         for (int j = 0; j < kTaps; ++j) weights_[j][p] = static_cast<float>(w[j] / sum);
     }
 }

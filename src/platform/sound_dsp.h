@@ -79,6 +79,13 @@ public:
     // Moves on as `samples` calls of next() would: the same phase, exactly,
     // so a note can be picked up part-way through.
     ET_WRAPS_ON_PURPOSE void skip(std::uint32_t samples) { phase_ += step_ * samples; }
+    // The same oscillator read every `samples`-th sample: each next() gives
+    // exactly what every samples-th call of this one's next() would.
+    ET_WRAPS_ON_PURPOSE Oscillator every(std::uint32_t samples) const {
+        Oscillator o = *this;
+        o.step_ = step_ * samples;
+        return o;
+    }
 
 private:
     const WaveTable* table_;

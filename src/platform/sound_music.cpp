@@ -131,12 +131,15 @@ Loop::Loop()
     shine_decay_ = decay(kMelodyDecayS / 3.0);
 }
 
-void Loop::render(std::size_t first_frame, std::span<std::int16_t> out) const {
+void Loop::render(std::size_t first_frame, std::span<std::int16_t> out) const { renderEvery(first_frame, 1, out); }
+
+void Loop::renderEvery(std::size_t first_frame, std::size_t stride, std::span<std::int16_t> out) const {
     float mix[kBlock];
+    stride = std::max<std::size_t>(stride, 1);
     std::size_t at = first_frame % frames();
     for (std::size_t done = 0; done < out.size();) {
         const std::size_t n = std::min(kBlock, out.size() - done);
-        renderUnscaled(at, std::span<float>(mix, n));
+        mixEvery(static_cast<long>(at), static_cast<long>(stride), std::span<float>(mix, n));
         // The level leaves the loudest frame far below full scale (the tests
         // hold it under -3 dBFS), so plain rounding needs no clamp.
         for (std::size_t k = 0; k < n; ++k) {
@@ -144,79 +147,97 @@ void Loop::render(std::size_t first_frame, std::span<std::int16_t> out) const {
             out[done + k] = static_cast<std::int16_t>(v >= 0.0f ? v + 0.5f : v - 0.5f);
         }
         done += n;
-        at = (at + n) % frames();
+        at = (at + n * stride) % frames();
     }
 }
 
 void Loop::renderUnscaled(std::size_t first_frame, std::span<float> out) const {
-    long at = static_cast<long>(first_frame % frames());
+    mixEvery(static_cast<long>(first_frame % frames()), 1, out);
+}
+
+long Loop::Frames::before(long frame) const {
+    if (frame <= from) return 0;
+    return std::min(n, (frame - from + stride - 1) / stride);
+}
+
+void Loop::mixEvery(long at, long stride, std::span<float> out) const {
     for (std::size_t done = 0; done < out.size();) {
         // Up to the loop point at most, then on from the start.
-        const long n = static_cast<long>(std::min<std::size_t>(out.size() - done, static_cast<std::size_t>(kLoopFrames - at)));
+        const Frames run{at, stride,
+                         std::min(static_cast<long>(out.size() - done), (kLoopFrames - at + stride - 1) / stride)};
         float* mix = out.data() + done;
-        std::fill(mix, mix + n, 0.0f);
-        mixPad(at, mix, n);
-        mixMelody(at, mix, n);
-        done += static_cast<std::size_t>(n);
-        at = (at + n) % kLoopFrames;
+        std::fill(mix, mix + run.n, 0.0f);
+        mixPad(run, mix);
+        mixMelody(run, mix);
+        done += static_cast<std::size_t>(run.n);
+        at = (at + run.n * stride) % kLoopFrames;
     }
 }
 
-void Loop::mixPad(long from, float* mix, long n) const {
-    for (long f = from; f < from + n;) {
-        const long bar = f / kFramesPerBar;
-        const long offset = f - bar * kFramesPerBar;
-        const long run = std::min(from + n, (bar + 1) * kFramesPerBar) - f;
-        float* out = mix + (f - from);
-        addChord(chords_[static_cast<std::size_t>(bar % kBarsPerPhrase)], offset, out, run);
+void Loop::mixPad(const Frames& at, float* mix) const {
+    const long last = at.from + (at.n - 1) * at.stride;
+    for (long bar = at.from / kFramesPerBar; bar <= last / kFramesPerBar; ++bar) {
+        const long bar_line = bar * kFramesPerBar;
+        const long k = at.before(bar_line), end = at.before(bar_line + kFramesPerBar);
+        if (k == end) continue;
+        const long offset = at.from + k * at.stride - bar_line;
+        addChord(chords_[static_cast<std::size_t>(bar % kBarsPerPhrase)], offset, at.stride, mix + k, end - k);
         // The previous chord fading out; before the first bar, that is the
         // last chord of the loop.
-        if (offset < kPadRelease) {
+        if (const long faded = std::min(end, at.before(bar_line + kPadRelease)); k < faded) {
             const auto previous = static_cast<std::size_t>((bar + kBarsPerPhrase - 1) % kBarsPerPhrase);
-            addChord(chords_[previous], offset + kFramesPerBar, out, std::min(run, kPadRelease - offset));
+            addChord(chords_[previous], offset + kFramesPerBar, at.stride, mix + k, faded - k);
         }
-        f += run;
     }
 }
 
-void Loop::addChord(const PadChord& chord, long offset, float* mix, long n) const {
-    std::array<dsp::Oscillator, 4> low = chord.low, high = chord.high;
-    dsp::Oscillator bass = chord.bass;
+void Loop::addChord(const PadChord& chord, long offset, long stride, float* mix, long n) const {
     const auto skip = static_cast<std::uint32_t>(offset);
-    for (int v = 0; v < 4; ++v) low[v].skip(skip), high[v].skip(skip);
-    bass.skip(skip);
+    const auto every = static_cast<std::uint32_t>(stride);
+    const auto from = [&](dsp::Oscillator o) {
+        o.skip(skip);
+        return o.every(every);
+    };
+    std::array<dsp::Oscillator, 4> low = chord.low, high = chord.high;
+    for (int v = 0; v < 4; ++v) low[v] = from(low[v]), high[v] = from(high[v]);
+    dsp::Oscillator bass = from(chord.bass);
     // The two detuned voices of each note beat slowly against each other:
     // that is the pad's movement.
     for (long k = 0; k < n; ++k) {
         float pad = 0.0f;
         for (int v = 0; v < 4; ++v) pad += low[v].next() + high[v].next();
         const float root = bass.next() * kBassGain;
-        mix[k] += padEnvelope(offset + k) * (kPadMix * pad + root);
+        mix[k] += padEnvelope(offset + k * stride) * (kPadMix * pad + root);
     }
 }
 
-void Loop::mixMelody(long from, float* mix, long n) const {
+void Loop::mixMelody(const Frames& at, float* mix) const {
     for (const MelodyVoice& note : melody_) {
         const long length = note.held + kMelodyRelease;
         // The note where it starts, then its tail past the loop point ringing on at the start.
         for (const long start : {note.start, note.start - kLoopFrames}) {
-            const long lo = std::max(from, start), hi = std::min(from + n, start + length);
-            if (lo < hi) addNote(note, lo - start, mix + (lo - from), hi - lo);
+            const long k = at.before(start), end = at.before(start + length);
+            if (k < end) addNote(note, at.from + k * at.stride - start, at.stride, mix + k, end - k);
         }
     }
 }
 
-void Loop::addNote(const MelodyVoice& note, long offset, float* mix, long n) const {
+void Loop::addNote(const MelodyVoice& note, long offset, long stride, float* mix, long n) const {
     dsp::Oscillator body = note.body, shine = note.shine;
     body.skip(static_cast<std::uint32_t>(offset));
     shine.skip(static_cast<std::uint32_t>(offset));
+    body = body.every(static_cast<std::uint32_t>(stride));
+    shine = shine.every(static_cast<std::uint32_t>(stride));
     // A mallet: the overtones die away three times as fast as the body.
     float env = body_decay_.at(offset), env_overtones = shine_decay_.at(offset);
     for (long k = 0; k < n; ++k) {
         const float v = (body.next() * env + shine.next() * env_overtones * kMelodyOvertoneGain) *
-                        melodyShape(offset + k, note.held) * kMelodyGain;
-        env *= body_decay_.per_sample;
-        env_overtones *= shine_decay_.per_sample;
+                        melodyShape(offset + k * stride, note.held) * kMelodyGain;
+        // One step a frame, as the running product makes the decay, however many frames are skipped.
+        for (long step = 0; step < stride; ++step) {
+            env *= body_decay_.per_sample;
+            env_overtones *= shine_decay_.per_sample;
+        }
         mix[k] += kMelodyMix * v;
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The music loop: a slow I-vi-IV-V progression in C major on a soft pad, a
-// bass note and a mallet melody, made as it plays rather than held (a whole
-// loop would be 3.6 MB). Every frame is worked out from its place in the
+// bass note and a mallet melody, synthesised (a whole loop at the full rate
+// would be 3.6 MB; HeldLoop keeps it made once at a quarter of the rate, and
+// is what the player plays). Every frame is worked out from its place in the
 // loop alone: oscillator phases and envelopes follow from how far into its
 // note the frame lies. So a block can be made from any first frame in any
 // size, and the loop is seamless: each pad chord's fade runs on under the
@@ -42,6 +43,9 @@ public:
     void render(std::size_t first_frame, std::span<std::int16_t> out) const override;
     // The mix before its level is set, as render() scales it.
     void renderUnscaled(std::size_t first_frame, std::span<float> out) const;
+    // Every `stride`-th frame from first_frame on: out[k] is, exactly, frame
+    // first_frame + k * stride of render(), at a stride-th of the cost.
+    void renderEvery(std::size_t first_frame, std::size_t stride, std::span<std::int16_t> out) const;
 
 private:
     struct PadChord {
@@ -62,11 +66,18 @@ private:
         float at(long i) const;
     };
 
-    // [from, from + n) lies inside one loop; adds to `mix`.
-    void mixPad(long from, float* mix, long n) const;
-    void addChord(const PadChord& chord, long offset, float* mix, long n) const;
-    void mixMelody(long from, float* mix, long n) const;
-    void addNote(const MelodyVoice& note, long offset, float* mix, long n) const;
+    // Frames from + k * stride for k in [0, n), all inside one loop, into mix[k].
+    struct Frames {
+        long from, stride, n;
+        // How many of the frames lie before `frame`.
+        long before(long frame) const;
+    };
+    void mixEvery(long from, long stride, std::span<float> out) const;
+    // Add to `mix`.
+    void mixPad(const Frames& at, float* mix) const;
+    void addChord(const PadChord& chord, long offset, long stride, float* mix, long n) const;
+    void mixMelody(const Frames& at, float* mix) const;
+    void addNote(const MelodyVoice& note, long offset, long stride, float* mix, long n) const;
 
     dsp::WaveTable sine_, soft_, overtones_;
     std::vector<PadChord> chords_;

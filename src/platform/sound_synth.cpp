@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/sound_dsp.h"
-#include "platform/sound_music.h"
+#include "platform/sound_music_held.h"
 
 namespace et {
 namespace {
@@ -178,7 +178,7 @@ constexpr bool recipesMatchClassNames() {
 }
 static_assert(recipesMatchClassNames(), "every sound class needs exactly one recipe");
 
-std::unique_ptr<FrameSource> makeMusic() { return std::make_unique<music::Loop>(); }
+std::unique_ptr<FrameSource> makeMusic() { return std::make_unique<music::HeldLoop>(); }
 
 // Never above this, whatever the loudness target asks for: headroom for
 // several sounds at once.

@@ -2,9 +2,9 @@
 // The app's sound library, synthesised: no recorded files. Every sound is
 // 16-bit at 44100 Hz, in C major, peaking below -3 dBFS. The effects are
 // short stereo PCM, made at start-up and held. The music loop, far longer,
-// is mono and never held: the bank only names it, and a player makes it as it
-// plays from the source the bank hands out (music::Loop), putting it on both
-// sides.
+// is mono and not made at start-up: the bank only names it, and a player
+// plays it from the source the bank hands out (music::HeldLoop, which makes
+// it as it is first heard and keeps it compact), putting it on both sides.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -32,7 +32,7 @@ struct PcmSound {
     double duration_ms() const { return 1000.0 * double(frames()) / kSoundSampleRate; }
 };
 
-// A mono loop made as it plays: the bank holds its name and length, and
+// A mono loop made as it is first played: the bank holds its name and length, and
 // makes its source only for a player that will play it.
 struct StreamedSound {
     std::string name;

@@ -215,8 +215,9 @@ TEST_F(SdlMixerSoundTest, TheMusicReachesTheOutputOnBothSides) {
 }
 
 // The music is made only to be heard: without a device its source is never
-// made (no synthesis, nothing held); with one it is made once, up front, not
-// on the audio thread at the first play.
+// made (no synthesis, nothing held); with one the source is made once, up
+// front, not on the audio thread at the first play (it then makes the music
+// itself as it is first played).
 TEST_F(SdlMixerSoundTest, MakesTheMusicSourceOnlyWhenThereIsADevice) {
     static int made = 0;
     const auto counted = [] () -> std::unique_ptr<FrameSource> {

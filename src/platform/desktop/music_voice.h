@@ -33,7 +33,9 @@ public:
 private:
     void replace(const MusicStream& stream, std::uint64_t owner);
 
-    const std::unique_ptr<FrameSource> source_;  // read-only once made: both threads use it
+    // Made once. The game thread only asks its length; the audio thread, the
+    // one that renders, may keep what it makes inside it.
+    const std::unique_ptr<FrameSource> source_;
     mutable std::mutex lock_;
     MusicStream stream_;
     std::uint64_t owner_ = 0;  // the play that holds the voice, 0 for none

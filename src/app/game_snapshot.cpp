@@ -153,7 +153,7 @@ std::string whyNotResumable(const Runtime& rt, const GameDocument& doc) {
     if (doc.field("once") != nlohmann::json(true)) return "the scene is not set up yet";
     if (!doc.inputEnabled() || !doc.childrenInputEnabled()) return "the game's input is locked";
     if (rt.tweens.active()) return "a tween is running";
-    // A lock's wait before it opens, a panel's before it closes, a line's before it goes.
+    // A lock's wait before it opens, a panel's before it closes, an advert's answer.
     if (rt.scheduler.pendingOneShots() > 0) return "a wait is under way";
     if (const Clip* p = playingClip(doc)) return "an animation is playing (" + p->name() + ")";
     // The shell's clocks stand still while a dialog, the sound panel, the

@@ -64,10 +64,10 @@ Result<std::vector<ResumeSkip>> parseResumeSkips(const std::string& text) {
     return skips;
 }
 
-bool ResumeEveryStep::skipped(int line) const {
+const ResumeSkip* ResumeEveryStep::skipAt(int line) const {
     for (const ResumeSkip& s : skips_)
-        if (line >= s.first && line <= s.last) return true;
-    return false;
+        if (line >= s.first && line <= s.last) return &s;
+    return nullptr;
 }
 
 std::optional<GameSnapshot> ResumeEveryStep::snapshot() const {
@@ -86,7 +86,10 @@ Status ResumeEveryStep::afterCommand(int line) {
     // last_ is the game as last resumed (or first seen): a step is measured from there.
     if (!last_) last_ = now;
     if (sameStep(*last_, *now)) return {};
-    if (skipped(line)) return {};
+    if (const ResumeSkip* skip = skipAt(line)) {
+        host_.runtime().log.line("resume-every-step: no resume after line " + std::to_string(line) + ": " + skip->why);
+        return {};
+    }
     const auto* doc = dynamic_cast<const GameDocument*>(host_.gameDocument());
     // Not yet where the record can hold it: the resume waits for a later command.
     if (!whyNotResumable(host_.runtime(), *doc).empty()) return {};

@@ -50,7 +50,8 @@ private:
     // An advert or the rating prompt over the app is put away as a player would.
     Status clearOverlays();
 
-    bool skipped(int line) const;
+    // The skip list's entry for `line`, if any.
+    const ResumeSkip* skipAt(int line) const;
 
     ScriptHost& host_;
     std::vector<ResumeSkip> skips_;

@@ -1,5 +1,6 @@
 #include "app/resume_every_step.h"
 
+#include "app/play_screen_lines.h"
 #include "app/script_host.h"
 #include "app/script_runner.h"
 #include "framework/game_document.h"
@@ -127,16 +128,9 @@ Status ResumeEveryStep::resume(const GameSnapshot& left) {
     Clip* root = host_.runtime().stage.root();
     const std::optional<nlohmann::json> slot = root ? root->field("tmc") : std::nullopt;
     if (!slot || !slot->is_string()) return Error{"resuming: the hosted game has no slot on the level menu"};
-    const std::string lines[] = {
-        "restart",
-        "wait-until @shell label ends timeout 5000",
-        "tap play_btn",
-        "tap next_btns",
-        "tap lmc/" + slot->get<std::string>(),
-        "wait-until red2 frame 3 timeout 10000",
-        "wait 200",
-        "tap @game/loadbtn",
-    };
+    std::vector<std::string> lines{"restart"};
+    for (std::string& line : linesToPlayScreen(slot->get<std::string>())) lines.push_back(std::move(line));
+    lines.push_back("tap @game/loadbtn");
     for (const std::string& line : lines)
         if (Status s = play(line); !s) return s;
     // Until the resumed game rests (a faded game fades in).

@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "app/game_snapshot.h"
+#include "app/play_screen_lines.h"
 #include "app/resume_every_step.h"
 #include "app/script_runner.h"
 #include "framework/game_document.h"
@@ -24,16 +25,9 @@ protected:
         // A new game of the study, on its first scene.
         std::ostringstream out, err;
         ScriptRunner runner(app, out);
-        EXPECT_TRUE(runner.run(R"(wait-until @shell label ends timeout 5000
-tap play_btn
-tap next_btns
-tap lmc/m1
-wait-until red2 frame 3 timeout 10000
-wait 200
-tap @game/play_btn
-tap @game/next_btns
-expect @game label main
-)", "start.et", err)) << err.str();
+        EXPECT_TRUE(runner.run(scriptToPlayScreen("m1") + "tap @game/play_btn\ntap @game/next_btns\nexpect @game label main\n",
+                               "start.et", err))
+            << err.str();
     }
     ~ResumeEveryStepTest() override { app.close(); }
 

@@ -70,6 +70,17 @@ TEST_F(ResumeEveryStepTest, AResumedGameThatDiffersFailsTheLineNamingWhatDiffers
         << failure;
 }
 
+TEST_F(ResumeEveryStepTest, ASavedFieldTheRecordDoesNotBringBackIsNamed) {
+    ResumeEveryStep resumes(app);
+    EXPECT_EQ(play(resumes, "wait 0\n"), "");
+    // A score past the top cannot have been written by the game: its load refuses it.
+    doc().score = kMaxScore + 1;
+    const std::string failure = play(resumes, "tap @game/view/obj1_0\nwait 500\n");
+    EXPECT_NE(failure.find("t.et:2: saved, restarted and resumed here, the game differs: @game.score: 10000001 -> 0"),
+              std::string::npos)
+        << failure;
+}
+
 TEST_F(ResumeEveryStepTest, LinesOfTheSkipListMakeNoResumeAndTheNextStepDoes) {
     ResumeEveryStep resumes(app, {{2, 3, "a reason"}});
     EXPECT_EQ(play(resumes, "wait 0\ntap @game/view/obj1_0\nwait 500\n"), "");

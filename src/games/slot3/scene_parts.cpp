@@ -36,7 +36,7 @@ std::unique_ptr<Clip> fishSpot() {
                                   },
                                   .first = kLast, .x = relX("main_mm.ss", at), .y = relY("main_mm.ss", at)});
     // The fish spot is no close-up: taking the fish leaves the zoom alone.
-    Placement pt1 = pickUpAt("pt1", "main_mm.pt1",
+    Placement pt1 = pickUpAt(gameArt(), "pt1", "main_mm.pt1",
                              {.item = 17, .flag = Flag{"fish_taken"}, .keeps_zoom = true, .then = [](Clip& p) {
                                   if (Clip* ss = p.parent() ? p.parent()->child("ss") : nullptr) ss->setVisible(false);
                               }},
@@ -58,7 +58,7 @@ std::unique_ptr<Clip> mushroomSpot() {
     StageRow row = tapOnce(kLast, 9, 0, Flag{"mushroom_clicked"},
                            {{1, pic("f1_mushroom_up")}, {2, pic("f1_mushroom_tipping")}, {kLast, pic("f1_mushroom_down")}}, {});
     row.parts.push_back(Placement{.name = "w1", .make = [at] { return target(at); }, .first = 1, .last = 1});
-    Placement pt1 = pickUpAt("pt1", "f1.mush.pt1", {.item = 9, .flag = Flag{"roman_taken1"}}, kLast);
+    Placement pt1 = pickUpAt(gameArt(), "pt1", "f1.mush.pt1", {.item = 9, .flag = Flag{"roman_taken1"}}, kLast);
     pt1.x -= at.x;
     pt1.y -= at.y;
     row.parts.push_back(pt1);

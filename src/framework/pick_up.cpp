@@ -74,8 +74,8 @@ Placement pickUpAt(const GameArt& art, std::string name, const std::string& key,
         return Placement{.name = std::move(name),
                          .make = [row = std::move(row), b, pic = art.item(row.item)]() -> std::unique_ptr<Clip> {
                              auto p = std::make_unique<PickUp>(row, pic);
-                             // The item's 80-unit picture fills the box's width.
-                             p->setScale(b.w / 80.0);
+                             // The placement draws the item's 80-unit picture at its own size from
+                             // the box's corner; a press lands anywhere as tall as the box's shape.
                              p->setHitArea(Rect{0, 0, 80, b.w > 0 ? 80 * b.h / b.w : 80});
                              return p;
                          },

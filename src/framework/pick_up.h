@@ -48,7 +48,7 @@ private:
 };
 
 // A pick-up named `name` where the game's art puts `key`, showing the item's picture. In an
-// art of boxes the picture fills the box's width and the box says how tall a press may land.
+// art of boxes it lies at the box's corner and the box's shape says how tall a press may land.
 Placement pickUpAt(const GameArt& art, std::string name, const std::string& key, PickUpRow row, int first = 1,
                    int last = 0);
 

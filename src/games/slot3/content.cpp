@@ -106,7 +106,8 @@ StageRow plainSpot(const std::string& key, const std::string& state, std::vector
 StageRow lockSpot(const std::string& key, int anim_end, Flag done, std::function<void(Clip&)> waiting,
                   std::vector<Placement> parts, PickUpRow prize, const std::string& face = "locked") {
     return houseSpot(key, anim_end, {{2, face}, {3, "opening"}, {anim_end, "open"}},
-                     {.flag = std::move(done), .custom = std::move(waiting)}, std::move(parts), reward(std::move(prize)));
+                     {.flag = std::move(done), .custom = std::move(waiting)}, std::move(parts),
+                     reward(std::move(prize)));
 }
 
 // A wheel lock: its wheels stay in their windows once it opens, showing the answer that opened it.
@@ -130,7 +131,8 @@ SpotRow spot(int k, const std::string& scene, StageRow row, AllOf closed) {
 }
 
 Placement loose(const std::string& key, int item, Flag flag) {
-    return pickUpAt(gameArt(), key.substr(key.find('.') + 1), key, {.item = item, .flag = std::move(flag), .keeps_zoom = true});
+    return pickUpAt(gameArt(), key.substr(key.find('.') + 1), key,
+                    {.item = item, .flag = std::move(flag), .keeps_zoom = true});
 }
 
 // The clue viewer lies over every scene.
@@ -140,7 +142,7 @@ std::vector<Placement> overScene() { return {Placement{.name = "clues", .make = 
 // shows what was done in the close-up.
 void roomAfterZoom(Clip& view, bool zoomed) {
     if (Clip* book = view.child("clues")) dimClueButton(*book, zoomed);
-    if (!zoomed) refreshFlagMarks(view);
+    if (!zoomed) refreshFlagPictures(view);
 }
 
 // A clue seen as its close-up opens goes into the clue book.
@@ -195,7 +197,8 @@ SceneRow mainScene() {
              {Flag{"icon3_taken"}}),
         spot(4, "main",
              itemUseSpot("main_m4", 17, useStates(17, "shut", "prying", "open"),
-                         rodUse(Flag{"rod_hitted1"}, Flag{"rod_hitted2"}), reward({.item = 11, .flag = Flag{"roman_taken4"}})),
+                         rodUse(Flag{"rod_hitted1"}, Flag{"rod_hitted2"}),
+                         reward({.item = 11, .flag = Flag{"roman_taken4"}})),
              {Flag{"roman_taken4"}}),
         spot(5, "main",
              wheelLockSpot("main_m5", 8,
@@ -263,7 +266,8 @@ SceneRow pottingScene() {
     SceneRow s{.label = "f1", .right = "f2", .left = "main"};
     s.spots = {
         spot(1, "f1",
-             itemUseSpot("f1_m1", 42, useStates(42, "whole", "chopping", "split"), chopping(), reward(icon(Flag{"icon2_taken"}))),
+             itemUseSpot("f1_m1", 42, useStates(42, "whole", "chopping", "split"), chopping(),
+                         reward(icon(Flag{"icon2_taken"}))),
              {Flag{"icon2_taken"}}),
         spot(2, "f1",
              lockSpot("f1_m2", 14, Flag{"num_4132_used"},
@@ -273,7 +277,8 @@ SceneRow pottingScene() {
              {Flag{"paper_taken"}}),
         spot(3, "f1",
              itemUseSpot("f1_m3", 18, useStates(18, "stuck", "poking", "free"),
-                         rodUse(Flag{"rod_hitted2"}, Flag{"rod_hitted1"}), reward({.item = 12, .flag = Flag{"scissor_taken"}})),
+                         rodUse(Flag{"rod_hitted2"}, Flag{"rod_hitted1"}),
+                         reward({.item = 12, .flag = Flag{"scissor_taken"}})),
              {Flag{"scissor_taken"}}),
         spot(4, "f1", wallSpot(), {Flag{"animal_foots_used"}}),
         spot(5, "f1",
@@ -335,7 +340,8 @@ SceneRow gardenScene() {
                            plainSpot("f2_m3", "nest", {Reward{"s2", {.item = 8, .flag = Flag{"roman_taken3"}}}}),
                            {Flag{"roman_taken3"}}));
     s.spots.push_back(spot(4, "f2",
-                           itemUseSpot("f2_m4", 12, useStates(12, "locked", "opening", "open"), useOn(13, Flag{"key_hitted"}),
+                           itemUseSpot("f2_m4", 12, useStates(12, "locked", "opening", "open"),
+                                       useOn(13, Flag{"key_hitted"}),
                                        reward({.item = 14, .flag = Flag{"knife_taken"}})),
                            {Flag{"knife_taken"}}));
     s.extras = {loose("f2.s1", 2, Flag{"axe_taken"}), loose("f2.s2", 7, Flag{"roman_taken2"}),

@@ -53,31 +53,12 @@ Placement pictureAt(std::string name, const std::string& key, const std::string&
     return partAt(std::move(name), key, [art_id] { return artClip(art_id); }, first, last);
 }
 
-FlagMark::FlagMark(const std::string& art_id, Flag flag)
-    : Clip(Timeline{.art = {{1, art_id}}}), flag_(std::move(flag)) {
-    setInputEnabled(false);
-    setFrameScript(1, [this] {
-        stop();
-        refresh();
-    });
-}
-
-void FlagMark::refresh() {
-    const bool set = flagSet(*this, flag_);
-    if (visible() != set) setVisible(set);
-}
-
-void refreshFlagMarks(Clip& c) {
-    if (auto* m = dynamic_cast<FlagMark*>(&c)) m->refresh();
-    for (const auto& k : c.children()) refreshFlagMarks(*k);
-}
-
 Placement flagMarkAt(std::string name, const std::string& key, const std::string& art_id, Flag flag,
                      const std::string& origin, int first, int last) {
     const Rect b = box(key);
     const Rect o = origin.empty() ? Rect{} : box(origin);
     return Placement{.name = std::move(name),
-                     .make = [art_id, flag] { return std::make_unique<FlagMark>(art_id, flag); },
+                     .make = [art_id, flag] { return std::make_unique<FlagPicture>(art_id, flag); },
                      .first = first, .last = last, .x = b.x - o.x, .y = b.y - o.y};
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/game_art.h"
+#include "framework/flag_picture.h"
 #include "framework/game_flags.h"
 #include "framework/pick_up.h"
 #include "framework/scene_view.h"
@@ -35,19 +36,9 @@ std::unique_ptr<Clip> target(const Rect& b);
 Placement targetAt(std::string name, const std::string& key, int first = 1, int last = 0);
 // A picture drawn to fill its layout box (art of the box's size).
 Placement pictureAt(std::string name, const std::string& key, const std::string& art_id, int first = 1, int last = 0);
-// A mark of what was done, drawn at its layout box (the picture is made at the box's size)
-// while `flag` is set. It takes no input. It follows the flag as it is created and on
-// `refreshFlagMarks` over a clip and everything under it (a room view as a close-up closes).
-// `origin` is the layout box of the clip it is placed in ("" for a scene).
-class FlagMark : public Clip {
-public:
-    FlagMark(const std::string& art_id, Flag flag);
-    void refresh();
-
-private:
-    Flag flag_;
-};
-void refreshFlagMarks(Clip& c);
+// A mark of what was done (a `FlagPicture`), drawn at its layout box (the picture is made at
+// the box's size) while `flag` is set. `origin` is the layout box of the clip it is placed in
+// ("" for a scene).
 Placement flagMarkAt(std::string name, const std::string& key, const std::string& art_id, Flag flag,
                      const std::string& origin = "", int first = 1, int last = 0);
 // Arms a target for taps: the hand cursor and `fn` as `method`.

@@ -72,18 +72,15 @@ std::map<int, std::string> useStates(int anim_end, std::string before, std::stri
 // The reward lying on "ss".
 std::vector<Reward> reward(PickUpRow pick) { return {Reward{"pt1", std::move(pick)}}; }
 
-// The rod comes back after the first of its two uses, still selected.
-std::function<void(Clip&)> rodBackUnless(Flag other) {
-    return [other](Clip& s) {
-        if (flagSet(s, other)) return;
-        if (GameDocument* doc = hostedGame(s)) doc->subtakeInv(10);
-    };
-}
-
+// The rod goes out of the bar as it is used, and comes back after the first of its two uses
+// (`other` the second), still selected.
 Rest rodUse(Flag done, Flag other) {
     Rest r = useOn(10, std::move(done));
     r.use_up = [](GameDocument& doc) { house(doc).rod_used_fun(); };
-    r.at_end = rodBackUnless(std::move(other));
+    r.at_end = [other = std::move(other)](Clip& spot) {
+        if (flagSet(spot, other)) return;
+        if (GameDocument* doc = hostedGame(spot)) doc->subtakeInv(10);
+    };
     return r;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/art_shapes.h"
+#include "platform/boxes.h"
 #include "platform/runtime.h"
 
 namespace et {
@@ -14,11 +15,13 @@ Clip& Stage::setRoot(std::unique_ptr<Clip> root) {
     root_ = std::move(root);
     root_->attach(&rt_);
     rt_.markDirty();
+    damageWhole();
     root_->enterFirstFrame();
     return *root_;
 }
 
 void Stage::clear() {
+    damageWhole();
     if (layer_) {
         layer_->detach();
         layer_.reset();
@@ -40,15 +43,7 @@ Affine Stage::toStage(const Clip& c) {
 }
 
 namespace {
-void growBy(std::optional<Rect>& r, const Rect& b) {
-    if (!r) {
-        r = b;
-        return;
-    }
-    const double x0 = std::min(r->x, b.x), y0 = std::min(r->y, b.y);
-    const double x1 = std::max(r->x + r->w, b.x + b.w), y1 = std::max(r->y + r->h, b.y + b.h);
-    r = Rect{x0, y0, x1 - x0, y1 - y0};
-}
+void growBy(std::optional<Rect>& r, const Rect& b) { r = r ? unite(*r, b) : b; }
 }  // namespace
 
 std::optional<Rect> Stage::ownBounds(const Clip& c) const {
@@ -177,18 +172,32 @@ Stage::PointerLook Stage::pointerLook() const {
     return PointerLook{controlAt(pointer_), false};
 }
 
-void Stage::lookMayHaveChanged(const PointerLook& before) {
-    if (!(pointerLook() == before)) rt_.markDirty();
+ArtShapes* Stage::shapes() const { return rt_.services.shapes; }
+
+Stage::LookBefore Stage::lookBefore() const {
+    LookBefore b{pointerLook(), std::nullopt};
+    if (b.look.control && b.look.control->shownOnStage()) b.box = paintBox(*b.look.control, shapes());
+    return b;
+}
+
+void Stage::lookMayHaveChanged(const LookBefore& before) {
+    const PointerLook now = pointerLook();
+    if (now == before.look) return;
+    rt_.markDirty();
+    // The look tints and lowers the control with all it holds.
+    if (before.box) damage_.add(*before.box);
+    if (now.control && now.control->shownOnStage())
+        if (auto box = paintBox(*now.control, shapes())) damage_.add(*box);
 }
 
 void Stage::pointerLeave() {
-    const PointerLook before = pointerLook();
+    const LookBefore before = lookBefore();
     hovering_ = false;
     lookMayHaveChanged(before);
 }
 
 void Stage::pointerDown(Point p) {
-    const PointerLook before = pointerLook();
+    const LookBefore before = lookBefore();
     pointer_ = p;
     down_ = true;
     press_target_ = hitTest(p);
@@ -198,7 +207,7 @@ void Stage::pointerDown(Point p) {
 }
 
 void Stage::pointerMove(Point p) {
-    const PointerLook before = pointerLook();
+    const LookBefore before = lookBefore();
     pointer_ = p;
     hovering_ = true;
     listeners_.dispatch(Event{EventType::Move, nullptr, nullptr, p.x, p.y});
@@ -207,7 +216,7 @@ void Stage::pointerMove(Point p) {
 }
 
 void Stage::pointerUp(Point p) {
-    const PointerLook before = pointerLook();
+    const LookBefore before = lookBefore();
     pointer_ = p;
     down_ = false;
     Clip* released_on = hitTest(p);
@@ -272,25 +281,9 @@ void Stage::tick() {
 std::optional<Rect> Stage::stageBounds(const Clip& c) const {
     if (!c.visible()) return std::nullopt;
     std::optional<Rect> out;
-    auto grow = [&out](const Rect& r) {
-        if (!out) { out = r; return; }
-        const double x0 = std::min(out->x, r.x), y0 = std::min(out->y, r.y);
-        const double x1 = std::max(out->x + out->w, r.x + r.w), y1 = std::max(out->y + out->h, r.y + r.h);
-        out = Rect{x0, y0, x1 - x0, y1 - y0};
-    };
-    if (auto own = ownBounds(c)) {
-        const Affine m = toStage(c);
-        const Point corners[4] = {m.apply({own->x, own->y}), m.apply({own->x + own->w, own->y}),
-                                  m.apply({own->x, own->y + own->h}), m.apply({own->x + own->w, own->y + own->h})};
-        double x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-        for (const Point& q : corners) {
-            x0 = std::min(x0, q.x); x1 = std::max(x1, q.x);
-            y0 = std::min(y0, q.y); y1 = std::max(y1, q.y);
-        }
-        grow(Rect{x0, y0, x1 - x0, y1 - y0});
-    }
+    if (auto own = ownBounds(c)) out = boxAround(toStage(c), *own);
     for (const auto& k : c.children())
-        if (auto r = stageBounds(*k)) grow(*r);
+        if (auto r = stageBounds(*k)) growBy(out, *r);
     return out;
 }
 

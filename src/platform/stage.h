@@ -7,6 +7,7 @@
 
 #include "platform/affine.h"
 #include "platform/clip.h"
+#include "platform/stage_damage.h"
 
 namespace et {
 
@@ -80,6 +81,13 @@ public:
     static Affine toStage(const Clip& c);
     // The clip's visible painted bounds in stage coordinates (its art, text and shown children).
     std::optional<Rect> stageBounds(const Clip& c) const;
+    // ---- What changed since the last takeDamage(), for a window that repaints only that.
+    // The clip is about to change how it paints, join or leave (Clip::changed()).
+    void noteChange(const Clip& c) { damage_.note(c, shapes()); }
+    // Everything is to be repainted (the tree is replaced).
+    void damageWhole() { damage_.addWhole(); }
+    Damage takeDamage() { return damage_.take(shapes()); }
+
     // Bounds of the clip's own art and text, in its own coordinates.
     std::optional<Rect> ownBounds(const Clip& c) const;
     // Whether the clip's own art or text is painted at a local point.
@@ -90,8 +98,15 @@ private:
                bool any_input) const;
     void dispatchBubbling(EventType type, Clip* target, Point p);
     const Clip* controlAt(Point p) const;
-    // Marks the stage for drawing when the pointer's look changed.
-    void lookMayHaveChanged(const PointerLook& before);
+    // The pointer's look before an event, and where its control painted then.
+    struct LookBefore {
+        PointerLook look;
+        std::optional<Rect> box;
+    };
+    LookBefore lookBefore() const;
+    // Marks the stage for drawing where the pointer's look changed.
+    void lookMayHaveChanged(const LookBefore& before);
+    ArtShapes* shapes() const;
 
     Runtime& rt_;
     std::unique_ptr<Clip> root_;
@@ -102,6 +117,7 @@ private:
     bool hovering_ = false;
     Clip* press_target_ = nullptr;
     std::weak_ptr<void> press_alive_;
+    StageDamage damage_;
 };
 
 }  // namespace et

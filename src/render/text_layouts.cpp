@@ -1,5 +1,6 @@
 #include "render/text_layouts.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace et {
@@ -49,6 +50,24 @@ PangoLayout* TextLayouts::layout(const std::string& text, const TextStyle& style
     PangoLayout* raw = l.get();
     layouts_.emplace(key, Entry{std::move(l), frame_});
     return raw;
+}
+
+TextLayouts::Placed TextLayouts::place(const std::string& text, const TextStyle& style, const Rect& box) {
+    PangoLayout* l = layout(text, style);
+    PangoRectangle ink, logical;
+    pango_layout_get_extents(l, &ink, &logical);
+    Placed out{l, box.x, box.y, {}};
+    if (style.width <= 0) {
+        const double w = logical.width / static_cast<double>(PANGO_SCALE);
+        if (style.align == TextStyle::Align::Centre) out.x += (box.w - w) / 2;
+        else if (style.align == TextStyle::Align::Right) out.x += box.w - w;
+    }
+    const int x0 = std::min(ink.x, logical.x), y0 = std::min(ink.y, logical.y);
+    const int x1 = std::max(ink.x + ink.width, logical.x + logical.width);
+    const int y1 = std::max(ink.y + ink.height, logical.y + logical.height);
+    const double s = PANGO_SCALE;
+    out.painted = Rect{out.x + x0 / s, out.y + y0 / s, (x1 - x0) / s, (y1 - y0) / s};
+    return out;
 }
 
 void TextLayouts::beginFrame() {

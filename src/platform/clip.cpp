@@ -319,7 +319,13 @@ void Clip::setArt(std::optional<std::string> art_id) {
 }
 
 void Clip::setText(std::string t) {
-    if (t != text_) { changed(); text_ = std::move(t); }
+    if (t == text_) return;
+    if (runtime_) {
+        // Art under and around the text stays as it is: only the text's own box repaints.
+        runtime_->stage.noteTextChange(*this);
+        runtime_->markDirty();
+    }
+    text_ = std::move(t);
 }
 void Clip::setTextStyle(TextStyle s) {
     changed();

@@ -84,6 +84,8 @@ public:
     // ---- What changed since the last takeDamage(), for a window that repaints only that.
     // The clip is about to change how it paints, join or leave (Clip::changed()).
     void noteChange(const Clip& c) { damage_.note(c, shapes()); }
+    // Only the clip's text is about to change.
+    void noteTextChange(const Clip& c) { damage_.noteText(c, shapes()); }
     // Everything is to be repainted (the tree is replaced).
     void damageWhole() { damage_.addWhole(); }
     Damage takeDamage() { return damage_.take(shapes()); }

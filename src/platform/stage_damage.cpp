@@ -33,6 +33,14 @@ void growPainted(const Clip& c, const Affine& parent, ArtShapes* shapes, std::op
     if (mine) grow(out, *mine);
 }
 
+// A glow around an ancestor rings whatever changes inside it too.
+double margin(const Clip& c) {
+    double m = StageDamage::kMargin;
+    for (const Clip* p = c.parent(); p; p = p->parent())
+        if (p->glow()) m += p->glow()->size;
+    return m;
+}
+
 bool overlapOrTouch(const Rect& a, const Rect& b) {
     return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
 }
@@ -43,20 +51,37 @@ std::optional<Rect> paintBox(const Clip& c, ArtShapes* shapes) {
     const Affine parent = c.parent() ? Stage::toStage(*c.parent()) : Affine{};
     std::optional<Rect> out;
     growPainted(c, parent, shapes, out);
-    if (out) out = grown(*out, StageDamage::kMargin);
+    if (out) out = grown(*out, margin(c));
     return out;
 }
 
+std::optional<Rect> textPaintBox(const Clip& c, ArtShapes* shapes) {
+    if (c.text().empty() || c.alpha() <= 0) return std::nullopt;
+    const Rect r = boxAround(Stage::toStage(c), shapes ? shapes->textBounds(c) : c.textBox());
+    if (r.empty()) return std::nullopt;
+    return grown(r, margin(c));
+}
+
+bool StageDamage::full(const Noted& list) {
+    if (list.size() < kMaxNoted) return false;
+    addWhole();
+    return true;
+}
+
 void StageDamage::note(const Clip& c, ArtShapes* shapes) {
-    if (whole_ || c.damage_serial_ == serial_) return;
+    if (whole_ || c.damage_serial_ == serial_ || full(noted_)) return;
     c.damage_serial_ = serial_;
-    if (noted_.size() >= kMaxNoted) {
-        addWhole();
-        return;
-    }
     if (c.shownOnStage())
         if (auto b = paintBox(c, shapes)) add(*b);
     noted_.emplace_back(&c, c.aliveToken());
+}
+
+void StageDamage::noteText(const Clip& c, ArtShapes* shapes) {
+    // A clip noted whole has its text covered already.
+    if (whole_ || c.damage_serial_ == serial_ || full(texts_)) return;
+    if (c.shownOnStage())
+        if (auto b = textPaintBox(c, shapes)) add(*b);
+    texts_.emplace_back(&c, c.aliveToken());
 }
 
 void StageDamage::add(const Rect& stage_box) {
@@ -76,6 +101,7 @@ void StageDamage::addWhole() {
     whole_ = true;
     rects_.clear();
     noted_.clear();
+    texts_.clear();
 }
 
 Damage StageDamage::take(ArtShapes* shapes) {
@@ -84,6 +110,10 @@ Damage StageDamage::take(ArtShapes* shapes) {
         for (const auto& [c, alive] : noted_)
             if (!alive.expired() && c->shownOnStage())
                 if (auto b = paintBox(*c, shapes)) add(*b);
+    if (!whole_)
+        for (const auto& [c, alive] : texts_)
+            if (!alive.expired() && c->shownOnStage())
+                if (auto b = textPaintBox(*c, shapes)) add(*b);
     d.whole = whole_;
     if (!whole_) {
         // Boxes that overlap are drawn as one: no pixel is painted twice.
@@ -109,6 +139,7 @@ Damage StageDamage::take(ArtShapes* shapes) {
     whole_ = false;
     rects_.clear();
     noted_.clear();
+    texts_.clear();
     ++serial_;
     return d;
 }

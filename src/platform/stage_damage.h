@@ -17,6 +17,8 @@ class ArtShapes;
 // The box a clip and what it holds paint, in stage units: art, text as laid
 // out, and glows, with a margin for edge pixels and the pressed look.
 std::optional<Rect> paintBox(const Clip& c, ArtShapes* shapes);
+// The same for the clip's text alone.
+std::optional<Rect> textPaintBox(const Clip& c, ArtShapes* shapes);
 
 struct Damage {
     bool whole = false;       // everything: nothing drawn yet, a new root
@@ -28,6 +30,8 @@ class StageDamage {
 public:
     // `shapes` answers the art's and texts' bounds (none: art has no size).
     void note(const Clip& c, ArtShapes* shapes);
+    // Only the clip's text is about to change: where the text paints now and after.
+    void noteText(const Clip& c, ArtShapes* shapes);
     void add(const Rect& stage_box);
     void addWhole();
     // The damage so far, merged and cut to the stage; starts afresh.
@@ -44,7 +48,10 @@ public:
 private:
     bool whole_ = true;
     std::vector<Rect> rects_;
-    std::vector<std::pair<const Clip*, std::weak_ptr<void>>> noted_;
+    using Noted = std::vector<std::pair<const Clip*, std::weak_ptr<void>>>;
+    bool full(const Noted& list);
+    Noted noted_;
+    Noted texts_;
     unsigned serial_ = 1;
 };
 

@@ -1,6 +1,5 @@
 #include "render/text_layouts.h"
 
-#include <algorithm>
 #include <iterator>
 
 namespace et {
@@ -62,11 +61,8 @@ TextLayouts::Placed TextLayouts::place(const std::string& text, const TextStyle&
         if (style.align == TextStyle::Align::Centre) out.x += (box.w - w) / 2;
         else if (style.align == TextStyle::Align::Right) out.x += box.w - w;
     }
-    const int x0 = std::min(ink.x, logical.x), y0 = std::min(ink.y, logical.y);
-    const int x1 = std::max(ink.x + ink.width, logical.x + logical.width);
-    const int y1 = std::max(ink.y + ink.height, logical.y + logical.height);
     const double s = PANGO_SCALE;
-    out.painted = Rect{out.x + x0 / s, out.y + y0 / s, (x1 - x0) / s, (y1 - y0) / s};
+    out.painted = Rect{out.x + ink.x / s, out.y + ink.y / s, ink.width / s, ink.height / s};
     return out;
 }
 

@@ -25,7 +25,7 @@ public:
     PangoLayout* layout(const std::string& text, const TextStyle& style);
     // Where a clip's text is drawn: its layout's top-left corner in the
     // clip's own coordinates (unwrapped text is aligned within the box) and
-    // the box its ink and lines take there.
+    // the box its ink takes there.
     struct Placed {
         PangoLayout* layout = nullptr;
         double x = 0, y = 0;

@@ -174,30 +174,32 @@ Stage::PointerLook Stage::pointerLook() const {
 
 ArtShapes* Stage::shapes() const { return rt_.services.shapes; }
 
-Stage::LookBefore Stage::lookBefore() const {
-    LookBefore b{pointerLook(), std::nullopt};
-    if (b.look.control && b.look.control->shownOnStage()) b.box = paintBox(*b.look.control, shapes());
-    return b;
+void Stage::lookMayHaveChanged(const PointerLook& before) {
+    if (!(pointerLook() == before)) rt_.markDirty();
 }
 
-void Stage::lookMayHaveChanged(const LookBefore& before) {
+Damage Stage::takeDamage() {
     const PointerLook now = pointerLook();
-    if (now == before.look) return;
-    rt_.markDirty();
-    // The look tints and lowers the control with all it holds.
-    if (before.box) damage_.add(*before.box);
-    if (now.control && now.control->shownOnStage())
-        if (auto box = paintBox(*now.control, shapes())) damage_.add(*box);
+    std::optional<Rect> now_box;
+    if (now.control && now.control->shownOnStage()) now_box = paintBox(*now.control, shapes());
+    if (!(now == taken_look_)) {
+        // The look tints and lowers the control with all it holds.
+        if (taken_look_box_) damage_.add(*taken_look_box_);
+        if (now_box) damage_.add(*now_box);
+    }
+    taken_look_ = now;
+    taken_look_box_ = now_box;
+    return damage_.take(shapes());
 }
 
 void Stage::pointerLeave() {
-    const LookBefore before = lookBefore();
+    const PointerLook before = pointerLook();
     hovering_ = false;
     lookMayHaveChanged(before);
 }
 
 void Stage::pointerDown(Point p) {
-    const LookBefore before = lookBefore();
+    const PointerLook before = pointerLook();
     pointer_ = p;
     down_ = true;
     press_target_ = hitTest(p);
@@ -207,7 +209,7 @@ void Stage::pointerDown(Point p) {
 }
 
 void Stage::pointerMove(Point p) {
-    const LookBefore before = lookBefore();
+    const PointerLook before = pointerLook();
     pointer_ = p;
     hovering_ = true;
     listeners_.dispatch(Event{EventType::Move, nullptr, nullptr, p.x, p.y});
@@ -216,7 +218,7 @@ void Stage::pointerMove(Point p) {
 }
 
 void Stage::pointerUp(Point p) {
-    const LookBefore before = lookBefore();
+    const PointerLook before = pointerLook();
     pointer_ = p;
     down_ = false;
     Clip* released_on = hitTest(p);

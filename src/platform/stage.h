@@ -88,7 +88,9 @@ public:
     void noteTextChange(const Clip& c) { damage_.noteText(c, shapes()); }
     // Everything is to be repainted (the tree is replaced).
     void damageWhole() { damage_.addWhole(); }
-    Damage takeDamage() { return damage_.take(shapes()); }
+    // The look of the pointer is compared with the one of the last take: it
+    // also changes when what lies under a still pointer does.
+    Damage takeDamage();
 
     // Bounds of the clip's own art and text, in its own coordinates.
     std::optional<Rect> ownBounds(const Clip& c) const;
@@ -100,14 +102,8 @@ private:
                bool any_input) const;
     void dispatchBubbling(EventType type, Clip* target, Point p);
     const Clip* controlAt(Point p) const;
-    // The pointer's look before an event, and where its control painted then.
-    struct LookBefore {
-        PointerLook look;
-        std::optional<Rect> box;
-    };
-    LookBefore lookBefore() const;
-    // Marks the stage for drawing where the pointer's look changed.
-    void lookMayHaveChanged(const LookBefore& before);
+    // Marks the stage for drawing when the pointer's look changed.
+    void lookMayHaveChanged(const PointerLook& before);
     ArtShapes* shapes() const;
 
     Runtime& rt_;
@@ -120,6 +116,8 @@ private:
     Clip* press_target_ = nullptr;
     std::weak_ptr<void> press_alive_;
     StageDamage damage_;
+    PointerLook taken_look_;             // as the last takeDamage() saw it
+    std::optional<Rect> taken_look_box_;  // where its control painted then
 };
 
 }  // namespace et

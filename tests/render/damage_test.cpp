@@ -74,6 +74,7 @@ bool inBoxes(const std::vector<PixelBox>& boxes, int x, int y) {
 struct ChangeRow {
     const char* what;
     std::function<void(DamageScene&)> change;
+    std::function<void(DamageScene&)> first = {};  // before the frame drawn before the change
 };
 
 const ChangeRow kChanges[] = {
@@ -97,6 +98,9 @@ const ChangeRow kChanges[] = {
     {"mask moved", [](DamageScene& s) { s.masked->setMask(Rect{0, 0, 50, 90}); }},
     {"hovered", [](DamageScene& s) { s.rt->stage.pointerMove(Point{897, 120}); }},
     {"pressed", [](DamageScene& s) { s.rt->stage.pointerMove(Point{897, 120}); s.rt->stage.pointerDown(Point{897, 120}); }},
+    {"a clip put over the hovered control, the pointer still",
+     [](DamageScene& s) { s.add(*s.root, "over", "t/blue", 880, 100).setScale(0.3); },
+     [](DamageScene& s) { s.rt->stage.pointerMove(Point{897, 120}); }},
 };
 
 class Damage : public ::testing::TestWithParam<std::pair<int, int>> {};
@@ -107,6 +111,7 @@ TEST_P(Damage, RepaintingTheDamageGivesTheFullRepaintsPixelsAndHoldsEveryChange)
         SCOPED_TRACE(row.what);
         DamageScene s;
         Painter painter(*s.art), fresh(*s.art);
+        if (row.first) row.first(s);
         const Image before = s.paint(painter, w, h);
         EXPECT_TRUE(s.rt->stage.takeDamage().whole) << "nothing was drawn before";
         row.change(s);

@@ -143,15 +143,7 @@ fi
 # the wall clock (--stay), without adverts, so once a second only the
 # countdown (and the score) change. The window's size is the remembered one.
 {
-  echo "ads unsupported interstitial"
-  echo "wait-until @shell label ends timeout 5000"
-  echo "tap play_btn"
-  echo "tap next_btns"
-  echo "tap lmc/m1"
-  echo "wait-until red2 frame 3 timeout 10000"
-  echo "wait 200"
-  echo "tap @game/play_btn"
-  echo "tap @game/next_btns"
+  new_game_lines
   echo "expect @game label main"
   echo "print-var @game.timeCnt"
 } >"$work/scene.et"

@@ -65,7 +65,7 @@ public:
     // Takes the runtime's dirty flag and the stage's damage: only the damaged
     // boxes are repainted and presented, unless the window needs it all.
     // With ET_SHOW_REPAINTS=1 in the environment each repainted box is
-    // outlined (until it is next repainted), to see what repaints.
+    // outlined (until the next repaint), to see what repaints.
     bool present(Runtime& rt);
     // The boxes the last present() repainted, in window pixels (the whole window when it drew all).
     const std::vector<PixelBox>& lastRepaint() const { return last_repaint_; }

@@ -1,5 +1,7 @@
 #include "framework/spot_looks.h"
 
+#include <algorithm>
+
 #include "framework/pick_up.h"
 
 namespace et {
@@ -38,9 +40,11 @@ std::unique_ptr<Clip> markClip(const Placement& inner, const Flag& when) {
 }  // namespace
 
 std::function<std::unique_ptr<SpotClip>()> lookingSpot(const GameArt& art, SpotLooks looks) {
+    if (looks.art.empty()) looks.art = art.looks(looks.key);
+    if (looks.frames == 0) looks.frames = std::max(3, looks.art.empty() ? 0 : looks.art.rbegin()->first);
     return [&art, looks] {
         Timeline tl{.frames = looks.frames};
-        for (const auto& [frame, state] : looks.art) tl.art[frame] = art.pic("spot_" + looks.key + "_" + state);
+        for (const auto& [frame, state] : looks.art) tl.art[frame] = art.lookArt(looks.key, state);
         if (looks.closeup)
             tl.placements.push_back(Placement{.name = "cl", .make = looks.closeup, .first = 2, .last = 2});
         for (const LookPart& p : looks.parts) {
@@ -70,7 +74,7 @@ std::function<std::unique_ptr<SpotClip>()> lookingSpot(const GameArt& art, SpotL
 }
 
 SpotRow lookingSpotRow(const GameArt& art, int k, SpotLooks looks, AllOf closed_when) {
-    const ArtPlace at = art.at(looks.key + ".look");
+    const Rect at = art.box(looks.key + ".look");
     return SpotRow{.number = k,
                    .x = at.x,
                    .y = at.y,

@@ -343,8 +343,7 @@ std::unique_ptr<SpotClip> doorSpot() {
 std::vector<SceneRow> scenes() {
     SceneRow main{.label = "main", .right = "f1", .left = ""};
     main.spots = {
-        spot(1, "main_m1", {.rules = {{1, {Flag{"solve1"}}, 3}},
-                            .parts = {P(3, 4)}, .closeup = closeup(mainM1)},
+        spot(1, "main_m1", {.rules = {{1, {Flag{"solve1"}}, 3}}, .parts = {P(3, 4)}, .closeup = closeup(mainM1)},
              {Flag{"obj4_taken"}}),
         spot(2, "main_m2",
              // With its hands and its pendulum both in, the clock runs in the room too.
@@ -355,8 +354,7 @@ std::vector<SceneRow> scenes() {
              {Flag{"solve2"}, Flag{"obj1_hit"}}),
         spot(3, "main_m3", {.rules = {{1, {Flag{"Click1"}}, 3}}, .closeup = closeup(mainM3)},
              {Flag{"solve3"}}),
-        spot(4, "main_m4", {.rules = {{1, {Flag{"solve4"}}, 3}},
-                            .parts = {P(3, 5)}, .closeup = closeup(mainM4)},
+        spot(4, "main_m4", {.rules = {{1, {Flag{"solve4"}}, 3}}, .parts = {P(3, 5)}, .closeup = closeup(mainM4)},
              {Flag{"obj5_taken"}}),
     };
     SceneRow f1{.label = "f1", .right = "f2", .left = "main"};
@@ -365,8 +363,7 @@ std::vector<SceneRow> scenes() {
              {.rules = {{1, {Flag{"obj4_hit"}}, 3}, {1, {Flag{"obj3_hit"}}, 4}, {4, {Flag{"obj4_hit"}}, 3}}, .parts = {P(3, 10)},
               .closeup = closeup(f1m1)},
              {Flag{"obj10_taken"}}),
-        spot(2, "f1_m2", {.rules = {{1, {Flag{"obj5_hit"}}, 3}}, .parts = {P(3, 11)},
-                          .closeup = closeup(f1m2)},
+        spot(2, "f1_m2", {.rules = {{1, {Flag{"obj5_hit"}}, 3}}, .parts = {P(3, 11)}, .closeup = closeup(f1m2)},
              {Flag{"obj11_taken"}}),
         spot(3, "f1_m3",
              {.rules = {{1, {Flag{"obj7_hit"}}, 3}, {1, {Flag{"obj6_hit"}}, 4}, {4, {Flag{"obj7_hit"}}, 3}}, .parts = {P(3, 12)},
@@ -385,19 +382,16 @@ std::vector<SceneRow> scenes() {
     };
     SceneRow f2{.label = "f2", .right = "f3", .left = "f1"};
     f2.spots = {
-        spot(1, "f2_m1", {.rules = {{1, {Flag{"obj8_hit"}}, 3}}, .parts = {P(3, 20)},
-                          .closeup = closeup(f2m1)},
+        spot(1, "f2_m1", {.rules = {{1, {Flag{"obj8_hit"}}, 3}}, .parts = {P(3, 20)}, .closeup = closeup(f2m1)},
              {Flag{"obj20_taken"}}),
-        spot(2, "f2_m2", {.rules = {{1, {Flag{"obj9_hit"}}, 3}}, .parts = {P(3, 28)},
-                          .closeup = closeup(f2m2)},
+        spot(2, "f2_m2", {.rules = {{1, {Flag{"obj9_hit"}}, 3}}, .parts = {P(3, 28)}, .closeup = closeup(f2m2)},
              {Flag{"obj28_taken"}}),
         spot(3, "f2_m3",
              {.rules = {{1, {Flag{"Click2"}}, 3}, {1, {Flag{"obj11_hit"}}, 4}, {1, {Flag{"obj10_hit"}}, 5}, {4, {Flag{"Click2"}}, 3},
                         {5, {Flag{"obj11_hit"}}, 4}},
               .parts = {P(3, 24)}, .closeup = closeup(f2m3)},
              {Flag{"obj24_taken"}}),
-        spot(4, "f2_m4", {.rules = {{1, {Flag{"obj12_hit"}}, 3}}, .parts = {P(3, 29)},
-                          .closeup = closeup(f2m4)},
+        spot(4, "f2_m4", {.rules = {{1, {Flag{"obj12_hit"}}, 3}}, .parts = {P(3, 29)}, .closeup = closeup(f2m4)},
              {Flag{"obj29_taken"}}),
         spot(5, "f2_m5", {.rules = {{1, {Flag{"solve2"}}, 3}},
                           .parts = {P(3, 25), P(3, 26), P(3, 27)}, .closeup = closeup(f2m5)},
@@ -408,16 +402,13 @@ std::vector<SceneRow> scenes() {
     };
     SceneRow f3{.label = "f3", .right = "", .left = "f2"};
     f3.spots = {
-        spot(1, "f3_m1", {.rules = {{1, {Flag{"Click3"}}, 3}}, .parts = {P(3, 31)},
-                          .closeup = closeup(f3m1)},
+        spot(1, "f3_m1", {.rules = {{1, {Flag{"Click3"}}, 3}}, .parts = {P(3, 31)}, .closeup = closeup(f3m1)},
              {Flag{"obj31_taken"}}),
         spot(2, "f3_m2", {.rules = {{1, {Flag{"obj13_hit"}}, 3}}, .closeup = closeup(f3m2)},
              {Flag{"solve4"}}),
-        spot(3, "f3_m3", {.rules = {{1, {Flag{"solve3"}}, 3}}, .parts = {P(3, 30)},
-                          .closeup = closeup(f3m3)},
+        spot(3, "f3_m3", {.rules = {{1, {Flag{"solve3"}}, 3}}, .parts = {P(3, 30)}, .closeup = closeup(f3m3)},
              {Flag{"obj30_taken"}}),
-        spot(4, "f3_m4", {.rules = {{1, {Flag{"obj14_hit"}}, 3}}, .parts = {P(3, 32)},
-                          .closeup = closeup(f3m4)},
+        spot(4, "f3_m4", {.rules = {{1, {Flag{"obj14_hit"}}, 3}}, .parts = {P(3, 32)}, .closeup = closeup(f3m4)},
              {Flag{"obj32_taken"}}),
         SpotRow{.number = 5, .x = gameArt().box("f3_m5.look").x, .y = gameArt().box("f3_m5.look").y, .make = doorSpot,
                 .closed_when = {Flag{"solve5"}}},

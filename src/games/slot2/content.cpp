@@ -135,7 +135,9 @@ std::vector<SceneRow> scenes() {
     main.spots = {
         twoLooks(1, "main_m1", Flag{"obj1_hit"}, {reward(3, 2)}, use(mainM1), {Flag{"obj2_taken"}}),
         lookingSpotRow(gameArt(), 2,
-                {.key = "main_m2", .rules = {{1, {Flag{"obj4_hit"}}, 3}, {3, {Flag{"obj5_hit"}}, 4}}, .parts = {reward(4, 6)}, .closeup = use(mainM2)},
+                {.key = "main_m2",
+                 .rules = {{1, {Flag{"obj4_hit"}}, 3}, {3, {Flag{"obj5_hit"}}, 4}},
+                 .parts = {reward(4, 6)}, .closeup = use(mainM2)},
                 {Flag{"obj6_taken"}}),
         twoLooks(3, "main_m3", Flag{"solve1"}, {reward(3, 3)}, code("main_m3"), {Flag{"obj3_taken"}}),
     };
@@ -176,7 +178,9 @@ std::vector<SceneRow> scenes() {
     f3.spots = {
         twoLooks(1, "f3_m1", Flag{"obj19_hit"}, {}, use(f3m1), {Flag{"solve7"}}),
         lookingSpotRow(gameArt(), 2,
-                {.key = "f3_m2", .rules = {{1, {Flag{"obj14_hit"}}, 3}, {3, {Flag{"obj18_hit"}}, 4}}, .parts = {reward(4, 19)}, .closeup = use(f3m2)},
+                {.key = "f3_m2",
+                 .rules = {{1, {Flag{"obj14_hit"}}, 3}, {3, {Flag{"obj18_hit"}}, 4}},
+                 .parts = {reward(4, 19)}, .closeup = use(f3m2)},
                 {Flag{"obj19_taken"}}),
         twoLooks(3, "f3_m3", Flag{"solve6"}, {reward(3, 1)}, [] { return buttonBoxCloseUp(); },
                  {Flag{"obj1_taken"}}),

@@ -355,9 +355,9 @@ def face_origin():
 def anchor_places(prefix, anchors, ox, oy, s):
     """anchors: name -> (x, y, width[, art width, art height]); the part's picture (80 x 80 unless
     given) is centred on (x, y) at that width. The box keeps the top-left that centring gives and
-    the size the game draws there, k times an 80-wide picture: for a part whose picture is not
-    80 wide (the drums, the tiles) that is not `width`, and the part reaches past the centre's
-    other side (as it always has in the game)."""
+    the size the game has always drawn there, k times an 80-wide picture: for a part whose
+    picture is not 80 wide that is not `width` (the drums come out wider, the tiles and the
+    board's buttons narrower), and the part is not quite centred on its anchor."""
     for name, a in anchors.items():
         x, y, width = a[:3]
         art_w = a[3] if len(a) > 3 else 80

@@ -33,6 +33,7 @@ struct ArtLayout {
     const char* game = "";  // "slot1": how the log names it
     std::span<const ArtBox> boxes;
     std::span<const ArtLook> looks;
+    int largest_ring = 0;  // radius of the largest hotspot ring the art draws ("hot_<r>"); 0: none
 };
 
 // Logs "<game>: no <kind> named <key>".

@@ -30,7 +30,7 @@ Placement GameArt::placeAt(std::string name, const std::string& key, std::functi
 }
 
 Placement GameArt::hotspotAt(std::string name, const std::string& key, int first, int last) const {
-    return hotspotPlacement(box(key), std::move(name), pic("hot_"), largest_ring, first, last);
+    return hotspotPlacement(box(key), std::move(name), pic("hot_"), layout ? layout->largest_ring : 0, first, last);
 }
 
 }  // namespace et

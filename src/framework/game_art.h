@@ -1,8 +1,8 @@
 #pragma once
-// One game's art as its code names it: the folder its pictures lie in, its
-// layout table (where its art puts each part, and which look each spot shows
-// on which frame) and the largest hotspot ring it draws. Each game keeps one
-// of these (`gameArt()` in its places.h or pieces.h).
+// One game's art as its code names it: the folder its pictures lie in and its
+// layout table (where its art puts each part, which look each spot shows on
+// which frame, and the largest hotspot ring it draws). Each game keeps one of
+// these (`gameArt()` in its places.h or pieces.h).
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,7 +17,6 @@ namespace et {
 struct GameArt {
     std::string dir;                    // "slot1"
     const ArtLayout* layout = nullptr;  // the game's layout table
-    int largest_ring = 0;               // radius of its largest hotspot ring; 0: none
 
     // "<dir>/<name>".
     std::string pic(std::string_view name) const;

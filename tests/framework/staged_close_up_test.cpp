@@ -15,8 +15,8 @@ namespace {
 
 // Every part of the row has a box, so none is logged as unknown.
 constexpr ArtBox kBoxes[] = {{"test.mc1", 0, 0, 60, 60}, {"test.obj10_0", 0, 0, 80, 80}, {"test.obj11_0", 0, 0, 80, 80}};
-constexpr ArtLayout kLayout{"slot1", kBoxes, {}};
-const GameArt kArt{.dir = "slot1", .layout = &kLayout, .largest_ring = 30};
+constexpr ArtLayout kLayout{"slot1", kBoxes, {}, 30};
+const GameArt kArt{.dir = "slot1", .layout = &kLayout};
 
 // Frame 1: item 20 on `mc1` (used up once obj21_hit is set too), playing 2 to 4 with input
 // off until 4; frame 5 holds two rewards and moves on to 6 once both are taken.

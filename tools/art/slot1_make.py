@@ -175,6 +175,9 @@ def closeup_backdrop(kind):
 
 # ---------------------------------------------------------------- writers
 
+# The hotspot rings drawn (radii, "hot_<r>"): the game picks the one nearest each hotspot's box.
+RINGS = (30, 45, 60, 80, 100, 120)
+
 BOXES = {}
 
 
@@ -319,7 +322,7 @@ def write_parts():
     # How far each pan drops (right, + ) or rises (left, -) in the close-up when the beam leans:
     # a shift (its y), not a part, so its box has no size.
     place("f1_m4.close.lean", 0, (O.balance_pan(1, True)[1] - O.balance_pan(1, False)[1]) * 1.1, 0, 0)
-    for r in (30, 45, 60, 80, 100, 120):
+    for r in RINGS:
         write_file(OUT, "hot_%d.svg" % r, PEN.document(P.hot_ring(r), title="hotspot", width=2 * r, height=2 * r))
     for n in ITEMS:
         write_file(OUT, "item_%d.svg" % n, item_document(n))
@@ -335,7 +338,7 @@ def write_places():
         "draws the pictures. Boxes: <scene>_m<k>.<close|face|look>[.<part>], <scene>.loose.<item>,",
         "panel[.<frame>.<part>], in stage units (a part's picture is scaled to its box's width).",
         "Looks: the look art each spot shows on each of its frames (spot_<key>_<state>).",
-    ], "et::slot1_art", "slot1", BOXES, {spot.key: spot.looks for spot in SPOTS})
+    ], "et::slot1_art", "slot1", BOXES, {spot.key: spot.looks for spot in SPOTS}, max(RINGS))
 
 
 

@@ -309,6 +309,8 @@ def board_face(letter):
 # ---------------------------------------------------------------- writers
 
 BOXES = {}
+# The hotspot rings drawn (radii, "hot_<r>"): the game picks the one nearest each hotspot's box.
+RINGS = (30, 45, 60, 80)
 
 
 def place(name, x, y, w, h):
@@ -451,7 +453,7 @@ def write_parts():
         write_file(OUT, "button_%s.svg" % sym, PEN.document(O.board_button(sym), title="button %s" % sym, width=84, height=84))
     for shape in ("round", "square"):
         write_file(OUT, "seq_%s.svg" % shape, PEN.document(O.seq_button(shape), title="%s button" % shape, width=150, height=150))
-    for r in (30, 45, 60, 80):
+    for r in RINGS:
         write_file(OUT, "hot_%d.svg" % r, PEN.document(O.hot_ring(r), title="hotspot", width=2 * r, height=2 * r))
     write_file(OUT, "count_badge.svg", PEN.document([circle(14, 14, 12.5, "#f4ead2", stroke="#1b1410", sw=2)],
                                                     title="count of diamonds held", width=28, height=28))
@@ -467,7 +469,7 @@ def write_places():
         "that draws the pictures. Boxes: <scene>_m<k>.<close|face|look>[.<part>], <hotspot>[.<part>],",
         "panel[.<frame>.<part>], in stage units (a part's picture is scaled to its box's width).",
         "Looks: the look art each spot shows on each of its frames (spot_<key>_<state>).",
-    ], "et::slot2_art", "slot2", BOXES, {spot.key: spot.looks for spot in SPOTS})
+    ], "et::slot2_art", "slot2", BOXES, {spot.key: spot.looks for spot in SPOTS}, max(RINGS))
 
 
 # ---------------------------------------------------------------- contact sheets

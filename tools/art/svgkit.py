@@ -38,11 +38,12 @@ def num(v, places=1):
     return str(v)
 
 
-def write_layout_table(path, comment, namespace, game, boxes, looks=None, size_places=2, extra=()):
+def write_layout_table(path, comment, namespace, game, boxes, looks=None, largest_ring=0, size_places=2, extra=()):
     """Writes a game's layout table, the one the game reads where its art puts things
     (framework/art_places.h): `boxes` maps a key to the (x, y, w, h) of what lies there, in
     stage units; `looks` maps a spot's key to {frame: look state}, the look art each of its
-    frames shows. The final page's score box is added to every game's boxes. `comment` is the
+    frames shows; `largest_ring` the radius of the largest hotspot ring the game draws
+    ("hot_<r>", 0 for none). The final page's score box is added to every game's boxes. `comment` is the
     header's opening lines (the first names the script that writes it); `extra` more lines of
     the game's own inside its namespace."""
     boxes = dict(boxes)
@@ -60,9 +61,9 @@ def write_layout_table(path, comment, namespace, game, boxes, looks=None, size_p
         for spot in sorted(looks):
             for frame in sorted(looks[spot]):
                 lines.append('    {"%s", %d, "%s"},' % (spot, frame, looks[spot][frame]))
-        lines += ["};", "", 'inline constexpr ArtLayout kLayout{"%s", kBoxes, kLooks};' % game]
+        lines += ["};", "", 'inline constexpr ArtLayout kLayout{"%s", kBoxes, kLooks, %d};' % (game, largest_ring)]
     else:
-        lines.append('inline constexpr ArtLayout kLayout{"%s", kBoxes, {}};' % game)
+        lines.append('inline constexpr ArtLayout kLayout{"%s", kBoxes, {}, %d};' % (game, largest_ring))
     lines += [""] + list(extra) + ([""] if extra else []) + ["}  // namespace %s" % namespace, ""]
     write_file(os.path.dirname(path), os.path.basename(path), "\n".join(lines))
 

@@ -253,6 +253,6 @@ inline constexpr ArtLook kLooks[] = {
     {"main_m4", 3, "open"},
 };
 
-inline constexpr ArtLayout kLayout{"slot1", kBoxes, kLooks};
+inline constexpr ArtLayout kLayout{"slot1", kBoxes, kLooks, 120};
 
 }  // namespace et::slot1_art

@@ -217,6 +217,6 @@ inline constexpr ArtLook kLooks[] = {
     {"main_m3", 3, "open"},
 };
 
-inline constexpr ArtLayout kLayout{"slot2", kBoxes, kLooks};
+inline constexpr ArtLayout kLayout{"slot2", kBoxes, kLooks, 80};
 
 }  // namespace et::slot2_art

@@ -118,7 +118,7 @@ inline constexpr ArtBox kBoxes[] = {
     {"panel4.w1", 280, 150, 400, 280},
 };
 
-inline constexpr ArtLayout kLayout{"slot3", kBoxes, {}};
+inline constexpr ArtLayout kLayout{"slot3", kBoxes, {}, 0};
 
 inline constexpr double kRingCentreX = 480, kRingCentreY = 275;
 inline constexpr double kRingRadii[5] = {42, 80, 118, 156, 194};

@@ -8,6 +8,7 @@
 #include "games/slot2/pieces.h"
 #include "games/slot2/places.h"
 #include "games/slot2/vorlen1.h"
+#include "platform/clip_fields.h"
 
 namespace et::slot2 {
 

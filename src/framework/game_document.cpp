@@ -12,6 +12,7 @@
 #include "framework/shell_host.h"
 #include "framework/try_feedback.h"
 #include "platform/check.h"
+#include "platform/field_values.h"
 #include "platform/runtime.h"
 #include "platform/store.h"
 

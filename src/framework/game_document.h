@@ -29,12 +29,6 @@ class Inventory;
 class CloseUpPanel;
 class SavedGame;
 
-// Timer and sound handles are looked up by scripts as plain numbers.
-inline void to_json(nlohmann::json& j, const TimerHandle& h) { j = h.id; }
-inline void from_json(const nlohmann::json& j, TimerHandle& h) { h.id = wholeNumberOrThrow<std::uint64_t>(j); }
-inline void to_json(nlohmann::json& j, const SoundChannel& c) { j = c.id; }
-inline void from_json(const nlohmann::json& j, SoundChannel& c) { c.id = wholeNumberOrThrow<std::uint64_t>(j); }
-
 // The countdown's length in seconds; a saved countdown outside 1..this is
 // damaged and resumes from the full length.
 inline constexpr int kCountdownSeconds = 480;

@@ -2,6 +2,7 @@
 // an item a damaged record lost.
 #include <algorithm>
 #include <charconv>
+#include <nlohmann/json.hpp>
 
 #include "framework/game_document.h"
 #include "framework/saved_game.h"

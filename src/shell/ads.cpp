@@ -6,6 +6,7 @@
 #include "framework/art_clip.h"
 #include "monetisation/advert_overlay.h"
 #include "monetisation/hint_dialog.h"
+#include "platform/field_values.h"
 #include "platform/links.h"
 #include "platform/runtime.h"
 #include "platform/store.h"

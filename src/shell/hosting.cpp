@@ -1,6 +1,7 @@
 // Hosting a game document: loading, wiring its buttons, new game, resume,
 // the sound panel, leaving and moving on to the next game.
 #include "framework/art_clip.h"
+#include "platform/field_values.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
 #include "platform/store.h"

@@ -1,6 +1,7 @@
 // The rows that say when an item is in the bar, read against saved fields of
 // any type: only a true flag or a number in range counts.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "framework/game_document.h"
 

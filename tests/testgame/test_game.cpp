@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "test_game.h"
 
 #include "framework/art_clip.h"

@@ -8,6 +8,7 @@
 
 #include "framework/game_document.h"
 #include "games/slot_games.h"
+#include "platform/field_values.h"
 #include "platform/fields.h"
 
 namespace et {

@@ -1,5 +1,7 @@
 #include "games/slot1/myvar3.h"
 
+#include "platform/field_values.h"
+
 namespace et {
 
 FieldSet& MyVar3::fields() { ET_STATIC_FIELD_SET(ET_MYVAR3_FIELDS) }

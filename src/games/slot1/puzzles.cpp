@@ -7,6 +7,7 @@
 #include "framework/try_feedback.h"
 #include "games/slot1/pieces.h"
 #include "games/slot1/places.h"
+#include "platform/clip_fields.h"
 
 namespace et::slot1 {
 

@@ -1,5 +1,7 @@
 #include "games/slot2/myvar1.h"
 
+#include "platform/field_values.h"
+
 namespace et {
 
 FieldSet& MyVar1::fields() { ET_STATIC_FIELD_SET(ET_MYVAR1_FIELDS) }

@@ -1,5 +1,7 @@
 #include "games/slot3/myvar2.h"
 
+#include "platform/field_values.h"
+
 namespace et {
 
 FieldSet& MyVar2::fields() { ET_STATIC_FIELD_SET(ET_MYVAR2_FIELDS) }

@@ -45,6 +45,27 @@ std::vector<std::string> walkthroughPages(LinkService& links) {
     return pages;
 }
 
+// Each slot's solve order for the step tips, from its art folder. A table
+// that is missing, too large or damaged is logged and that game offers no tip.
+std::vector<std::shared_ptr<const SolveOrder>> solveOrders(FileSystem& fs, Log& log) {
+    std::vector<std::shared_ptr<const SolveOrder>> orders(1);
+    const std::filesystem::path root = findAssetsRoot();
+    for (int slot = 1; slot <= 3; ++slot) {
+        const std::filesystem::path file = root / ("slot" + std::to_string(slot)) / "solve_order.json";
+        const Result<FileRead> read = fs.readFile(file, kMaxSolveOrderBytes + 1);
+        std::shared_ptr<const SolveOrder> order;
+        if (!read) log.line("solve order of slot " + std::to_string(slot) + " not read: " + read.error() + "; no tips");
+        else if (read.value().kind != FileRead::Kind::file)
+            log.line("solve order of slot " + std::to_string(slot) + " missing at " + file.string() + "; no tips");
+        else if (Result<SolveOrder> parsed = parseSolveOrder(read.value().bytes); !parsed)
+            log.line("solve order of slot " + std::to_string(slot) + " damaged (" + parsed.error() + "); no tips");
+        else
+            order = std::make_shared<const SolveOrder>(std::move(parsed.value()));
+        orders.push_back(std::move(order));
+    }
+    return orders;
+}
+
 }  // namespace
 
 namespace {
@@ -159,6 +180,7 @@ void App::start() {
     for (const SlotGame& g : games()) stores.emplace_back(g && g.store_name ? g.store_name : "");
     auto shell = std::make_unique<Ads>(gameFactories(games()), std::move(stores));
     shell->setWalkthroughPages(walkthroughPages(*run_->links));
+    shell->setSolveOrders(solveOrders(run_->fs, log_));
     rt.stage.setRoot(std::move(shell));
     rt.disposeRetired();
 }

@@ -12,4 +12,17 @@ void printScore(Clip& total_txt, int score, std::uint32_t rgb) {
     total_txt.setText(std::to_string(score));
 }
 
+std::string hintsTakenLine(int taken) {
+    if (taken <= 0) return "No tips taken";
+    return std::to_string(taken) + (taken == 1 ? " tip taken" : " tips taken");
+}
+
+void printHintsTaken(Clip& hints_txt, int taken, std::uint32_t rgb) {
+    const Rect& box = kFinalPage.hints_box;
+    hints_txt.setTextBox(box);
+    hints_txt.setTextStyle(TextStyle{.size = kFinalPage.hints_size, .rgb = rgb, .bold = true,
+                                     .align = TextStyle::Align::Centre, .width = box.w});
+    hints_txt.setText(hintsTakenLine(taken));
+}
+
 }  // namespace et

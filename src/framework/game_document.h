@@ -28,6 +28,7 @@ class SceneNavigation;
 class Inventory;
 class CloseUpPanel;
 class SavedGame;
+class StepHints;
 
 // Timer and sound handles are looked up by scripts as plain numbers.
 inline void to_json(nlohmann::json& j, const TimerHandle& h) { j = h.id; }
@@ -185,6 +186,9 @@ public:
     const SavedGame& savedGame() const { return *saved_game_; }
     // The answers to a player's tries (framework/try_feedback.h).
     TryFeedback& feedback() { return *feedback_; }
+    // The step tips of the game's solve order (framework/step_hints.h).
+    StepHints& stepHints() { return *hints_; }
+    const StepHints& stepHints() const { return *hints_; }
 
     // ---- the contract with the shell and the clips
     // Input lock of the whole document, for the length of an animation.
@@ -306,6 +310,7 @@ private:
     std::unique_ptr<Inventory> inventory_;
     std::unique_ptr<CloseUpPanel> close_up_;
     std::unique_ptr<SavedGame> saved_game_;
+    std::unique_ptr<StepHints> hints_;
 };
 
 }  // namespace et

@@ -50,6 +50,19 @@ def restart_dialog():
     return document(items, width=960, height=640, defs=defs)
 
 
+def tip_dialog():
+    # The step tip. The game writes its heading at (220, 206) 520 x 40 and the tip's words at
+    # (236, 254) 488 x 150; the "Another tip" and "Got it" buttons (204x72) lie between y 424
+    # and 496.
+    x, y, w, h = 200, 104, 560, 420
+    defs, body = panel(x, y, w, h, gid="tipG")
+    items = [veil()] + body
+    items.append(circle(480, 160, 34, "#2b1a3e", stroke=GOLD_EDGE, sw=2.5))
+    items.append(G.bulb(480, 159, 40, GOLD_L, GOLD_EDGE))
+    items.append(title_rule(480, 250, 170))
+    return document(items, width=960, height=640, defs=defs)
+
+
 def offline_popup():
     # The Exit button (180x72) is laid on top between y 380 and 460.
     x, y, w, h = 200, 130, 560, 360
@@ -86,6 +99,7 @@ def main():
     write("home_dialog.svg", home_dialog())
     write("popup_offline.svg", offline_popup())
     write("restart_dialog.svg", restart_dialog())
+    write("tip_dialog.svg", tip_dialog())
 
 
 if __name__ == "__main__":

@@ -45,23 +45,13 @@ std::vector<std::string> walkthroughPages(LinkService& links) {
     return pages;
 }
 
-// Each slot's solve order for the step tips, from its art folder. A table
-// that is missing, too large or damaged is logged and that game offers no tip.
+// Each slot's solve order for the step tips, from its art folder.
 std::vector<std::shared_ptr<const SolveOrder>> solveOrders(FileSystem& fs, Log& log) {
     std::vector<std::shared_ptr<const SolveOrder>> orders(1);
     const std::filesystem::path root = findAssetsRoot();
     for (int slot = 1; slot <= 3; ++slot) {
-        const std::filesystem::path file = root / ("slot" + std::to_string(slot)) / "solve_order.json";
-        const Result<FileRead> read = fs.readFile(file, kMaxSolveOrderBytes + 1);
-        std::shared_ptr<const SolveOrder> order;
-        if (!read) log.line("solve order of slot " + std::to_string(slot) + " not read: " + read.error() + "; no tips");
-        else if (read.value().kind != FileRead::Kind::file)
-            log.line("solve order of slot " + std::to_string(slot) + " missing at " + file.string() + "; no tips");
-        else if (Result<SolveOrder> parsed = parseSolveOrder(read.value().bytes); !parsed)
-            log.line("solve order of slot " + std::to_string(slot) + " damaged (" + parsed.error() + "); no tips");
-        else
-            order = std::make_shared<const SolveOrder>(std::move(parsed.value()));
-        orders.push_back(std::move(order));
+        const std::string dir = "slot" + std::to_string(slot);
+        orders.push_back(loadSolveOrder(fs, root / dir / "solve_order.json", log, dir));
     }
     return orders;
 }

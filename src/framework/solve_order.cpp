@@ -4,6 +4,9 @@
 #include <charconv>
 #include <set>
 
+#include "platform/file_system.h"
+#include "platform/log.h"
+
 namespace et {
 
 namespace {
@@ -83,6 +86,27 @@ Result<SolveOrder> parseSolveOrder(std::string_view bytes) {
         order.steps.push_back(std::move(step.value()));
     }
     return order;
+}
+
+std::shared_ptr<const SolveOrder> loadSolveOrder(FileSystem& fs, const std::filesystem::path& file, Log& log,
+                                                 const std::string& what) {
+    const Result<FileRead> read = fs.readFile(file, kMaxSolveOrderBytes);
+    const std::string no_tips = "; no tips in " + what;
+    if (!read) {
+        log.line("solve order not read: " + read.error() + no_tips);
+        return nullptr;
+    }
+    if (read.value().kind != FileRead::Kind::file) {
+        log.line("solve order " + file.string() + (read.value().kind == FileRead::Kind::missing ? " missing" : " is no file") +
+                 no_tips);
+        return nullptr;
+    }
+    Result<SolveOrder> parsed = parseSolveOrder(read.value().bytes);
+    if (!parsed) {
+        log.line("solve order " + file.string() + " damaged: " + parsed.error() + no_tips);
+        return nullptr;
+    }
+    return std::make_shared<const SolveOrder>(std::move(parsed.value()));
 }
 
 bool conditionHolds(const std::string& condition, const FieldLookup& field) {

@@ -6,7 +6,9 @@
 // touching code; the file is hostile input like any other.
 #include <array>
 #include <cstddef>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +49,14 @@ struct SolveOrder {
 // The table in a file's bytes, or why not (not JSON, a step without its id,
 // conditions or three texts, an id twice, too many steps).
 Result<SolveOrder> parseSolveOrder(std::string_view bytes);
+
+class FileSystem;
+class Log;
+
+// The table in `file`; none when it is missing, not a plain file, too large
+// or damaged, each logged with `what` ("slot 2") so the game goes on without tips.
+std::shared_ptr<const SolveOrder> loadSolveOrder(FileSystem& fs, const std::filesystem::path& file, Log& log,
+                                                 const std::string& what);
 
 using FieldLookup = std::function<std::optional<nlohmann::json>(const std::string&)>;
 

@@ -5,13 +5,7 @@ Run: python3 tools/art/shell_buttons.py  (writes into assets/shell/)
 import shell_glyphs as G
 from shell_kit import (CREAM, GOLD, GOLD_D, GOLD_EDGE, GOLD_L, GOLD_XL, GREEN_D, INK, MUTED,
                        NIGHT0, NIGHT1, NIGHT2, NIGHT3, OFF_RED, OFF_RED_D, PLUM0, PLUM1, PLUM2,
-                       PLUM3, SANS, SERIF, circle, linear, path, radial, rect, document, text, write)
-
-def question(cx, cy, s, fill, edge):
-    """A bold question mark: the step tip, told apart from the walkthrough's bulb."""
-    return text(cx, cy + s * 0.36, "?", s * 1.05, fill, family=SERIF, weight="bold",
-                box=(cx - s / 2.0, cy - s / 2.0, s, s))
-
+                       PLUM3, SANS, circle, linear, path, radial, rect, document, text, write)
 
 # Standard small round button: (file, word, glyph drawer, name plate width). A long word
 # gets a wider plate (and picture) so that it keeps clear of the plate's ends.
@@ -25,7 +19,7 @@ ROUND_BUTTONS = [
     ("btn_hint.svg", "Hint", G.bulb, 69),
     ("btn_close.svg", "Close", G.cross, 69),
     # The step tip, beside the walkthrough's hint.
-    ("btn_tip.svg", "Tip", question, 69),
+    ("btn_tip.svg", "Tip", G.stairs, 69),
 ]
 # The sound button while music and effects are both off: a crossed speaker on a red plate.
 SOUND_OFF = ("btn_sound_off.svg", "Sound",

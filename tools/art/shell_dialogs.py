@@ -58,7 +58,7 @@ def tip_dialog():
     defs, body = panel(x, y, w, h, gid="tipG")
     items = [veil()] + body
     items.append(circle(480, 160, 34, "#2b1a3e", stroke=GOLD_EDGE, sw=2.5))
-    items.append(G.bulb(480, 159, 40, GOLD_L, GOLD_EDGE))
+    items.append(G.stairs(480, 160, 40, GOLD_L, GOLD_EDGE))
     items.append(title_rule(480, 250, 170))
     return document(items, width=960, height=640, defs=defs)
 

@@ -40,7 +40,8 @@ GameDocument::GameDocument(GameLayout layout)
     setFrameScript(1, [this] { stop(); });
     setFrameScript(kPlayPage, [this] { playScreenFrame(); });
     setFrameScript(kInstructions, [this] { instructionsFrame(); });
-    for (int f = kFirstScene; f < finalFrame(); ++f) setFrameScript(f, [this, f] {
+    for (int f = kFirstScene; f < finalFrame(); ++f)
+        setFrameScript(f, [this, f] {
             navigation_->sceneFrame(f);
             hints_->sceneShown();
         });

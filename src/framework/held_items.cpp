@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "framework/game_document.h"
-#include "framework/solve_order.h"
 #include "framework/saved_game.h"
+#include "framework/solve_order.h"
 #include "platform/runtime.h"
 
 namespace et {
 
-
+// The conditions are read as the solve order reads its steps (framework/solve_order.h).
 std::string conditionField(const std::string& condition) { return condition.substr(0, condition.find_first_of("<>")); }
 
 std::vector<int> heldItemsByRows(const std::vector<HeldItemRow>& rows, const FieldLookup& field) {

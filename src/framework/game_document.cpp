@@ -10,6 +10,7 @@
 #include "framework/saved_game.h"
 #include "framework/scene_navigation.h"
 #include "framework/shell_host.h"
+#include "framework/step_hints.h"
 #include "framework/try_feedback.h"
 #include "platform/check.h"
 #include "platform/field_values.h"
@@ -25,7 +26,8 @@ GameDocument::GameDocument(GameLayout layout)
       navigation_(std::make_unique<SceneNavigation>(*this)),
       inventory_(std::make_unique<Inventory>(*this)),
       close_up_(std::make_unique<CloseUpPanel>(*this)),
-      saved_game_(std::make_unique<SavedGame>(*this)) {
+      saved_game_(std::make_unique<SavedGame>(*this)),
+      hints_(std::make_unique<StepHints>(*this)) {
     ET_FAIL_IF(!layout_.state.fields || !layout_.state.so || !layout_.state.TopCount || !layout_.state.HitClip ||
                    !layout_.state.lastFrame,
                "a game document needs its state class's zoom fields and store");
@@ -39,7 +41,11 @@ GameDocument::GameDocument(GameLayout layout)
     setFrameScript(1, [this] { stop(); });
     setFrameScript(kPlayPage, [this] { playScreenFrame(); });
     setFrameScript(kInstructions, [this] { instructionsFrame(); });
-    for (int f = kFirstScene; f < finalFrame(); ++f) setFrameScript(f, [this, f] { navigation_->sceneFrame(f); });
+    for (int f = kFirstScene; f < finalFrame(); ++f)
+        setFrameScript(f, [this, f] {
+            navigation_->sceneFrame(f);
+            hints_->sceneShown();
+        });
     setFrameScript(finalFrame(), [this] { finalFrameScript(); });
 }
 
@@ -58,6 +64,7 @@ std::optional<nlohmann::json> GameDocument::field(std::string_view name) const {
     if (name == "store") return layout_.store_name;  // read-only: which store the game keeps
     if (name == "order") return order();             // the inventory order, whichever class keeps it
     if (auto v = feedback_->field(name)) return v;    // the answers to tries: never saved
+    if (auto v = hints_->field(name)) return v;       // the tips taken: in their own store
     return Clip::field(name);
 }
 
@@ -136,6 +143,7 @@ void GameDocument::finalFrameScript() {
     EnabledFunc();
     if (Clip* again = child("again_btn")) again->focusable = false;
     if (Clip* txt = child("total_txt")) printScore(*txt, score, layout_.score_box, layout_.score_rgb);
+    if (Clip* txt = child("hints_txt")) printHintsTaken(*txt, hints_->hintsTaken(), layout_.score_box, layout_.score_rgb);
     resetvaribl();
     reset_fun();
     FinResetFun();
@@ -163,6 +171,7 @@ void GameDocument::startNewGame() {
     resetvaribl();
     reset_fun();
     if (Store* store = so()) store->clear();
+    hints_->forget();
     gotoAndStop("instrcutionpage");
 }
 

@@ -28,6 +28,7 @@ class SceneNavigation;
 class Inventory;
 class CloseUpPanel;
 class SavedGame;
+class StepHints;
 
 // The countdown's length in seconds; a saved countdown outside 1..this is
 // damaged and resumes from the full length.
@@ -180,6 +181,9 @@ public:
     const SavedGame& savedGame() const { return *saved_game_; }
     // The answers to a player's tries (framework/try_feedback.h).
     TryFeedback& feedback() { return *feedback_; }
+    // The step tips of the game's solve order (framework/step_hints.h).
+    StepHints& stepHints() { return *hints_; }
+    const StepHints& stepHints() const { return *hints_; }
 
     // ---- the contract with the shell and the clips
     // Input lock of the whole document, for the length of an animation.
@@ -301,6 +305,7 @@ private:
     std::unique_ptr<Inventory> inventory_;
     std::unique_ptr<CloseUpPanel> close_up_;
     std::unique_ptr<SavedGame> saved_game_;
+    std::unique_ptr<StepHints> hints_;
 };
 
 }  // namespace et

@@ -1,50 +1,24 @@
 // Which items the saved flags say are in the bar, and putting back in the bar
 // an item a damaged record lost.
 #include <algorithm>
-#include <charconv>
-#include <nlohmann/json.hpp>
 
 #include "framework/game_document.h"
 #include "framework/saved_game.h"
+#include "framework/solve_order.h"
 #include "platform/runtime.h"
 
 namespace et {
 
-namespace {
-
-using FieldLookup = std::function<std::optional<nlohmann::json>(const std::string&)>;
-
-// "NAME" holds when the flag is true; "NAME<=N" and "NAME>=N" compare a count.
-// A value of the wrong type, or a condition that does not parse, does not hold.
-bool holds(const std::string& condition, const FieldLookup& field) {
-    const std::size_t op = condition.find_first_of("<>");
-    if (op == std::string::npos) {
-        const std::optional<nlohmann::json> v = field(condition);
-        return v && *v == nlohmann::json(true);
-    }
-    if (op + 2 > condition.size() || condition[op + 1] != '=') return false;
-    double bound = 0;
-    const char* first = condition.data() + op + 2;
-    const char* last = condition.data() + condition.size();
-    auto [end, ec] = std::from_chars(first, last, bound);
-    if (ec != std::errc() || end != last) return false;
-    const std::optional<nlohmann::json> v = field(condition.substr(0, op));
-    if (!v || !v->is_number()) return false;
-    const double x = v->get<double>();
-    return condition[op] == '<' ? x <= bound : x >= bound;
-}
-
-}  // namespace
-
+// The conditions are read as the solve order reads its steps (framework/solve_order.h).
 std::string conditionField(const std::string& condition) { return condition.substr(0, condition.find_first_of("<>")); }
 
 std::vector<int> heldItemsByRows(const std::vector<HeldItemRow>& rows, const FieldLookup& field) {
     std::vector<int> held;
     for (const HeldItemRow& row : rows) {
-        const bool given = std::any_of(row.given.begin(), row.given.end(), [&](const std::string& c) { return holds(c, field); });
+        const bool given = std::any_of(row.given.begin(), row.given.end(), [&](const std::string& c) { return conditionHolds(c, field); });
         auto all = [&](const std::vector<std::string>& conditions) {
             return !conditions.empty() &&
-                   std::all_of(conditions.begin(), conditions.end(), [&](const std::string& c) { return holds(c, field); });
+                   std::all_of(conditions.begin(), conditions.end(), [&](const std::string& c) { return conditionHolds(c, field); });
         };
         if (given && !all(row.used) && !all(row.aside)) held.push_back(row.item);
     }

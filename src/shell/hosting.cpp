@@ -2,6 +2,7 @@
 // the sound panel, leaving and moving on to the next game.
 #include "framework/art_clip.h"
 #include "platform/field_values.h"
+#include "framework/step_hints.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
 #include "platform/store.h"
@@ -25,6 +26,7 @@ void Ads::LoadCompleteFun() {
     // 1.
     std::unique_ptr<GameDocument> doc = nArr[slot]();
     doc->setName("game");
+    if (static_cast<std::size_t>(slot) < solve_orders_.size()) doc->stepHints().setOrder(solve_orders_[static_cast<std::size_t>(slot)]);
     currentSWF = doc.get();
     // 2.
     if (Clip* hint = child("watch_vid")) hint->setVisible(false);

@@ -133,7 +133,6 @@ void GameDocument::instructionsFrame() {
 void GameDocument::finalFrameScript() {
     stop();
     EnabledFunc();
-    if (Clip* again = child("again_btn")) again->focusable = false;
     if (Clip* txt = child("total_txt")) printScore(*txt, score, layout_.score_rgb);
     resetvaribl();
     reset_fun();

@@ -19,6 +19,10 @@ Clip& Stage::setRoot(std::unique_ptr<Clip> root) {
 }
 
 void Stage::clear() {
+    if (indicators_) {
+        indicators_->detach();
+        indicators_.reset();
+    }
     if (layer_) {
         layer_->detach();
         layer_.reset();
@@ -101,6 +105,17 @@ Clip& Stage::platformLayer() {
         layer_->enterFirstFrame();
     }
     return *layer_;
+}
+
+Clip& Stage::indicatorLayer() {
+    if (!indicators_) {
+        indicators_ = std::make_unique<Clip>();
+        indicators_->setName("indicators");
+        indicators_->setInputLocked(true);
+        indicators_->attach(&rt_);
+        indicators_->enterFirstFrame();
+    }
+    return *indicators_;
 }
 
 Clip* Stage::hitTest(Point p) const {

@@ -15,7 +15,8 @@ namespace {
 // The round buttons every game screen carries, in a row at the top right.
 constexpr double kTopRowY = 6;
 constexpr double kTopRowX[] = {584, 660, 736, 812, 888};
-constexpr double kTopRowStep = 76;
+// Left of the shell's countdown, which covers the row's middle.
+constexpr double kEyeX = 316;
 // The scene arrows.
 constexpr double kArrowY = 260, kRightX = 872, kLeftX = 112;
 
@@ -152,8 +153,8 @@ Timeline GameDocument::timelineOf(const GameLayout& L, GameDocument* self) {
         placeArt({.name = "total_txt", .art = "", .first = final_frame, .last = final_frame}),
         placeArt({.name = "again_btn", .art = "shell/btn_again", .first = final_frame, .last = final_frame, .x = 230, .y = 440}),
         placeArt({.name = "nxtset", .art = "shell/btn_next_game", .first = final_frame, .last = final_frame, .x = 490, .y = 440}),
-        // Held, the eye outlines every control in reach; it keeps a place free beside the walkthrough's.
-        placeArt({.name = "eye_btn", .art = "shell/btn_reveal", .first = kFirstScene, .last = last_scene, .x = kTopRowX[0] - 2 * kTopRowStep, .y = kTopRowY}),
+        // Held, the eye outlines every control in reach.
+        placeArt({.name = "eye_btn", .art = "shell/btn_reveal", .first = kPlayPage, .last = last_scene, .x = kEyeX, .y = kTopRowY}),
         placeArt({.name = "walk_btn", .art = "shell/btn_hint", .first = kPlayPage, .last = last_scene, .x = kTopRowX[0], .y = kTopRowY}),
         // Frame 2: music and effects both off.
         Placement{.name = "mute_btn",

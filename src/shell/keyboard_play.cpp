@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "framework/inventory_bar.h"
 #include "platform/runtime.h"
@@ -58,12 +57,20 @@ void addRing(Clip& mark, const Rect& b) {
     }
 }
 
-const char* const kLeft[] = {"Left_btn", "next_bg"};
-const char* const kRight[] = {"Right_btn"};
-const char* const kZoomOut[] = {"Down_btn"};
-// The bar's arrows: "on" shows the next page, "back" the one before.
-const char* const kBarOn[] = {"Up_Arr", "mov_up1"};
-const char* const kBarBack[] = {"Down_Arr", "mov_dwn"};
+// The keys that stand for a control of their own, by its names in the layouts:
+// the scene arrows (the back arrow where a game has no left one), zoom-out, and the
+// bar's arrows ("on" shows the next page, "back" the one before).
+struct OwnKey {
+    Key key;
+    std::vector<std::string> names;
+};
+const OwnKey kOwnKeys[] = {
+    {Key::Left, {"Left_btn", "next_bg"}},
+    {Key::Right, {"Right_btn"}},
+    {Key::Down, {"Down_btn"}},
+    {Key::PageDown, {"Up_Arr", "mov_up1"}},
+    {Key::PageUp, {"Down_Arr", "mov_dwn"}},
+};
 
 }  // namespace
 
@@ -107,22 +114,9 @@ void KeyboardPlay::press(Key k) {
     case Key::Enter:
         if (focus_ && !focus_alive_.expired()) tap(*focus_);
         break;
-    case Key::Left:
-        tapNamed(kLeft, std::size(kLeft));
-        break;
-    case Key::Right:
-        tapNamed(kRight, std::size(kRight));
-        break;
-    case Key::Down:
-        tapNamed(kZoomOut, std::size(kZoomOut));
-        break;
-    case Key::PageDown:
-        tapNamed(kBarOn, std::size(kBarOn));
-        break;
-    case Key::PageUp:
-        tapNamed(kBarBack, std::size(kBarBack));
-        break;
     default:
+        for (const OwnKey& own : kOwnKeys)
+            if (own.key == k) tapNamed(own.names);
         if (int n = digitOf(k)) tapItemInSlot(n);
         break;
     }
@@ -182,12 +176,11 @@ bool KeyboardPlay::tap(Clip& c) {
     return false;
 }
 
-bool KeyboardPlay::tapNamed(const char* const* names, std::size_t count) {
+bool KeyboardPlay::tapNamed(const std::vector<std::string>& names) {
     const std::vector<Reachable> all = controls();
     // The topmost one wins: a puzzle face's own way back lies over the view's.
     for (auto it = all.rbegin(); it != all.rend(); ++it)
-        for (std::size_t i = 0; i < count; ++i)
-            if (it->clip->name() == names[i]) return tap(*it->clip);
+        if (std::find(names.begin(), names.end(), it->clip->name()) != names.end()) return tap(*it->clip);
     return false;
 }
 

@@ -7,6 +7,7 @@
 // acts as a tap at the control's aim point, through the stage's hit-testing,
 // so a key does nothing a finger could not.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/keys.h"
@@ -42,7 +43,7 @@ private:
     void moveFocus(int step);
     // Taps the control where a finger would; false when no tap reaches it.
     bool tap(Clip& c);
-    bool tapNamed(const char* const* names, std::size_t count);
+    bool tapNamed(const std::vector<std::string>& names);
     bool tapItemInSlot(int n);
     std::vector<Reachable> slots() const;
     bool revealing() const { return space_held_ || eye_held_; }

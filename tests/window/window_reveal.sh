@@ -10,18 +10,7 @@ rm -rf "$work"; mkdir -p "$work"
 . "$(dirname "$0")/xvfb.sh"
 . "$(dirname "$0")/app_window.sh"
 window_test_begin "$work" xdotool import compare xmessage
-cat >"$work/to_study.et" <<'ET'
-ads unsupported interstitial
-wait-until @shell label ends timeout 5000
-tap play_btn
-tap next_btns
-tap lmc/m1
-wait-until red2 frame 3 timeout 10000
-wait 200
-tap @game/play_btn
-tap @game/next_btns
-print @game
-ET
+study_script "$work/to_study.et"
 stay_in_window "$work/out.txt" "$work/stderr.txt" "$app" --script "$work/to_study.et" --data-dir "$work/data" \
   --log "$work/log.txt" || fail "the study's first scene was not reached"
 xdotool windowfocus --sync "$wid" 2>/dev/null || true

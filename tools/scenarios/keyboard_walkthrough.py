@@ -53,7 +53,11 @@ def main():
     out = []
     header = ["# Written by tools/scenarios/keyboard_walkthrough.py from " + os.path.basename(source) + ":",
               "# the same game played with the keyboard alone (no tap, down or drag)."]
-    for raw in open(source, encoding="utf-8").read().splitlines():
+    lines = open(source, encoding="utf-8").read().splitlines()
+    # The source's opening comment tells of taps: the header above replaces it.
+    while lines and lines[0].startswith("#"):
+        lines.pop(0)
+    for raw in lines:
         words = raw.split("#")[0].split()
         if words[:1] == ["tap"]:
             path = words[1]

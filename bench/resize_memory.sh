@@ -31,18 +31,7 @@ cleanup() {
 trap cleanup EXIT
 start_xvfb "$work" 1200x800
 
-cat >"$work/scene.et" <<'SCRIPT'
-ads unsupported interstitial
-wait-until @shell label ends timeout 5000
-tap play_btn
-tap next_btns
-tap lmc/m1
-wait-until red2 frame 3 timeout 10000
-wait 200
-tap @game/play_btn
-tap @game/next_btns
-print @game
-SCRIPT
+study_script "$work/scene.et"
 stay_in_window "$work/out.txt" "$work/err.txt" "$app" --script "$work/scene.et" --data-dir "$work/data" \
   --log "$work/log.txt" || exit 1
 

@@ -210,8 +210,8 @@ Status App::raise(std::string_view event) {
         rt.disposeRetired();
         rt.app.raise(AppEvent::Deactivate);
     }
-    else if (event == "key") keyPress(false);
-    else if (event == "escape") keyPress(true);
+    else if (event == "key") keyPress(Key::Other);
+    else if (event == "escape") keyPress(Key::Escape);
     else if (event == "invoke") rt.app.raise(AppEvent::Invoke);
     else if (event == "close") close();
     else if (event == "network-off" || event == "network-on") {
@@ -225,15 +225,51 @@ Status App::raise(std::string_view event) {
     return {};
 }
 
-void App::keyPress(bool escape) {
+void App::keyPress(Key key) {
     if (!run_ || closed_) return;
     Runtime& rt = run_->rt;
     rt.app.raise(AppEvent::KeyDown);
     rt.disposeRetired();
     // What the platform shows lies over the app: Escape reaches it first.
-    if (escape && !run_->ads.escapeKey())
-        if (Ads* s = shell()) s->escapeKey();
+    if (key == Key::Escape) {
+        if (!run_->ads.escapeKey())
+            if (Ads* s = shell()) s->escapeKey();
+    } else if (Ads* s = shell()) {
+        s->keyboard().press(key);
+    }
     rt.disposeRetired();
+}
+
+void App::keyRelease(Key key) {
+    if (!run_ || closed_) return;
+    if (Ads* s = shell()) s->keyboard().release(key);
+    run_->rt.disposeRetired();
+}
+
+Status App::key(Key k, bool down) {
+    if (down) keyPress(k);
+    else keyRelease(k);
+    return {};
+}
+
+std::vector<const Clip*> App::outlined() {
+    Ads* s = shell();
+    return s ? s->keyboard().outlined() : std::vector<const Clip*>{};
+}
+
+std::vector<const Clip*> App::tabOrder() {
+    Ads* s = shell();
+    return s ? s->keyboard().tabOrder() : std::vector<const Clip*>{};
+}
+
+std::vector<const Clip*> App::itemSlots() {
+    Ads* s = shell();
+    return s ? s->keyboard().itemSlots() : std::vector<const Clip*>{};
+}
+
+const Clip* App::focused() {
+    Ads* s = shell();
+    return s ? s->keyboard().focused() : nullptr;
 }
 
 Status App::restart() {

@@ -69,8 +69,15 @@ public:
     std::optional<std::string> lastLink() const override;
 
     // A key pressed on the desktop: a key press for the game; Escape also
-    // closes what is open or goes back (Ads::escapeKey).
-    void keyPress(bool escape);
+    // closes what is open or goes back (Ads::escapeKey), the keys of keyboard
+    // play do what they stand for (shell/keyboard_play.h).
+    void keyPress(Key key);
+    void keyRelease(Key key);
+    Status key(Key k, bool down) override;
+    std::vector<const Clip*> outlined() override;
+    const Clip* focused() override;
+    std::vector<const Clip*> tabOrder() override;
+    std::vector<const Clip*> itemSlots() override;
 
     // The desktop window, wired to the app's input and events, placed as
     // `place` says or else as the settings file remembers. One at a time.

@@ -46,7 +46,8 @@ Result<SdlWindow*> App::openWindow(std::optional<WindowPlace> place) {
         .pointerLeave = [this] { runtime().stage.pointerLeave(); },
         .deactivate = [this] { runtime().app.raise(AppEvent::Deactivate); },
         .activate = [this] { runtime().app.raise(AppEvent::Activate); },
-        .key = [this](WindowKey k) { keyPress(k == WindowKey::Escape); },
+        .key = [this](Key k) { keyPress(k); },
+        .keyUp = [this](Key k) { keyRelease(k); },
         .close = [this] { window_->quit = true; },
     };
     Result<std::unique_ptr<SdlWindow>> opened =

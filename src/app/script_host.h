@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/keys.h"
 #include "platform/result.h"
 #include "platform/runtime.h"
 
@@ -33,6 +35,14 @@ public:
     virtual HouseAds* houseAds() = 0;
     // The address the app last opened in the browser, if it opened any.
     virtual std::optional<std::string> lastLink() const = 0;
+    // A key goes down or up, as the desktop's keyboard sends it.
+    virtual Status key(Key, bool /*down*/) { return Error{"there is no keyboard in this run"}; }
+    // What the hotspot reveal outlines and which control has the keyboard's focus (none: null).
+    virtual std::vector<const Clip*> outlined() { return {}; }
+    virtual const Clip* focused() { return nullptr; }
+    // The controls Tab moves over, in order, and the items 1 to 9 tap.
+    virtual std::vector<const Clip*> tabOrder() { return {}; }
+    virtual std::vector<const Clip*> itemSlots() { return {}; }
 };
 
 }  // namespace et

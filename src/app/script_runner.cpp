@@ -10,6 +10,7 @@
 
 #include "app/clip_paths.h"
 #include "app/script_taps.h"
+#include "app/script_keys.h"
 #include "platform/desktop/posix_file_system.h"
 #include "platform/fields.h"
 #include "platform/house_ads.h"
@@ -444,6 +445,28 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
              return {};
          }},
         {"event", 2, 2, false, [](ScriptRunner& r, const Line& l) { return r.host_.raise(l.w[1]); }},
+        {"key", 2, 2, false, [](ScriptRunner& r, const Line& l) { return pressKey(r.host_, l.w[1], KeyStroke::PressAndRelease); }},
+        {"key-down", 2, 2, false, [](ScriptRunner& r, const Line& l) { return pressKey(r.host_, l.w[1], KeyStroke::Down); }},
+        {"key-up", 2, 2, false, [](ScriptRunner& r, const Line& l) { return pressKey(r.host_, l.w[1], KeyStroke::Up); }},
+        {"expect-outlines", 2, kAnyNumber, false, [](ScriptRunner& r, const Line& l) -> Status {
+             std::vector<const Clip*> want;
+             if (l.w.size() == 2 && l.w[1] == "none") return expectOutlines(r.host_, want);
+             if (l.w.size() == 2 && l.w[1] == "tappable") return expectOutlines(r.host_, tappableControls(r.host_));
+             for (std::size_t i = 1; i < l.w.size(); ++i) {
+                 ET_TRY(Clip* c, r.resolve(l.w[i]));
+                 want.push_back(c);
+             }
+             return expectOutlines(r.host_, want);
+         }},
+        {"print-keys", 1, 1, false, [](ScriptRunner& r, const Line&) -> Status {
+             r.out_ << describeKeyboard(r.host_) << std::endl;
+             return {};
+         }},
+        {"expect-focus", 2, 2, false, [](ScriptRunner& r, const Line& l) -> Status {
+             if (l.w[1] == "none") return expectFocus(r.host_, nullptr);
+             ET_TRY(Clip* c, r.resolve(l.w[1]));
+             return expectFocus(r.host_, c);
+         }},
         {"ads", 2, 3, false, [](ScriptRunner& r, const Line& l) { return r.ads(l.w, l.text); }},
         {"expect-ads", 3, 3, false, [](ScriptRunner& r, const Line& l) -> Status {
              const std::optional<AdKind> kind = adKindNamed(l.w[1]);

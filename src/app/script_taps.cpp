@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/clip_paths.h"
+#include "platform/reach.h"
 
 namespace et {
 
@@ -18,26 +19,6 @@ bool within(const Clip* hit, const Clip& c) {
     for (const Clip* p = hit; p; p = p->parent())
         if (p == &c) return true;
     return false;
-}
-
-std::optional<Rect> intersect(const Rect& a, const Rect& b) {
-    const double x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const double x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    if (x1 <= x0 || y1 <= y0) return std::nullopt;
-    return Rect{x0, y0, x1 - x0, y1 - y0};
-}
-
-// A local mask rectangle as a box on the stage.
-Rect maskOnStage(const Clip& c, const Rect& m) {
-    const Affine t = Stage::toStage(c);
-    const Point q[4] = {t.apply({m.x, m.y}), t.apply({m.x + m.w, m.y}), t.apply({m.x, m.y + m.h}),
-                        t.apply({m.x + m.w, m.y + m.h})};
-    double x0 = q[0].x, x1 = x0, y0 = q[0].y, y1 = y0;
-    for (const Point& p : q) {
-        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    }
-    return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
 // The clip paints the point and no mask of its own or of an ancestor cuts it
@@ -55,12 +36,10 @@ bool showsAt(Runtime& rt, const Clip& c, Point p) {
 
 Result<Point> aimAt(Runtime& rt, const Clip& c) {
     if (!c.shownOnStage()) return Error{pathOf(c) + " is not visible"};
-    std::optional<Rect> b = rt.stage.stageBounds(c);
-    if (!b || b->empty()) return Error{pathOf(c) + " shows nothing to tap"};
+    const std::optional<Rect> shown = rt.stage.stageBounds(c);
+    if (!shown || shown->empty()) return Error{pathOf(c) + " shows nothing to tap"};
     // Only the part a player can see counts: cut by the stage and by masks.
-    b = intersect(*b, Rect{0, 0, Stage::kWidth, Stage::kHeight});
-    for (const Clip* a = &c; a && b; a = a->parent())
-        if (a->mask()) b = intersect(*b, maskOnStage(*a, *a->mask()));
+    const std::optional<Rect> b = visibleBox(rt.stage, c);
     if (!b) return Error{pathOf(c) + " has no visible part on the stage"};
     // A player aims at the middle of what they see; a shape whose middle is not
     // its own (an L-shape) says where it is tapped with a hit area.
@@ -68,8 +47,8 @@ Result<Point> aimAt(Runtime& rt, const Clip& c) {
 }
 
 Status reaches(Runtime& rt, const Clip& c, Point p) {
+    if (pressReaches(rt.stage, c, p)) return {};
     const Clip* hit = rt.stage.hitTest(p);
-    if (within(hit, c)) return {};
     const std::string hit_name = hit ? pathOf(*hit) : std::string("nothing");
     // The clip itself leaves its centre empty (a ring's hole, the gap of an L):
     // a player aiming there misses it, whatever lies on top.

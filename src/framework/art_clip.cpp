@@ -35,7 +35,6 @@ std::unique_ptr<Clip> textClip(Rect box, TextStyle style, std::string text) {
 
 void makeButton(Clip& c) {
     c.handCursor = true;
-    c.focusable = false;
 }
 
 }  // namespace et

@@ -17,6 +17,8 @@ namespace {
 constexpr double kTopRowY = 6;
 constexpr double kTopRowX[] = {584, 660, 736, 812, 888};
 constexpr double kTopRowStep = 76;
+// Left of the shell's countdown pill (x 330), which covers the row's middle.
+constexpr double kEyeX = 330 - kTopRowStep;
 // The scene arrows.
 constexpr double kArrowY = 260, kRightX = 872, kLeftX = 112;
 
@@ -154,6 +156,8 @@ Timeline GameDocument::timelineOf(const GameLayout& L, GameDocument* self) {
         placeArt({.name = "hints_txt", .art = "", .first = final_frame, .last = final_frame}),
         placeArt({.name = "again_btn", .art = "shell/btn_again", .first = final_frame, .last = final_frame, .x = 230, .y = 440}),
         placeArt({.name = "nxtset", .art = "shell/btn_next_game", .first = final_frame, .last = final_frame, .x = 490, .y = 440}),
+        // Held, the eye outlines every control in reach.
+        placeArt({.name = "eye_btn", .art = "shell/btn_reveal", .first = kPlayPage, .last = last_scene, .x = kEyeX, .y = kTopRowY}),
         placeArt({.name = "walk_btn", .art = "shell/btn_hint", .first = kPlayPage, .last = last_scene, .x = kTopRowX[0], .y = kTopRowY}),
         // The step tip beside it, in the scenes only; shown once the game has its solve order.
         placeArt({.name = "tip_btn", .art = "shell/btn_tip", .first = first_scene, .last = last_scene,

@@ -141,7 +141,6 @@ void GameDocument::instructionsFrame() {
 void GameDocument::finalFrameScript() {
     stop();
     EnabledFunc();
-    if (Clip* again = child("again_btn")) again->focusable = false;
     if (Clip* txt = child("total_txt")) printScore(*txt, score, layout_.score_box, layout_.score_rgb);
     if (Clip* txt = child("hints_txt")) printHintsTaken(*txt, hints_->hintsTaken(), layout_.score_box, layout_.score_rgb);
     resetvaribl();

@@ -79,7 +79,6 @@ void SpotGroup::MoveFuns1() {
         if (!s) continue;
         s->select = false;
         s->num = r.number;
-        s->focusable = false;
         s->ind = childIndex(s).value_or(0);
     }
 }
@@ -131,7 +130,6 @@ void SpotGroup::spotTapped(int k) {
         opener->off(EventType::Tap, *this, "m" + std::to_string(k) + "_fun1");
         opener->handCursor = false;
     }
-    s->focusable = false;
     putOnTop(s);
     doc_.HitClip() = true;
     s->select = true;

@@ -34,7 +34,6 @@ HintDialog::HintDialog()
             Clip* b = child(r.button);
             if (!b) continue;
             b->handCursor = true;
-            b->focusable = false;
             b->on(EventType::Tap, *this, r.method, [&m, h = r.handler](const Event&) { (m.*h)(); });
         }
     });

@@ -21,6 +21,10 @@ Clip& Stage::setRoot(std::unique_ptr<Clip> root) {
 }
 
 void Stage::clear() {
+    if (indicators_) {
+        indicators_->detach();
+        indicators_.reset();
+    }
     damageWhole();
     if (layer_) {
         layer_->detach();
@@ -96,6 +100,17 @@ Clip& Stage::platformLayer() {
         layer_->enterFirstFrame();
     }
     return *layer_;
+}
+
+Clip& Stage::indicatorLayer() {
+    if (!indicators_) {
+        indicators_ = std::make_unique<Clip>();
+        indicators_->setName("indicators");
+        indicators_->setInputLocked(true);
+        indicators_->attach(&rt_);
+        indicators_->enterFirstFrame();
+    }
+    return *indicators_;
 }
 
 Clip* Stage::hitTest(Point p) const {

@@ -30,6 +30,11 @@ public:
     // drawn above the root and hit first. Made on first use.
     Clip& platformLayer();
     Clip* platformLayerIfAny() const { return layer_.get(); }
+    // Marks over the app that show where its controls are (the hotspot
+    // reveal, the keyboard's focus ring): drawn above the root, under the
+    // platform's layer, and never hit, so they change nothing a tap reaches.
+    Clip& indicatorLayer();
+    Clip* indicatorLayerIfAny() const { return indicators_.get(); }
 
     static bool onStage(Point p) { return p.x >= 0 && p.y >= 0 && p.x < kWidth && p.y < kHeight; }
 
@@ -109,6 +114,7 @@ private:
     Runtime& rt_;
     std::unique_ptr<Clip> root_;
     std::unique_ptr<Clip> layer_;
+    std::unique_ptr<Clip> indicators_;
     Listeners listeners_;
     Point pointer_;
     bool down_ = false;

@@ -160,7 +160,8 @@ void Painter::paintStage(cairo_t* cr, const Stage& stage, int width, int height,
         cover_ = nullptr;
         covered_ = false;
     }
-    if (const Clip* layer = stage.platformLayerIfAny()) {
+    for (const Clip* layer : {stage.indicatorLayerIfAny(), stage.platformLayerIfAny()}) {
+        if (!layer) continue;
         const Affine dev = stageToDevice(width, height);
         draw(cr, *layer, dev, Pass{.device_sx = dev.a, .device_sy = dev.d});
     }

@@ -17,6 +17,30 @@
 namespace et {
 
 namespace {
+// The app's meaning of a key: digits on the main row and the keypad alike.
+Key keyOf(const SDL_Keysym& k) {
+    switch (k.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_TAB: return (k.mod & KMOD_SHIFT) ? Key::BackTab : Key::Tab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_PAGEUP: return Key::PageUp;
+    case SDLK_PAGEDOWN: return Key::PageDown;
+    case SDLK_SPACE: return Key::Space;
+    default: break;
+    }
+    if (k.sym >= SDLK_1 && k.sym <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Digit1) + (k.sym - SDLK_1));
+    if (k.sym >= SDLK_KP_1 && k.sym <= SDLK_KP_9)
+        return static_cast<Key>(static_cast<int>(Key::Digit1) + (k.sym - SDLK_KP_1));
+    return Key::Other;
+}
+}  // namespace
+
+namespace {
 
 constexpr int kIconPixels = 64;
 
@@ -276,15 +300,19 @@ void SdlWindow::handle(const SDL_Event& ev) {
         call(events_.pointerLeave);  // a lifted finger hovers over nothing
         break;
     case SDL_KEYDOWN: {
+        // A held key repeats: only its first press counts (a held Space keeps one reveal).
         if (ev.key.repeat) break;
         const SDL_Keycode key = ev.key.keysym.sym;
         const bool ctrl = (ev.key.keysym.mod & KMOD_CTRL) != 0;
         // Every press is a key press for the game; some also have a desktop meaning.
-        if (events_.key) events_.key(key == SDLK_ESCAPE || key == SDLK_AC_BACK ? WindowKey::Escape : WindowKey::Other);
+        if (events_.key) events_.key(keyOf(ev.key.keysym));
         if (key == SDLK_F11) toggleFullscreen();
         else if (key == SDLK_q && ctrl) raiseCloseOnce();
         break;
     }
+    case SDL_KEYUP:
+        if (const Key k = keyOf(ev.key.keysym); k != Key::Other && events_.keyUp) events_.keyUp(k);
+        break;
     case SDL_WINDOWEVENT:
         switch (ev.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:

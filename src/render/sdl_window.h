@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 
+#include "platform/keys.h"
 #include "platform/result.h"
 #include "platform/runtime.h"
 #include "render/art_library.h"
@@ -21,9 +22,6 @@ struct _XDisplay;  // Xlib's Display, kept out of this header
 
 namespace et {
 
-// What a key press means beyond being a key press.
-enum class WindowKey { Escape, Other };
-
 struct WindowEvents {
     // Pointer input in stage coordinates: the left mouse button, or the first finger down.
     // A position on a bar lies off the stage.
@@ -32,8 +30,9 @@ struct WindowEvents {
     std::function<void()> pointerLeave;
     // Focus lost or minimised / focus back or restored; raised once per change.
     std::function<void()> deactivate, activate;
-    // Every key press (not repeats). F11 also toggles full screen, Ctrl+Q also closes.
-    std::function<void(WindowKey)> key;
+    // Every key press (not repeats) and the release of a key the app gives a
+    // meaning (`Other` is never released). F11 also toggles full screen, Ctrl+Q also closes.
+    std::function<void(Key)> key, keyUp;
     // The window was closed, Ctrl+Q pressed, or the app told to quit; raised once.
     std::function<void()> close;
 };

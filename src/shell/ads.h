@@ -13,6 +13,7 @@
 #include "monetisation/advert_host.h"
 #include "monetisation/monetisation.h"
 #include "platform/fields.h"
+#include "shell/keyboard_play.h"
 
 namespace et {
 
@@ -135,6 +136,10 @@ public:
     // control would, or in a game opens the leave dialog; elsewhere nothing.
     // Returns whether it did something.
     bool escapeKey();
+    // Every other key of keyboard play and the hotspot reveal (keyboard_play.h).
+    KeyboardPlay& keyboard() { return keyboard_; }
+    // The game's eye button is held: the reveal shows until it is let go.
+    void reveal_fun() { keyboard_.eyePressed(); }
 
     // ---- network
     void isConnectionOn();
@@ -180,6 +185,7 @@ private:
     // Every clock timer started on the hosted game, by kind.
     std::vector<TimerHandle> started_[2];
     Monetisation monetisation_;
+    KeyboardPlay keyboard_{*this};
 };
 
 }  // namespace et

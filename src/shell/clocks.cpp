@@ -119,7 +119,6 @@ void Ads::gametimer() {
     if (doc->atFinalPage()) {
         if (Clip* more = doc->child("more_btn")) {
             more->handCursor = true;
-            more->focusable = false;
             more->on(EventType::Tap, *this, "morebtn_fun", [this](const Event&) { morebtn_fun(); });
         }
         cancelClock(ShellClock::Score);

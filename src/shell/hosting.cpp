@@ -70,6 +70,7 @@ void Ads::ListenerFun() {
         {"nxtset", EventType::Tap, "NextLev_fun", &Ads::NextLev_fun},
         {"loadbtn", EventType::Tap, "loadbtn_fun", &Ads::loadbtn_fun},
         {"again_btn", EventType::Press, "playNow", &Ads::playNow},
+        {"eye_btn", EventType::Press, "reveal_fun", &Ads::reveal_fun},
     };
     for (const Row& row : rows) {
         Clip* c = doc->child(row.control);
@@ -78,7 +79,6 @@ void Ads::ListenerFun() {
         if (name == "loadbtn" && !(doc->currentFrame() == GameDocument::kPlayPage && c->currentFrame() == 1)) continue;
         if (name == "again_btn" && !doc->atFinalPage()) continue;
         c->handCursor = true;
-        if (name == "more_btn") c->focusable = false;
         c->on(row.event, *this, row.handler, [this, fn = row.fn](const Event&) { (this->*fn)(); });
     }
     syncSoundButton();

@@ -42,6 +42,8 @@ void Ads::subscribeAppEvents() {
 void Ads::handleActivate() { runtime()->app.keepAwake(); }
 
 void Ads::handleDeactivate() {
+    // A reveal held by a key or the pointer ends with the focus: its release may never come.
+    keyboard_.focusLost();
     if (GameDocument* doc = currentSWF) {
         // 1. An advert playing over the game is frozen where it is.
         if (Clip* ins = advertInner(*this); ins && ins->currentFrame() >= 2 && ins->currentFrame() <= 88) {

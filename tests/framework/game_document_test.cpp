@@ -210,7 +210,7 @@ TEST_P(GameDocumentTest, PlayScreenShowsPlayScreenValuesAndStopsOldClocks) {
     Clip* play = d.child("play_btn");
     ASSERT_NE(play, nullptr);
     EXPECT_TRUE(play->handCursor);
-    EXPECT_FALSE(play->focusable);
+    EXPECT_TRUE(play->focusable) << "Tab reaches the play screen's buttons";
     EXPECT_TRUE(play->hasListener(EventType::Press, d, "playNow1"));
 
     // Clocks whose handles were cleared must not go on running unseen.
@@ -439,7 +439,7 @@ TEST_P(GameDocumentTest, FinalPagePrintsTheScoreThenResetsIt) {
 
     Clip* again = d.child("again_btn");
     ASSERT_NE(again, nullptr);
-    EXPECT_FALSE(again->focusable);
+    EXPECT_TRUE(again->focusable) << "Tab reaches the final page's buttons";
     d.gametimeStart = true;
     fire(*again, EventType::Press);
     rt.disposeRetired();

@@ -20,6 +20,8 @@ ROUND_BUTTONS = [
     ("btn_close.svg", "Close", G.cross, 69),
     # The step tip, beside the walkthrough's hint.
     ("btn_tip.svg", "Tip", G.stairs, 69),
+    # Held, it outlines every control the player can use on the screen.
+    ("btn_reveal.svg", "Show", G.eye, 69),
 ]
 # The sound button while music and effects are both off: a crossed speaker on a red plate.
 SOUND_OFF = ("btn_sound_off.svg", "Sound",
@@ -139,6 +141,20 @@ def sound_toggle(word, on, glyph):
     return document(body, width=150, height=150, defs=defs)
 
 
+def reveal_corner():
+    """One corner bracket of the hotspot reveal: the corner at the origin, arms running right
+    and down (turned for the other corners), gold on a dark edge so it reads on any wall."""
+    arm, t = 22, 5
+    d = "M0,0 H%d V%d H%d V%d H0 Z" % (arm, t, t, arm)
+    body = [path(d, GOLD_XL, stroke=INK, sw=2.5, stroke_linejoin="round")]
+    return document(body, width=arm, height=arm)
+
+
+def focus_bar(fill):
+    """A square of the keyboard's focus ring, stretched into each of its sides."""
+    return document([rect(0, 0, 10, 10, fill)], width=10, height=10)
+
+
 def timer_pill():
     """The countdown's backing: a dark pill with a clock face, so the number reads on any wall."""
     body = [
@@ -161,6 +177,9 @@ def main():
     write("arrow_right.svg", side_arrow("right"))
     write("arrow_down.svg", back_tab())
     write("timer_pill.svg", timer_pill())
+    write("reveal_corner.svg", reveal_corner())
+    write("focus_bar_dark.svg", focus_bar(INK))
+    write("focus_bar_light.svg", focus_bar(CREAM))
     write("snd_music_on.svg", sound_toggle("Music", True, lambda x, y, s, f, e: G.note(x, y, s, f, e)))
     write("snd_music_off.svg", sound_toggle("Music", False,
                                             lambda x, y, s, f, e: G.note(x, y, s, f, e, crossed=True)))

@@ -261,3 +261,18 @@ def stairs(cx, cy, s, fill, edge):
         line(fx, y0 - 3 * u, fx, y0 - 4.3 * u, edge, 2),
         poly([(fx, y0 - 4.3 * u), (fx + 1.0 * u, y0 - 3.95 * u), (fx, y0 - 3.6 * u)], fill, stroke=edge, sw=1.5),
     ])
+
+
+def eye(cx, cy, s, fill, edge):
+    """An open eye: the almond, its iris and a glint (the hotspot reveal)."""
+    w = s * 0.5
+    h = s * 0.3
+    d = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (
+        _p(cx - w), _p(cy), _p(cx), _p(cy - h * 2), _p(cx + w), _p(cy),
+        _p(cx), _p(cy + h * 2), _p(cx - w), _p(cy))
+    return group([
+        path(d, "#fff4da", stroke=edge, sw=2.5, stroke_linejoin="round"),
+        circle(cx, cy, s * 0.2, fill, stroke=edge, sw=2),
+        circle(cx, cy, s * 0.09, "#22130a"),
+        circle(cx + s * 0.06, cy - s * 0.07, s * 0.04, "#ffffff"),
+    ])

@@ -156,7 +156,6 @@ private:
             if (Clip* k = child(name)) {
                 k->gotoAndStop(1);
                 k->handCursor = true;
-                k->focusable = false;
                 k->on(EventType::Tap, *this, "press", [this, k, name = name](const Event&) {
                     k->gotoAndStop(2);
                     k->after(kKeyUpMs, [k] { k->gotoAndStop(1); });

@@ -33,7 +33,6 @@ Placement partAt(std::string name, const std::string& key, std::function<std::un
 std::unique_ptr<Clip> target(const Rect& b) {
     auto c = std::make_unique<Clip>();
     c->setHitArea(Rect{0, 0, b.w, b.h});
-    c->focusable = false;
     return c;
 }
 
@@ -58,7 +57,6 @@ Placement flagMarkAt(std::string name, const std::string& key, const std::string
 
 void arm(Clip& c, const Clip& owner, const std::string& method, std::function<void()> fn) {
     c.handCursor = true;
-    c.focusable = false;
     c.on(EventType::Tap, owner, method, [fn = std::move(fn)](const Event&) { fn(); });
 }
 

@@ -41,7 +41,6 @@ class Tile : public Clip {
 public:
     explicit Tile(int n) : Clip(timeline()), num(n) {
         setHitArea(Rect{0, 0, slot3_art::kRingTile, slot3_art::kRingTile});
-        focusable = false;
         setFrameScript(1, [this] { stop(); });
     }
     static Timeline timeline() {

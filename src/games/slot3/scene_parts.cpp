@@ -112,7 +112,6 @@ private:
         Clip* dup = child("dup");
         if (!lad || !dup) return;
         dup->setInputEnabled(false);
-        lad->focusable = false;
         lad->handCursor = movable();
         lad->on(EventType::Press, *this, "pickUp", [this](const Event&) { pickUp(); });
         if (runtime()) {

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The hotspot reveal held with a real Space key in a window on the wall clock:
+# while the key is held (and the X server repeats it) the outlines stay, every
+# picture of the scene alike; let go, they are gone; a window that loses the
+# focus while Space is held ends the reveal, though the key never came up.
+# The countdown's corner is left out of each comparison: it ticks.
+set -euo pipefail
+app=$1 work=$2
+rm -rf "$work"; mkdir -p "$work"
+. "$(dirname "$0")/xvfb.sh"
+. "$(dirname "$0")/app_window.sh"
+window_test_begin "$work" xdotool import compare xmessage
+study_script "$work/to_study.et"
+stay_in_window "$work/out.txt" "$work/stderr.txt" "$app" --script "$work/to_study.et" --data-dir "$work/data" \
+  --log "$work/log.txt" || fail "the study's first scene was not reached"
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+sleep 1
+
+# The scene below the top row, where only the reveal changes anything.
+shot() { import -window "$wid" -crop 960x440+0+100 +repage "$work/$1.png"; }
+same() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" = 0 ]; }
+
+shot plain
+xdotool keydown space
+sleep 1.2   # past the X server's repeat delay: the key repeats from here on
+shot held1; sleep 0.35; shot held2; sleep 0.35; shot held3
+xdotool keyup space
+sleep 0.5
+shot released
+same plain held1 && fail "holding Space outlined nothing"
+same held1 held2 && same held2 held3 || fail "the outlines changed while Space was held (key repeat)"
+same plain released || fail "the outlines stayed after Space was let go"
+
+# Held, then the window loses the focus: the reveal ends without the key's release.
+xdotool keydown space
+sleep 0.5
+shot held4
+same plain held4 && fail "holding Space again outlined nothing"
+# Another window takes the focus (the app's stays in sight, to be looked at).
+xmessage -geometry 200x60+1000+700 "focus elsewhere" 2>/dev/null &
+thief=$!
+for _ in $(seq 50); do other=$(xdotool search --classname xmessage 2>/dev/null | head -1 || true); [ -n "$other" ] && break; sleep 0.1; done
+[ -n "${other:-}" ] || fail "the other window did not open"
+xdotool windowfocus --sync "$other"
+sleep 0.8
+shot away
+xdotool keyup space
+kill "$thief" 2>/dev/null || true
+same plain away || fail "a reveal held while the window lost the focus stayed on"
+echo "reveal held, repeated, released and ended by a focus loss as it should"

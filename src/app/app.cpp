@@ -95,6 +95,8 @@ struct App::Run {
     std::unique_ptr<NetworkService> network;
     HouseAds ads;
     ArtLibrary& art;
+    // What scripts read under each game's state name while that game is not hosted: its defaults.
+    std::vector<std::unique_ptr<GameState>> idle_states;
     Runtime rt;
 
     Run(const AppConfig& c, Log& log, std::unique_ptr<SoundService> snd, ArtLibrary& a)
@@ -134,7 +136,6 @@ const std::vector<SlotGame>& App::games() const { return config_.games ? *config
 
 void App::start() {
     MyVar::fields().resetAll();
-    resetStateClasses(games());
     std::unique_ptr<SoundService> sound;
     if (run_) sound = std::move(run_->sound);  // kept across a restart
     run_.reset();
@@ -145,8 +146,11 @@ void App::start() {
     closed_ = false;
     Runtime& rt = run_->rt;
     rt.registerState("MyVar", &MyVar::fields());
-    for (const SlotGame& g : games())
-        if (g) rt.registerState(g.state_name, &g.fields());
+    for (const SlotGame& g : games()) {
+        if (!g) continue;
+        run_->idle_states.push_back(g.make_state());
+        rt.registerState(g.state_name, &run_->idle_states.back()->fields());
+    }
     if (!config_.headless) {
         // The device's interfaces are read about once a second; so is how
         // the browsers that were started have fared.

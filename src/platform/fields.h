@@ -127,6 +127,7 @@ public:
 
     struct Field {
         std::string name;
+        const void* at = nullptr;  // the field itself, so a typed reference to it finds its name
         std::function<nlohmann::json()> get;
         // Takes the value if the field can hold it whole, else refuses and keeps its value.
         std::function<bool(const nlohmann::json&)> set;
@@ -147,7 +148,7 @@ public:
     template <class T>
     void add(std::string name, T& ref, T def, Range range = {}) {
         fields_.push_back(Field{
-            std::move(name), [&ref] { return nlohmann::json(ref); },
+            std::move(name), &ref, [&ref] { return nlohmann::json(ref); },
             [&ref, range](const nlohmann::json& j) {
                 std::size_t dropped = 0;
                 auto v = fromRecord<T>(j, range, &dropped);
@@ -177,6 +178,12 @@ public:
     const Field* find(std::string_view name) const {
         for (const Field& f : fields_)
             if (f.name == name) return &f;
+        return nullptr;
+    }
+    // The field that is the object at `at`, if it is one of these.
+    const Field* findAt(const void* at) const {
+        for (const Field& f : fields_)
+            if (f.at == at) return &f;
         return nullptr;
     }
     std::optional<nlohmann::json> get(std::string_view name) const {

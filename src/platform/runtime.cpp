@@ -20,9 +20,23 @@ void Runtime::disposeRetired() {
     }
 }
 
+void Runtime::unregisterState(const std::string& name, const FieldSet* fields) {
+    auto it = states_.find(name);
+    if (it == states_.end()) return;
+    std::erase(it->second, fields);
+    if (it->second.empty()) states_.erase(it);
+}
+
 FieldSet* Runtime::state(const std::string& name) const {
     auto it = states_.find(name);
-    return it == states_.end() ? nullptr : it->second;
+    return it == states_.end() || it->second.empty() ? nullptr : it->second.back();
+}
+
+std::map<std::string, FieldSet*> Runtime::states() const {
+    std::map<std::string, FieldSet*> out;
+    for (const auto& [name, stack] : states_)
+        if (!stack.empty()) out[name] = stack.back();
+    return out;
 }
 
 }  // namespace et

@@ -37,6 +37,9 @@ struct Services {
 };
 
 class Runtime {
+    // Declared before the stage: a document leaving the stage as the runtime ends still finds it.
+    std::map<std::string, std::vector<FieldSet*>> states_;
+
 public:
     Runtime(Log& log, Services services, std::uint64_t run_base = 1);
     ~Runtime();
@@ -69,16 +72,18 @@ public:
     void requestExit() { exit_requested_ = true; }
     bool exitRequested() const { return exit_requested_; }
 
-    // State classes by name ("MyVar3"), for scripts and tests.
-    void registerState(std::string name, FieldSet* fields) { states_[std::move(name)] = fields; }
+    // States by name ("MyVar3"), for scripts and tests. The one registered last
+    // under a name answers: a hosted document's state over the app's stand-in.
+    void registerState(const std::string& name, FieldSet* fields) { states_[name].push_back(fields); }
+    void unregisterState(const std::string& name, const FieldSet* fields);
     FieldSet* state(const std::string& name) const;
-    const std::map<std::string, FieldSet*>& states() const { return states_; }
+    // Every name with the state that answers for it.
+    std::map<std::string, FieldSet*> states() const;
 
 private:
     bool dirty_ = true;
     bool exit_requested_ = false;
     std::vector<std::unique_ptr<Clip>> retired_;
-    std::map<std::string, FieldSet*> states_;
 };
 
 }  // namespace et

@@ -1,6 +1,7 @@
 // Hosting a game document: loading, wiring its buttons, new game, resume,
 // the sound panel, leaving and moving on to the next game.
 #include "framework/art_clip.h"
+#include "platform/check.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
 #include "shell/ads.h"
@@ -19,8 +20,10 @@ void Ads::LoadCompleteFun() {
     const int slot = MyVar::ntmc;
     Clip* red = child("red");
     if (!red || slot < 0 || slot >= static_cast<int>(nArr.size()) || !nArr[slot]) return;
+    Stores* stores = runtime()->services.stores;
+    ET_FAIL_IF(!stores, "a game is hosted with its saved-game store");
     // 1.
-    std::unique_ptr<GameDocument> doc = nArr[slot]();
+    std::unique_ptr<GameDocument> doc = nArr[slot](*stores);
     doc->setName("game");
     currentSWF = doc.get();
     // 2.

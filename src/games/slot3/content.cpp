@@ -147,53 +147,53 @@ const std::vector<std::string> kFootprints = {pic("wheel_foot_1"), pic("wheel_fo
 
 SceneRow mainScene() {
     SceneRow s{.label = "main", .right = "f1", .left = ""};
-    SpotTimeline brush = itemUseSpot({.key = "main_m1", .item = 5, .done = Flag{"brush_hitted"}, .anim_end = 37,
+    SpotTimeline brush = itemUseSpot({.key = "main_m1", .item = 5, .done = Flag{&MyVar2::brush_hitted}, .anim_end = 37,
                                       .before = "dusty", .during = "brushing", .after = "clean"});
     brush.close_art = closeArt("main_m1", {{2, "dusty"}, {3, "brushing"}, {20, "clean"}});
     // Opening the plaque shows the arrows; while the dust lies, it says something is under it.
-    brush.on_open = [arrows = seen(Flag{"dir_seen"}, "arrows")](SpotClip& spot) {
+    brush.on_open = [arrows = seen(Flag{&MyVar2::dir_seen}, "arrows")](SpotClip& spot) {
         arrows(spot);
-        if (!MyVar2::brush_hitted) sayLine(spot, kCarvedUnderDust);
+        if (!flagSet(spot, Flag{&MyVar2::brush_hitted})) sayLine(spot, kCarvedUnderDust);
     };
-    brush.at_start = seen(Flag{"num_4132_seen"}, "4132");
+    brush.at_start = seen(Flag{&MyVar2::num_4132_seen}, "4132");
     s.spots = {
-        spot(1, "main", brush, {Flag{"dir_used"}, Flag{"num_4132_used"}}),
+        spot(1, "main", brush, {Flag{&MyVar2::dir_used}, Flag{&MyVar2::num_4132_used}}),
         spot(2, "main",
-             lockSpot("main_m2", 7, Flag{"dir_used"}, tapSequence([] { return MyVar2::dir_seen; }, Flag{"dir_used"}),
+             lockSpot("main_m2", 7, Flag{&MyVar2::dir_used}, tapSequence({Flag{&MyVar2::dir_seen}}, Flag{&MyVar2::dir_used}),
                       keysOf("main_m2", {pic("key_arrow_up"), pic("key_arrow_left"), pic("key_arrow_down"), pic("key_arrow_right")}, 7),
-                      icon(Flag{"icon1_taken"})),
-             {Flag{"icon1_taken"}}),
+                      icon(Flag{&MyVar2::icon1_taken})),
+             {Flag{&MyVar2::icon1_taken}}),
         spot(3, "main",
              wheelLockSpot("main_m3", 11,
                            {.answer = {10, 8, 4, 7},
-                            .ready = [] { return MyVar2::num_9736_seen && MyVar2::paper_seen; },
-                            .done = Flag{"num_9736_used"},
+                            .ready = {Flag{&MyVar2::num_9736_seen}, Flag{&MyVar2::paper_seen}},
+                            .done = Flag{&MyVar2::num_9736_used},
                             .also = [](GameDocument& d) { house(d).paper_used_fun(); }},
-                           kDigits, icon(Flag{"icon3_taken"})),
-             {Flag{"icon3_taken"}}),
+                           kDigits, icon(Flag{&MyVar2::icon3_taken})),
+             {Flag{&MyVar2::icon3_taken}}),
         spot(4, "main",
-             itemUseSpot({.key = "main_m4", .item = 10, .done = Flag{"rod_hitted1"}, .anim_end = 17, .before = "shut",
-                          .during = "prying", .after = "open", .reward = {.item = 11, .flag = Flag{"roman_taken4"}},
-                          .remove = removeRod, .at_end = rodBackUnless(Flag{"rod_hitted2"})}),
-             {Flag{"roman_taken4"}}),
+             itemUseSpot({.key = "main_m4", .item = 10, .done = Flag{&MyVar2::rod_hitted1}, .anim_end = 17, .before = "shut",
+                          .during = "prying", .after = "open", .reward = {.item = 11, .flag = Flag{&MyVar2::roman_taken4}},
+                          .remove = removeRod, .at_end = rodBackUnless(Flag{&MyVar2::rod_hitted2})}),
+             {Flag{&MyVar2::roman_taken4}}),
         spot(5, "main",
              wheelLockSpot("main_m5", 8,
                            {.answer = {4, 6, 2, 5, 3},
-                            .ready = [] { return MyVar2::animal_foots_seen; },
-                            .done = Flag{"animal_foots_used"}},
-                           kFootprints, {.item = 13, .flag = Flag{"key_taken"}}),
-             {Flag{"key_taken"}}),
+                            .ready = {Flag{&MyVar2::animal_foots_seen}},
+                            .done = Flag{&MyVar2::animal_foots_used}},
+                           kFootprints, {.item = 13, .flag = Flag{&MyVar2::key_taken}}),
+             {Flag{&MyVar2::key_taken}}),
         spot(6, "main",
-             plainSpot("main_m6", "pot", {pickUpAt("s2", "main_m6.s2", {.item = 20, .flag = Flag{"yellow_egg_taken"}}, 2, 2)}),
-             {Flag{"yellow_egg_taken"}}),
+             plainSpot("main_m6", "pot", {pickUpAt("s2", "main_m6.s2", {.item = 20, .flag = Flag{&MyVar2::yellow_egg_taken}}, 2, 2)}),
+             {Flag{&MyVar2::yellow_egg_taken}}),
         spot(7, "main",
-             itemUseSpot({.key = "main_m7", .item = 12, .done = Flag{"scissor_hitted"}, .anim_end = 30, .before = "tied",
-                          .during = "cutting", .after = "cut", .reward = {.item = 21, .flag = Flag{"red_egg_taken"}}}),
-             {Flag{"red_egg_taken"}}),
+             itemUseSpot({.key = "main_m7", .item = 12, .done = Flag{&MyVar2::scissor_hitted}, .anim_end = 30, .before = "tied",
+                          .during = "cutting", .after = "cut", .reward = {.item = 21, .flag = Flag{&MyVar2::red_egg_taken}}}),
+             {Flag{&MyVar2::red_egg_taken}}),
     };
     const Rect door = box("main.m8");
-    s.spots.push_back(SpotRow{.number = 8, .x = door.x, .y = door.y, .make = exitDoor, .closed_when = {Flag{"key_hitted1"}}});
-    s.extras = {loose("main.s1", 4, Flag{"roman_taken5"}),
+    s.spots.push_back(SpotRow{.number = 8, .x = door.x, .y = door.y, .make = exitDoor, .closed_when = {Flag{&MyVar2::key_hitted1}}});
+    s.extras = {loose("main.s1", 4, Flag{&MyVar2::roman_taken5}),
                 Placement{.name = "mm", .make = fishSpot, .x = box("main.mm").x, .y = box("main.mm").y}};
     s.over = overScene();
     // The fish hides while a close-up of the hall is open.
@@ -209,17 +209,15 @@ SceneRow mainScene() {
 
 // ---------------------------------------------------------------- "f1", the potting room
 
-bool allNumeralsPlaced() {
-    return MyVar2::roman_hitted1 && MyVar2::roman_hitted2 && MyVar2::roman_hitted3 && MyVar2::roman_hitted4 &&
-           MyVar2::roman_hitted5;
-}
+const AllOf kAllNumeralsPlaced{Flag{&MyVar2::roman_hitted1}, Flag{&MyVar2::roman_hitted2}, Flag{&MyVar2::roman_hitted3},
+                               Flag{&MyVar2::roman_hitted4}, Flag{&MyVar2::roman_hitted5}};
 
 // The wall panel as the room shows it: the numerals already set stand in their sockets
 // (drawn as its own parts, so a tap on one still opens the panel).
 std::unique_ptr<Clip> socketPanel() {
     Timeline tl{.art = {{1, look("f1_m4", "wall")}}};
-    const Flag placed[] = {Flag{"roman_hitted1"}, Flag{"roman_hitted2"}, Flag{"roman_hitted3"}, Flag{"roman_hitted4"},
-                           Flag{"roman_hitted5"}};
+    const Flag placed[] = {Flag{&MyVar2::roman_hitted1}, Flag{&MyVar2::roman_hitted2}, Flag{&MyVar2::roman_hitted3}, Flag{&MyVar2::roman_hitted4},
+                           Flag{&MyVar2::roman_hitted5}};
     for (int k = 1; k <= 5; ++k) {
         const std::string n = std::to_string(k);
         tl.placements.push_back(flagMarkAt("n" + n, "f1.dc.r" + n, pic("f1_socket_filled_" + n), placed[k - 1], "f1.dc"));
@@ -241,41 +239,41 @@ SceneRow pottingScene() {
     SceneRow s{.label = "f1", .right = "f2", .left = "main"};
     s.spots = {
         spot(1, "f1",
-             itemUseSpot({.key = "f1_m1", .item = 2, .done = Flag{"axe_hitted"}, .anim_end = 42, .before = "whole",
-                          .during = "chopping", .after = "split", .reward = icon(Flag{"icon2_taken"}), .input_lock = false}),
-             {Flag{"icon2_taken"}}),
+             itemUseSpot({.key = "f1_m1", .item = 2, .done = Flag{&MyVar2::axe_hitted}, .anim_end = 42, .before = "whole",
+                          .during = "chopping", .after = "split", .reward = icon(Flag{&MyVar2::icon2_taken}), .input_lock = false}),
+             {Flag{&MyVar2::icon2_taken}}),
         spot(2, "f1",
-             lockSpot("f1_m2", 14, Flag{"num_4132_used"},
-                      tapSequence([] { return MyVar2::num_4132_seen; }, Flag{"num_4132_used"}),
+             lockSpot("f1_m2", 14, Flag{&MyVar2::num_4132_used},
+                      tapSequence({Flag{&MyVar2::num_4132_seen}}, Flag{&MyVar2::num_4132_used}),
                       keysOf("f1_m2", {pic("key_digit_4"), pic("key_digit_1"), pic("key_digit_3"), pic("key_digit_2")}, 14),
-                      {.item = 6, .flag = Flag{"paper_taken"}}),
-             {Flag{"paper_taken"}}),
+                      {.item = 6, .flag = Flag{&MyVar2::paper_taken}}),
+             {Flag{&MyVar2::paper_taken}}),
         spot(3, "f1",
-             itemUseSpot({.key = "f1_m3", .item = 10, .done = Flag{"rod_hitted2"}, .anim_end = 18, .before = "stuck",
-                          .during = "poking", .after = "free", .reward = {.item = 12, .flag = Flag{"scissor_taken"}},
-                          .remove = removeRod, .at_end = rodBackUnless(Flag{"rod_hitted1"})}),
-             {Flag{"scissor_taken"}}),
-        spot(4, "f1", wallSpot(), {Flag{"animal_foots_used"}}),
+             itemUseSpot({.key = "f1_m3", .item = 10, .done = Flag{&MyVar2::rod_hitted2}, .anim_end = 18, .before = "stuck",
+                          .during = "poking", .after = "free", .reward = {.item = 12, .flag = Flag{&MyVar2::scissor_taken}},
+                          .remove = removeRod, .at_end = rodBackUnless(Flag{&MyVar2::rod_hitted1})}),
+             {Flag{&MyVar2::scissor_taken}}),
+        spot(4, "f1", wallSpot(), {Flag{&MyVar2::animal_foots_used}}),
         spot(5, "f1",
-             itemUseSpot({.key = "f1_m5", .item = 17, .done = Flag{"fish_hitted"}, .anim_end = 45, .before = "stork",
-                          .during = "feeding", .after = "empty", .reward = {.item = 18, .flag = Flag{"blue_egg_taken"}}}),
-             {Flag{"blue_egg_taken"}}),
-        spot(6, "f1", plainSpot("f1_m6", "number", {}, seen(Flag{"num_9736_seen"}, "9736")),
-             {Flag{"num_9736_used"}}),
+             itemUseSpot({.key = "f1_m5", .item = 17, .done = Flag{&MyVar2::fish_hitted}, .anim_end = 45, .before = "stork",
+                          .during = "feeding", .after = "empty", .reward = {.item = 18, .flag = Flag{&MyVar2::blue_egg_taken}}}),
+             {Flag{&MyVar2::blue_egg_taken}}),
+        spot(6, "f1", plainSpot("f1_m6", "number", {}, seen(Flag{&MyVar2::num_9736_seen}, "9736")),
+             {Flag{&MyVar2::num_9736_used}}),
     };
     s.spots[3].opened_by = "dc";
-    s.spots[4].opens_if = reachedWhen(Flag{"lad_hits1"});
-    s.spots[5].opens_if = reachedWhen(Flag{"lad_hits2"});
+    s.spots[4].opens_if = reachedWhen(Flag{&MyVar2::lad_hits1});
+    s.spots[5].opens_if = reachedWhen(Flag{&MyVar2::lad_hits2});
     s.extras = {partAt("dc", "f1.dc", socketPanel),
                 Placement{.name = "mush", .make = mushroomSpot, .x = box("f1.mush").x, .y = box("f1.mush").y},
-                loose("f1.s1", 19, Flag{"green_egg_taken"}), loose("f1.s2", 10, Flag{"rod_taken"}),
+                loose("f1.s1", 19, Flag{&MyVar2::green_egg_taken}), loose("f1.s2", 10, Flag{&MyVar2::rod_taken}),
                 Placement{.name = "ladder", .make = ladder}};
     s.over = overScene();
     s.on_zoom = roomAfterZoom;
     // Backing out with every numeral in place: the footprints have been seen.
     s.on_back = [](GameDocument& doc) {
-        if (!allNumeralsPlaced()) return;
-        MyVar2::animal_foots_seen = true;
+        if (!holds(doc, kAllNumeralsPlaced)) return;
+        setFlag(doc, Flag{&MyVar2::animal_foots_seen});
         keepClue(doc, "footprints");
     };
     return s;
@@ -285,9 +283,9 @@ SceneRow pottingScene() {
 
 SceneRow gardenScene() {
     SceneRow s{.label = "f2", .right = "", .left = "f1"};
-    SpotTimeline slots = lockSpot("f2_m1", 13, Flag{"icon3_hitted"}, iconSlots(), {},
+    SpotTimeline slots = lockSpot("f2_m1", 13, Flag{&MyVar2::icon3_hitted}, iconSlots(), {},
                                   // The countdown stops before the key is given, so the record it saves says so.
-                                  {.item = 3, .flag = Flag{"key_taken1"}, .before = [](Clip& p) {
+                                  {.item = 3, .flag = Flag{&MyVar2::key_taken1}, .before = [](Clip& p) {
                                        if (auto* doc = dynamic_cast<VORLEN2*>(hostedGame(p))) doc->stopCountdown();
                                    }});
     for (const char* mark : {"b1", "b2", "b3"})
@@ -300,28 +298,28 @@ SceneRow gardenScene() {
     slots.parts.push_back(targetAt("w1", "f2_m1.w1", 2, 2));
     // The tablet at rest shows the icons already set in it.
     const std::pair<const char*, Flag> placed[] = {
-        {"1", Flag{"icon1_hitted"}}, {"2", Flag{"icon2_hitted"}}, {"3", Flag{"icon3_hitted"}}};
+        {"1", Flag{&MyVar2::icon1_hitted}}, {"2", Flag{&MyVar2::icon2_hitted}}, {"3", Flag{&MyVar2::icon3_hitted}}};
     for (const auto& [k, flag] : placed)
         slots.parts.push_back(flagMarkAt(std::string("l") + k, std::string("f2.m1.b") + k, pic("icon_in_room_hollow"), flag,
                                          "f2.m1", 1, 1));
     slots.close_art = closeArt("f2_m1", {{2, "tablet"}, {3, "opening"}, {13, "open"}});
     slots.look_before = look("f2_m1", "tablet");
     s.spots = {
-        spot(1, "f2", slots, {Flag{"key_taken1"}}),
+        spot(1, "f2", slots, {Flag{&MyVar2::key_taken1}}),
     };
     const Rect disc = box("f2.m2");
-    s.spots.push_back(SpotRow{.number = 2, .x = disc.x, .y = disc.y, .make = ringPuzzle, .closed_when = {Flag{"brush_taken"}},
-                              .opens_if = [](const GameDocument&) { return !MyVar2::puzzle_solved; }});
+    s.spots.push_back(SpotRow{.number = 2, .x = disc.x, .y = disc.y, .make = ringPuzzle, .closed_when = {Flag{&MyVar2::brush_taken}},
+                              .opens_if = [](const GameDocument& doc) { return !flagSet(doc, Flag{&MyVar2::puzzle_solved}); }});
     s.spots.push_back(spot(3, "f2",
-                           plainSpot("f2_m3", "nest", {pickUpAt("s2", "f2_m3.s2", {.item = 8, .flag = Flag{"roman_taken3"}}, 2, 2)}),
-                           {Flag{"roman_taken3"}}));
+                           plainSpot("f2_m3", "nest", {pickUpAt("s2", "f2_m3.s2", {.item = 8, .flag = Flag{&MyVar2::roman_taken3}}, 2, 2)}),
+                           {Flag{&MyVar2::roman_taken3}}));
     s.spots.push_back(spot(4, "f2",
-                           itemUseSpot({.key = "f2_m4", .item = 13, .done = Flag{"key_hitted"}, .anim_end = 12,
+                           itemUseSpot({.key = "f2_m4", .item = 13, .done = Flag{&MyVar2::key_hitted}, .anim_end = 12,
                                         .before = "locked", .during = "opening", .after = "open",
-                                        .reward = {.item = 14, .flag = Flag{"knife_taken"}}}),
-                           {Flag{"knife_taken"}}));
-    s.extras = {loose("f2.s1", 2, Flag{"axe_taken"}), loose("f2.s2", 7, Flag{"roman_taken2"}),
-                loose("f2.s3", 15, Flag{"stick_taken"})};
+                                        .reward = {.item = 14, .flag = Flag{&MyVar2::knife_taken}}}),
+                           {Flag{&MyVar2::knife_taken}}));
+    s.extras = {loose("f2.s1", 2, Flag{&MyVar2::axe_taken}), loose("f2.s2", 7, Flag{&MyVar2::roman_taken2}),
+                loose("f2.s3", 15, Flag{&MyVar2::stick_taken})};
     s.over = overScene();
     s.on_zoom = roomAfterZoom;
     return s;
@@ -370,7 +368,7 @@ GameContent slot3Content() {
         {.items = {6}, .frame = 3, .blocked_by = {2, 4}, .on_open = [](GameDocument& d) { house(d).paper_used_fun(); }},
         {.items = {15}, .frame = 2, .blocked_by = {3, 4}, .on_open = [](GameDocument& d) { house(d).stick_used_fun(); }},
         {.items = {18, 19, 20, 21}, .frame = 4, .blocked_by = {2, 3, 4},
-         .unless_any = {Flag{"green_egg_clicked"}, Flag{"yellow_egg_clicked"}, Flag{"red_egg_clicked"}, Flag{"blue_egg_clicked"}}},
+         .unless_any = {Flag{&MyVar2::green_egg_clicked}, Flag{&MyVar2::yellow_egg_clicked}, Flag{&MyVar2::red_egg_clicked}, Flag{&MyVar2::blue_egg_clicked}}},
         {.items = {22}, .frame = 4, .blocked_by = {2, 3}, .on_open = [](GameDocument& d) { house(d).eggs_used_fun(); }},
     };
     return c;

@@ -14,10 +14,10 @@ namespace et::slot3 {
 
 // Waiting steps of the lock close-ups: keys `m1` … `m4` tapped in that order,
 // or wheels `d1` … set to `answer`; each opens only once `ready` holds.
-std::function<void(SpotClip&)> tapSequence(std::function<bool()> ready, Flag done);
+std::function<void(SpotClip&)> tapSequence(AllOf ready, Flag done);
 struct WheelLock {
     std::vector<int> answer;                 // frames of d1, d2, …
-    std::function<bool()> ready;
+    AllOf ready;
     Flag done;
     std::function<void(GameDocument&)> also;  // on success, besides the done flag
 };

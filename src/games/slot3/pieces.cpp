@@ -150,7 +150,7 @@ std::function<std::unique_ptr<SpotClip>()> timelineSpot(SpotTimeline row) {
         });
         raw->setFrameScript(1, [raw, row, last] {
             raw->stop();
-            MyVar2::HitClip = false;
+            setFlag(*raw, Flag{&MyVar2::HitClip}, false);
             if (flagSet(*raw, row.done) && last > 2) raw->gotoAndStop(last);
         });
         raw->setFrameScript(2, [raw, row] {
@@ -174,7 +174,7 @@ std::function<std::unique_ptr<SpotClip>()> timelineSpot(SpotTimeline row) {
         raw->setFrameScript(row.anim_end + 1, [raw] { raw->stop(); });
         raw->setFrameScript(last, [raw, row] {
             raw->stop();
-            MyVar2::HitClip = false;
+            setFlag(*raw, Flag{&MyVar2::HitClip}, false);
             if (row.at_rest) row.at_rest(*raw);
         });
         return s;

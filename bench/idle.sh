@@ -6,11 +6,21 @@
 # Then the resident memory at the level menu after the whole intro has played
 # (see "level menu" below), and a game scene with the advert banner standing
 # under it, against the same scene with --no-ads (see "banner" below).
-# Usage: bench/idle.sh [APP] [SECONDS]   (default build-bench/escape-trio, 30)
+# Last, a new game's first scene with the countdown ticking, at 960 x 640 and
+# at 1920 x 1080, each without a sound device and with SDL's disk audio
+# driver writing to /dev/null (so the music's cost shows), over SCENE_SECONDS
+# (120 s unless told) each, one after the other.
+# Usage: bench/idle.sh [APP] [SECONDS] [PARTS]
+#   (default build-bench/escape-trio, 30, "title menu banner sizes")
+# For steady figures pin it to a free core: taskset -c N bench/idle.sh ...
+# (the X server and the app inherit the core).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 app=${1:-$root/build-bench/escape-trio}
 seconds=${2:-30}
+parts=" ${3:-title menu banner sizes} "
+scene_seconds=${SCENE_SECONDS:-120}
+wants() { [[ $parts == *" $1 "* ]]; }
 warmup=8   # the splash plays for ~3.4 s, then the title stays still
 [ -x "$app" ] || { echo "no app at $app (build it first)"; exit 1; }
 
@@ -23,10 +33,9 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-start_xvfb "$work"
+# Large enough for the big window of the last part.
+start_xvfb "$work" 1920x1080
 display=$DISPLAY xvfb=$xvfb_pid
-DISPLAY=$display "$app" --data-dir "$work/data" --log "$work/log.txt" &
-app_pid=$!
 
 ticks=$(getconf CLK_TCK)
 # utime + stime of the whole process (all threads), in clock ticks.
@@ -40,6 +49,9 @@ run_ns_threads() { for t in /proc/"$1"/task/*; do printf '%s=%s ' "$(tr ' ' _ <"
 threads() { ls "/proc/$1/task" | wc -l; }
 kb() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status"; }
 
+if wants title; then
+DISPLAY=$display "$app" --data-dir "$work/data" --log "$work/log.txt" &
+app_pid=$!
 sleep "$warmup"
 kill -0 "$app_pid" 2>/dev/null || { echo "the app ended early:"; cat "$work/log.txt"; exit 1; }
 app0=$(cpu "$app_pid") x0=$(cpu "$xvfb") m0=$(switches_main "$app_pid") a0=$(switches_all "$app_pid")
@@ -66,29 +78,31 @@ awk -v a0="$app0" -v a1="$app1" -v x0="$x0" -v x1="$x1" -v m0="$m0" -v m1="$m1" 
   printf "  resident (VmRSS):   %6.1f MB            (target <= 48 MB)\n", rss / 1024
   printf "  peak (VmHWM):       %6.1f MB\n", hwm / 1024
 }'
+kill -TERM "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null || true
+app_pid=""
+fi
 
 # ---- The level menu after the intro, windowed.
 # Nothing here can click, so a script taps through the intro (the window draws
 # each step), then the app stays at the level menu on the wall clock while
 # /proc is read.
-kill -TERM "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null || true
-app_pid=""
+. "$root/bench/staying_app.sh"
+if wants menu; then
 {
   echo "wait-until @shell label ends timeout 5000"
   echo "tap play_btn"
   echo "wait-until @shell label main timeout 30000"
   echo "print @shell"
 } >"$work/menu.et"
-. "$root/bench/staying_app.sh"
 DISPLAY=$display staying_rss "$work" menu "$work/menu.et" "$app" || exit 1
 staying_report "$work/menu-rss.txt" "level menu after the intro"
+fi
 
 # ---- A game scene with the banner, against the same scene without adverts.
 # Played with clicks (xdotool) on the wall clock: title, intro, slot 1, the
 # interstitial closed after its 3 s, a new game; then the scene is left still.
 # On a scene the countdown redraws its number every second, so the two runs
 # differ only by what the banner costs.
-command -v xdotool >/dev/null || { echo "xdotool is missing: no banner figures"; exit 0; }
 . "$root/tests/window/app_window.sh"
 scene_idle() {  # label, extra app flags...
   local label=$1; shift
@@ -115,5 +129,59 @@ scene_idle() {  # label, extra app flags...
   kill -TERM "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null || true
   app_pid=""
 }
-scene_idle "with the banner"
-scene_idle "no adverts" --no-ads
+if wants banner; then
+  if command -v xdotool >/dev/null; then
+    scene_idle "with the banner"
+    scene_idle "no adverts" --no-ads
+  else
+    echo "xdotool is missing: no banner figures"
+  fi
+fi
+
+# ---- A new game's first scene at two window sizes, without and with sound.
+# A script taps through to the scene; the app then plays on in its window on
+# the wall clock (--stay), without adverts, so once a second only the
+# countdown (and the score) change. The window's size is the remembered one.
+{
+  new_game_lines
+  echo "expect @game label main"
+  echo "print-var @game.timeCnt"
+} >"$work/scene.et"
+scene_size() {  # width height sound(none|disk)
+  local w=$1 h=$2 sound=$3 name="scene-$1x$2-$3"
+  mkdir -p "$XDG_CONFIG_HOME/escape-trio"
+  printf '{"width": %d, "height": %d, "x": 0, "y": 0, "fullscreen": false}\n' "$w" "$h" \
+    >"$XDG_CONFIG_HOME/escape-trio/window.json"
+  local driver=none
+  [ "$sound" = disk ] && driver=disk
+  : >"$work/$name-err.txt"
+  SDL_AUDIODRIVER=$driver SDL_DISKAUDIOFILE=/dev/null DISPLAY=$display \
+    stay_in_window "$work/$name-out.txt" "$work/$name-err.txt" "$app" --no-ads --script "$work/scene.et" \
+    --data-dir "$work/$name-data" --log "$work/$name-log.txt" || { echo "$name: no scene"; return 1; }
+  sleep 2  # the scene's first drawing and the first countdown steps
+  local c0 x0 t0 c1 x1 t1
+  c0=$(cpu "$app_pid") x0=$(cpu "$xvfb") t0=$(date +%s.%N)
+  sleep "$scene_seconds"
+  c1=$(cpu "$app_pid") x1=$(cpu "$xvfb") t1=$(date +%s.%N)
+  local size
+  size=$(xdotool getwindowgeometry "$wid" 2>/dev/null | awk '/Geometry/ { print $2 }' || true)
+  awk -v name="$name" -v size="${size:-?}" -v c0="$c0" -v c1="$c1" -v x0="$x0" -v x1="$x1" -v t0="$t0" -v t1="$t1" \
+      -v hz="$ticks" -v rss="$(kb "$app_pid" VmRSS)" -v hwm="$(kb "$app_pid" VmHWM)" \
+      -v device="$(grep -q "no sound device" "$work/$name-log.txt" && echo none || echo open)" 'BEGIN {
+    s = t1 - t0
+    printf "%-22s window %-10s sound device %-4s %6.1f s  app %6.3f %%  X server %6.3f %%  resident %6.1f MB  peak %6.1f MB\n", \
+      name, size, device, s, 100 * (c1 - c0) / hz / s, 100 * (x1 - x0) / hz / s, rss / 1024, hwm / 1024
+  }'
+  kill -TERM "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null || true
+  app_pid=""
+}
+if wants sizes; then
+  echo "game scene, countdown ticking, no adverts (app and X server CPU in % of a core)"
+  echo "  targets: app <= 0.05 % at both sizes, 1920 x 1080 <= 1.3x 960 x 640; resident <= 48 MB / <= 60 MB"
+  for size in "960 640" "1920 1080"; do
+    for sound in none disk; do
+      # shellcheck disable=SC2086
+      scene_size $size "$sound" || exit 1
+    done
+  done
+fi

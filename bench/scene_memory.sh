@@ -22,22 +22,14 @@ cleanup() {
 }
 trap cleanup EXIT
 start_xvfb "$work"
+. "$root/bench/staying_app.sh"
 
 {
-  echo "ads unsupported interstitial"
-  echo "wait-until @shell label ends timeout 5000"
-  echo "tap play_btn"
-  echo "tap next_btns"
-  echo "tap lmc/m1"
-  echo "wait-until red2 frame 3 timeout 10000"
-  echo "wait 200"
-  echo "tap @game/play_btn"
-  echo "tap @game/next_btns"
+  new_game_lines
   for _ in $(seq 24); do echo "tap @game/view/bell"; echo "wait 500"; done
   echo "item 1"
   echo "expect @game/panel frame 2"
   echo "print @game/panel"
 } >"$work/scene.et"
-. "$root/bench/staying_app.sh"
 staying_rss "$work" scene "$work/scene.et" "$app"
 staying_report "$work/scene-rss.txt" "a scene with a full bar and the panel open" "(target <= 48 MB)"

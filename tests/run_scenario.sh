@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays one scenario script through the headless app on a fresh data folder.
-# usage: run_scenario.sh APP SCRIPT DATA_DIR SHOTS_DIR
+# usage: run_scenario.sh APP SCRIPT DATA_DIR SHOTS_DIR [APP OPTION...]
 #
 # NAME.setup.sh beside NAME.et, if there is one, runs first with the data
 # folder as its argument, to put saved files (damaged ones too) in place
@@ -9,12 +9,13 @@
 # passes only when the run fails at that line with that message.
 set -euo pipefail
 app=$1 script=$2 data=$3 shots=$4
+options=("${@:5}")
 rm -rf "$data" "$shots"
 mkdir -p "$data" "$shots"
 setup=${script%.et}.setup.sh
 if [[ -f $setup ]]; then bash "$setup" "$data"; fi
 
-run() { "$app" --headless --script "$script" --data-dir "$data" --screenshots "$shots" --log "$data/log.txt"; }
+run() { "$app" --headless --script "$script" --data-dir "$data" --screenshots "$shots" --log "$data/log.txt" "${options[@]}"; }
 expected=$(sed -n '1s/^# expected failure: //p' "$script")
 if [[ -z $expected ]]; then
   run

@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "app/monkey.h"
 #include "app/quit_signals.h"
+#include "app/resume_every_step.h"
 #include "app/script_runner.h"
 #include "app/script_source.h"
 #include "games/slot_games.h"
@@ -31,8 +32,8 @@ int alreadyOpen(const std::filesystem::path& data_dir) {
 
 int runApp(int argc, char** argv, const std::vector<SlotGame>* games) {
     CLI::App cli{"Escape Trio: three escape rooms behind one door"};
-    std::string data_dir, script, shots, log_file;
-    bool headless = false, no_ads = false, stay = false;
+    std::string data_dir, script, shots, log_file, resume_skips;
+    bool headless = false, no_ads = false, stay = false, resume_every_step = false;
     long long monkey_events = -1;
     std::uint64_t monkey_seed = 1;
     int monkey_slot = 0;
@@ -43,6 +44,12 @@ int runApp(int argc, char** argv, const std::vector<SlotGame>* games) {
     cli.add_flag("--stay", stay, "After a script that passed, play on in the window on the wall clock until it is closed")
         ->needs("--script")
         ->excludes("--headless");
+    cli.add_flag("--resume-every-step", resume_every_step,
+                 "After each command that changed the game: save, restart, resume it and check it is the same game")
+        ->needs("--script")
+        ->needs("--headless");
+    cli.add_option("--resume-skip", resume_skips, "Script lines after which --resume-every-step makes no resume, with why")
+        ->needs("--resume-every-step");
     cli.add_flag("--no-ads", no_ads, "Show no adverts (no banner, interstitial or video); the prompt to rate the game still shows");
     cli.add_option("--log", log_file, "Write the diagnostic log to this file instead of stderr");
     auto* monkey = cli.add_option("--monkey", monkey_events, "Send N seeded random events, checking the game's invariants after each")
@@ -76,6 +83,17 @@ int runApp(int argc, char** argv, const std::vector<SlotGame>* games) {
         }
         script_text = std::move(read.value());
     }
+    std::vector<ResumeSkip> skips;
+    if (!resume_skips.empty()) {
+        Result<std::string> read = readScript(resume_skips);
+        Result<std::vector<ResumeSkip>> parsed =
+            read ? parseResumeSkips(read.value()) : Result<std::vector<ResumeSkip>>(Error{read.error()});
+        if (!parsed) {
+            std::cerr << "escape-trio: " << resume_skips << ": " << parsed.error() << "\n";
+            return 2;
+        }
+        skips = std::move(parsed.value());
+    }
     // Scripts check what was logged.
     if (!script.empty() || monkey_events >= 0) log.setCapture(true);
     App app(config, log);
@@ -100,8 +118,11 @@ int runApp(int argc, char** argv, const std::vector<SlotGame>* games) {
     runner.setProgress([&app] {
         if (quitSignalNoted()) app.close();
     });
+    ResumeEveryStep resumes(app, std::move(skips));
+    if (resume_every_step) runner.setAfterCommand([&resumes](int line) { return resumes.afterCommand(line); });
     const bool passed = runner.run(script_text, script.empty() ? "(no script)" : script, std::cerr);
     app.close();
+    if (resume_every_step) std::cerr << "escape-trio: the game was resumed " << resumes.resumes() << " times\n";
     if (const std::optional<int> sig = quitSignalNoted()) {
         std::cerr << "escape-trio: ended by signal " << *sig << "; the game was saved\n";
         return 1;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/clip_paths.h"
+#include "app/play_screen_lines.h"
 #include "app/script_runner.h"
 #include "app/script_taps.h"
 #include "framework/game_document.h"
@@ -240,9 +241,8 @@ bool runMonkey(ScriptHost& host, const MonkeyOptions& options, std::ostream& out
     };
     // Into a new game of the slot first, as a player would go.
     if (options.slot >= 1 && options.slot <= 3) {
-        const std::vector<std::string> start{"ads unsupported interstitial", "wait-until @shell label ends timeout 5000",
-                                    "tap play_btn", "tap next_btns", "tap lmc/m" + std::to_string(options.slot),
-                                    "wait-until red2 frame 3 timeout 10000", "wait 200"};
+        std::vector<std::string> start{"ads unsupported interstitial"};
+        for (std::string& line : linesToPlayScreen("m" + std::to_string(options.slot))) start.push_back(std::move(line));
         for (const std::string& l : start) {
             lines.push_back(l);
             std::ostringstream why;

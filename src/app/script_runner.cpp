@@ -146,6 +146,7 @@ bool ScriptRunner::run(const std::string& text, const std::string& file_name, st
         if (w.empty()) continue;
         Status s = execute(w, line);
         host_.runtime().disposeRetired();
+        if (s && after_command_ && !host_.ended()) s = after_command_(number);
         if (progress_ && !host_.ended()) progress_();
         if (!s) {
             err << file_name << ":" << number << ": " << scriptEcho(s.error(), kMostMessageBytes) << "\n";

@@ -24,6 +24,9 @@ public:
     void setScreenshotDir(std::filesystem::path dir) { shots_ = std::move(dir); }
     // Called after each command and each step of a wait, so a window can show the run.
     void setProgress(std::function<void()> fn) { progress_ = std::move(fn); }
+    // Called with the line number after each command that passed, while the
+    // app runs; its failure fails that line (--resume-every-step).
+    void setAfterCommand(std::function<Status(int line)> fn) { after_command_ = std::move(fn); }
 
 private:
     struct CommandLine {
@@ -58,6 +61,7 @@ private:
     std::ostream& out_;
     std::filesystem::path shots_;
     std::function<void()> progress_;
+    std::function<Status(int)> after_command_;
     bool begun_ = false;        // a command other than `ads unsupported` has run
     std::size_t log_seen_ = 0;  // log lines already looked at by expect-log
 };

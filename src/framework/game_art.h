@@ -16,6 +16,9 @@ struct GameArt {
     std::string dir;                                    // "slot1"
     ArtPlace (*place)(std::string_view key) = nullptr;  // the game's art-place table
     int largest_ring = 0;                               // radius of its largest hotspot ring; 0: none
+    // A game whose art lays its parts out in boxes (the garden house): the box of a key, where
+    // its pick-ups are drawn to fill.
+    Rect (*box)(const std::string& key) = nullptr;
 
     // "<dir>/<name>".
     std::string pic(std::string_view name) const;

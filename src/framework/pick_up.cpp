@@ -70,6 +70,21 @@ void PickUp::take() {
 }
 
 Placement pickUpAt(const GameArt& art, std::string name, const std::string& key, PickUpRow row, int first, int last) {
+    if (art.box) {
+        const Rect b = art.box(key);
+        return Placement{.name = std::move(name),
+                         .make = [row = std::move(row), b, pic = art.item(row.item)]() -> std::unique_ptr<Clip> {
+                             auto p = std::make_unique<PickUp>(row, pic);
+                             // The placement draws the item's 80-unit picture at its own size from
+                             // the box's corner; a press lands anywhere as tall as the box's shape.
+                             p->setHitArea(Rect{0, 0, 80, b.w > 0 ? 80 * b.h / b.w : 80});
+                             return p;
+                         },
+                         .first = first,
+                         .last = last,
+                         .x = b.x,
+                         .y = b.y};
+    }
     return art.placeAt(
         std::move(name), key, [row, pic = art.item(row.item)] { return std::make_unique<PickUp>(row, pic); }, first,
         last);

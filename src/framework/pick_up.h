@@ -47,7 +47,8 @@ private:
     Flag flag_;
 };
 
-// A pick-up named `name` where the game's art puts `key`, showing the item's picture.
+// A pick-up named `name` where the game's art puts `key`, showing the item's picture. In an
+// art of boxes it lies at the box's corner and the box's shape says how tall a press may land.
 Placement pickUpAt(const GameArt& art, std::string name, const std::string& key, PickUpRow row, int first = 1,
                    int last = 0);
 

@@ -1,5 +1,6 @@
 #include "framework/spot_looks.h"
 
+#include "framework/flag_picture.h"
 #include "framework/pick_up.h"
 
 namespace et {
@@ -10,20 +11,6 @@ LookPart lookReward(const GameArt& art, int frame, int item, std::string name) {
 }
 
 namespace {
-// A picture on a look: shown as its flags say, never tappable.
-std::unique_ptr<Clip> lookPicture(const LookPart& p) {
-    auto c = std::make_unique<Clip>(Timeline{.art = {{1, p.art}}});
-    Clip* raw = c.get();
-    raw->setFrameScript(1, [raw, p] {
-        raw->stop();
-        bool shown = p.hidden_when.none() || !flagSet(*raw, p.hidden_when);
-        if (!p.shown_when.none()) shown = shown && flagSet(*raw, p.shown_when);
-        raw->setVisible(shown);
-    });
-    raw->setInputEnabled(false);
-    return c;
-}
-
 // A two-frame mark holding `inner` on frame 2, shown once `when` is set.
 std::unique_ptr<Clip> markClip(const Placement& inner, const Flag& when) {
     auto m = std::make_unique<Clip>(Timeline{.frames = 2, .placements = {inner}});
@@ -46,7 +33,7 @@ std::function<std::unique_ptr<SpotClip>()> lookingSpot(const GameArt& art, SpotL
         for (const LookPart& p : looks.parts) {
             const std::string key = looks.key + ".look." + (p.place.empty() ? p.name : p.place);
             Placement pl = art.placeAt(
-                p.name, key, [p] { return lookPicture(p); }, p.frame, p.frame, p.art_w);
+                p.name, key, [p] { return std::make_unique<FlagPicture>(p.art, p.shown_when, p.hidden_when); }, p.frame, p.frame, p.art_w);
             if (p.mark.empty()) {
                 tl.placements.push_back(std::move(pl));
                 continue;

@@ -32,8 +32,11 @@ void stepFade(Clip& c, const Fade& f, int frame) {
     }
 }
 
-Timeline StagedCloseUp::timelineOf(const StageRow& row) {
+namespace {
+Timeline timelineOf(const StageRow& row) {
     Timeline tl{.frames = row.frames, .labels = row.labels, .art = row.pictures};
+    // A spot's parts (a lock's keys and wheels) lie under its rewards, so a reward is what a tap reaches.
+    if (row.spot) tl.placements = row.parts;
     for (const Rest& r : row.rests) {
         if (!r.label.empty()) tl.labels[r.frame] = r.label;
         if (!r.anim_label.empty()) tl.labels[r.go_to] = r.anim_label;
@@ -48,109 +51,143 @@ Timeline StagedCloseUp::timelineOf(const StageRow& row) {
     if (row.fades)
         for (const Rest& r : row.rests)
             if (r.input_on) addFade(tl, {r.go_to, r.input_on}, artAt(tl.art, r.input_on));
-    tl.placements.insert(tl.placements.end(), row.parts.begin(), row.parts.end());
+    if (!row.spot) tl.placements.insert(tl.placements.end(), row.parts.begin(), row.parts.end());
     return tl;
 }
 
-StagedCloseUp::StagedCloseUp(StageRow row) : Clip(timelineOf(row)), row_(std::move(row)) {
-    // Scripts per frame: an animation's end (input on, maybe the item back) runs before the
-    // resting frame's own script when both fall on one frame.
-    std::map<int, std::vector<std::function<void()>>> scripts;
-    for (const Rest& r : row_.rests) {
-        if (!r.input_on) continue;
-        scripts[r.go_to].push_back([this, start = r.at_start] {
-            if (GameDocument* doc = hostedGame(*this)) doc->DisabledFunc();
-            if (start) start(*this);
-        });
-        if (row_.fades)
-            for (int f = r.go_to; f < r.input_on; ++f)
-                scripts[f].push_back([this, fade = Fade{r.go_to, r.input_on}, f] { stepFade(*this, fade, f); });
-        scripts[r.input_on].push_back([this, r] {
-            GameDocument* doc = hostedGame(*this);
-            if (!doc) return;
-            doc->EnabledFunc();
-            if (r.item_back && r.item)
-                if (Clip* item = doc->itemClip(r.item)) item->setAlpha(1);
-        });
-    }
-    for (const Rest& r : row_.rests) scripts[r.frame].push_back([this, r] { atRest(r); });
-    for (auto& [frame, fns] : scripts)
-        setFrameScript(frame, [fns = fns] {
-            for (const auto& fn : fns) fn();
-        });
-}
+using FrameScripts = std::map<int, std::vector<std::function<void()>>>;
 
-void StagedCloseUp::atRest(const Rest& r) {
-    stop();
-    if (r.custom) {
-        r.custom(*this);
-        return;
-    }
-    if (!r.hotspot.empty()) {
-        if (flagSet(*this, r.flag)) {
-            gotoAndStop(r.skip);
-            return;
-        }
-        Clip* hot = child(r.hotspot);
-        if (!hot) return;
-        makeButton(*hot);
-        hot->on(EventType::Tap, *this, "use_" + r.hotspot, [this, r](const Event&) { used(r); });
-        return;
-    }
-    setFlag(*this, r.clue);
-    bool all_taken = true;
-    for (const Reward& w : r.rewards) {
-        auto* p = childAs<PickUp>(w.name);
-        if (flagSet(*this, takenFlagOf(w.pick))) continue;
-        all_taken = false;
-        if (!p) continue;
-        p->refresh();
-        // After the pick-up: an item close-up hands back its item; a mid-way reward moves on.
-        p->on(p->takenBy(), *this, "taken", [this, p](const Event&) { rewardTaken(*p); });
-    }
-    if (all_taken && r.after_taken) gotoAndStop(r.after_taken);
-}
-
-void StagedCloseUp::rewardTaken(PickUp& p) {
-    GameDocument* doc = hostedGame(*this);
+void rewardTaken(Clip& c, const StageRow& row, PickUp& p) {
+    GameDocument* doc = hostedGame(c);
     if (!doc || !p.taken()) return;
-    if (row_.examined) {
-        doc->takeAwayItem(row_.examined);
+    if (row.examined) {
+        doc->takeAwayItem(row.examined);
         doc->DragClip = false;
         if (Clip* panel = doc->panel()) panel->gotoAndStop(1);
         return;
     }
-    for (const Rest& r : row_.rests)
-        if (r.frame == currentFrame() && r.after_taken) {
+    for (const Rest& r : row.rests)
+        if (r.frame == c.currentFrame() && r.after_taken) {
             bool all = true;
-            for (const Reward& w : r.rewards) all = all && flagSet(*this, takenFlagOf(w.pick));
-            if (all) gotoAndStop(r.after_taken);
+            for (const Reward& w : r.rewards) all = all && flagSet(c, takenFlagOf(w.pick));
+            if (all) c.gotoAndStop(r.after_taken);
         }
 }
 
-void StagedCloseUp::used(const Rest& r) {
-    GameDocument* doc = hostedGame(*this);
-    if (!doc || flagSet(*this, r.flag)) return;
-    Clip* hot = child(r.hotspot);
+void used(Clip& c, const Rest& r) {
+    GameDocument* doc = hostedGame(c);
+    if (!doc || flagSet(c, r.flag)) return;
+    Clip* hot = c.child(r.hotspot);
     if (r.item) {
-        if (!doc->isSelected(r.item)) return refuseItem(hot ? *hot : *this);
-        const bool used_up = !r.keeps_item && holds(*this, r.used_up_if);
-        setFlag(*this, r.flag);
-        if (Clip* item = doc->itemClip(r.item)) {
-            if (r.deselect) item->gotoAndStop(1);
-            else item->setAlpha(0);
+        if (!doc->isSelected(r.item)) return refuseItem(hot ? *hot : c);
+        const bool used_up = !r.keeps_item && holds(c, r.used_up_if);
+        setFlag(c, r.flag);
+        if (r.use_up) {
+            if (used_up) r.use_up(*doc);
+        } else {
+            if (Clip* item = doc->itemClip(r.item)) {
+                if (r.deselect) item->gotoAndStop(1);
+                else item->setAlpha(0);
+            }
+            if (used_up) doc->useUpTappedItem();
         }
-        if (used_up) doc->useUpTappedItem();
     } else {
-        setFlag(*this, r.flag);
+        setFlag(c, r.flag);
     }
     if (hot) {
         hot->handCursor = false;
-        hot->off(EventType::Tap, *this, "use_" + r.hotspot);
+        hot->off(EventType::Tap, c, "use_" + r.hotspot);
     }
-    if (r.input_on) gotoAndPlay(r.go_to);
-    else gotoAndStop(r.go_to);
+    if (r.input_on) c.gotoAndPlay(r.go_to);
+    else c.gotoAndStop(r.go_to);
 }
+
+void atRest(Clip& c, const StageRow& row, const Rest& r) {
+    c.stop();
+    if (r.on_shown) r.on_shown(c);
+    if (r.skip && flagSet(c, r.flag)) {
+        c.gotoAndStop(r.skip);
+        return;
+    }
+    if (r.custom) {
+        r.custom(c);
+        return;
+    }
+    if (!r.hotspot.empty()) {
+        Clip* hot = c.child(r.hotspot);
+        if (!hot) return;
+        makeButton(*hot);
+        hot->on(EventType::Tap, c, "use_" + r.hotspot, [&c, &r](const Event&) { used(c, r); });
+        return;
+    }
+    setFlag(c, r.clue);
+    bool all_taken = true;
+    for (const Reward& w : r.rewards) {
+        auto* p = c.childAs<PickUp>(w.name);
+        if (flagSet(c, takenFlagOf(w.pick))) continue;
+        all_taken = false;
+        if (!p) continue;
+        p->refresh();
+        // After the pick-up: an item close-up hands back its item; a mid-way reward moves on.
+        p->on(p->takenBy(), c, "taken", [&c, &row, p](const Event&) { rewardTaken(c, row, *p); });
+    }
+    if (all_taken && r.after_taken) c.gotoAndStop(r.after_taken);
+}
+
+// The frames' scripts of `row` on `c`, which owns the row: an animation's start and end (input
+// off and on), then each resting frame. `scripts` may already hold what runs first on a frame.
+void addStages(Clip& c, const StageRow& row, FrameScripts scripts = {}) {
+    // An animation's end (input on, maybe the item back) runs before the resting frame's own
+    // script when both fall on one frame.
+    for (const Rest& r : row.rests) {
+        if (!r.input_on) continue;
+        scripts[r.go_to].push_back([&c, &r] {
+            if (GameDocument* doc = hostedGame(c); doc && !r.keeps_input) doc->DisabledFunc();
+            if (r.at_start) r.at_start(c);
+        });
+        if (row.fades)
+            for (int f = r.go_to; f < r.input_on; ++f)
+                scripts[f].push_back([&c, fade = Fade{r.go_to, r.input_on}, f] { stepFade(c, fade, f); });
+        scripts[r.input_on].push_back([&c, &r] {
+            GameDocument* doc = hostedGame(c);
+            if (!doc) return;
+            if (!r.keeps_input) doc->EnabledFunc();
+            if (r.item_back && r.item)
+                if (Clip* item = doc->itemClip(r.item)) item->setAlpha(1);
+            if (r.at_end) r.at_end(c);
+        });
+    }
+    for (const Rest& r : row.rests) scripts[r.frame].push_back([&c, &row, &r] { atRest(c, row, r); });
+    for (auto& [frame, fns] : scripts)
+        c.setFrameScript(frame, [fns = fns] {
+            for (const auto& fn : fns) fn();
+        });
+}
+}  // namespace
+
+StagedCloseUp::StagedCloseUp(StageRow row) : Clip(timelineOf(row)), row_(std::move(row)) { addStages(*this, row_); }
+
+StagedSpot::StagedSpot(StageRow row) : SpotClip(timelineOf(row)), row_(std::move(row)) {
+    const OnSpot spot = row_.spot.value_or(OnSpot{});
+    const auto close = [spot](int frame) { return frame >= spot.close_first && frame <= spot.close_last; };
+    setEveryFrameScript([this, spot, close](int frame) {
+        const Point at = close(frame) ? closeup_at : scene_at;
+        setPosition(at.x, at.y);
+        // At rest the spot answers anywhere in its look's box; a close-up through its parts.
+        const bool rest_box = !close(frame) && spot.tapped_at_rest;
+        setHitArea(rest_box ? std::optional<Rect>(Rect{0, 0, spot.look_box.w, spot.look_box.h}) : std::nullopt);
+    });
+    // Shown as a look in the scene, the spot is no longer zoomed.
+    FrameScripts looks;
+    for (const Rest& r : row_.rests)
+        if (!close(r.frame))
+            looks[r.frame].push_back([this] {
+                if (GameDocument* doc = hostedGame(*this)) doc->HitClip() = false;
+            });
+    addStages(*this, row_, std::move(looks));
+}
+
+std::unique_ptr<SpotClip> stagedSpot(StageRow row) { return std::make_unique<StagedSpot>(std::move(row)); }
 
 std::unique_ptr<Clip> stagedCloseUp(StageRow row) { return std::make_unique<StagedCloseUp>(std::move(row)); }
 

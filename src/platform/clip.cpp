@@ -66,9 +66,9 @@ Clip& Clip::addChildAt(std::unique_ptr<Clip> c, std::size_t index) {
     ref.parent_ = this;
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(c));
-    changed();
     if (runtime_) {
         ref.attach(runtime_);
+        ref.changed();
         ref.enterFirstFrame();
     }
     return ref;
@@ -77,9 +77,9 @@ Clip& Clip::addChildAt(std::unique_ptr<Clip> c, std::size_t index) {
 void Clip::removeChild(Clip* c) {
     auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& p) { return p.get() == c; });
     if (it == children_.end()) return;
+    c->changed();  // where it painted, while it is still in the tree
     std::unique_ptr<Clip> owned = std::move(*it);
     children_.erase(it);
-    changed();
     Runtime* rt = runtime_;
     owned->detach();
     owned->parent_ = nullptr;
@@ -101,11 +101,11 @@ std::optional<std::size_t> Clip::childIndex(const Clip* c) const {
 void Clip::setChildIndex(Clip* c, std::size_t index) {
     auto from = childIndex(c);
     if (!from) return;
+    c->changed();  // only where it paints do the others show above or below it
     std::unique_ptr<Clip> owned = std::move(children_[*from]);
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(*from));
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
-    changed();
 }
 
 void Clip::putOnTop(Clip* c) { setChildIndex(c, children_.size()); }
@@ -187,10 +187,8 @@ bool Clip::syncPlacements(int frame, unsigned serial) {
 
 void Clip::goTo(int frame) {
     frame = std::clamp(frame, 1, timeline_.frames);
-    const std::string old_art = art();
-    const bool first_entry = frame_ == 0;
+    if (!art_override_ && (frame_ == 0 || timelineArt(frame) != timelineArt(frame_))) changed();
     frame_ = frame;
-    if (!art_override_ && (first_entry || art() != old_art)) changed();
     const unsigned serial = ++goto_serial_;
     std::weak_ptr<void> alive = alive_;
     if (!syncPlacements(frame, serial) || alive.expired() || serial != goto_serial_) return;
@@ -263,39 +261,41 @@ void Clip::setFrameScript(int frame, std::function<void()> fn) { scripts_[frame]
 // ---------------------------------------------------------------- display
 
 void Clip::changed() const {
-    if (runtime_) runtime_->markDirty();
+    if (!runtime_) return;
+    runtime_->stage.noteChange(*this);
+    runtime_->markDirty();
 }
 
 void Clip::setVisible(bool v) {
-    if (v != visible_) { visible_ = v; changed(); }
+    if (v != visible_) { changed(); visible_ = v; }
 }
 void Clip::setX(double v) {
-    if (v != x_) { x_ = v; changed(); onMoved(); }
+    if (v != x_) { changed(); x_ = v; onMoved(); }
 }
 void Clip::setY(double v) {
-    if (v != y_) { y_ = v; changed(); onMoved(); }
+    if (v != y_) { changed(); y_ = v; onMoved(); }
 }
 void Clip::setPosition(double x, double y) {
     setX(x);
     setY(y);
 }
 void Clip::setScaleXY(double sx, double sy) {
-    if (sx != sx_ || sy != sy_) { sx_ = sx; sy_ = sy; changed(); }
+    if (sx != sx_ || sy != sy_) { changed(); sx_ = sx; sy_ = sy; }
 }
 void Clip::setRotation(double deg) {
-    if (deg != rot_) { rot_ = deg; changed(); }
+    if (deg != rot_) { changed(); rot_ = deg; }
 }
 void Clip::setAlpha(double a) {
     a = std::clamp(a, 0.0, 1.0);
-    if (a != alpha_) { alpha_ = a; changed(); }
+    if (a != alpha_) { changed(); alpha_ = a; }
 }
 void Clip::setGlow(std::optional<Glow> g) {
-    glow_ = g;
     changed();
+    glow_ = g;
 }
 void Clip::setMask(std::optional<Rect> m) {
-    mask_ = m;
     changed();
+    mask_ = m;
 }
 bool Clip::hitAreaContains(double px, double py) const {
     if (!hit_area_ || !hit_area_->contains(px, py)) return false;
@@ -305,28 +305,35 @@ bool Clip::hitAreaContains(double px, double py) const {
     return dx * dx + dy * dy <= 1;
 }
 
-std::string Clip::art() const {
-    if (art_override_) return *art_override_;
-    auto it = timeline_.art.upper_bound(frame_ < 1 ? 1 : frame_);
+std::string Clip::art() const { return art_override_ ? *art_override_ : timelineArt(frame_); }
+
+std::string Clip::timelineArt(int frame) const {
+    auto it = timeline_.art.upper_bound(frame < 1 ? 1 : frame);
     if (it == timeline_.art.begin()) return {};
     return std::prev(it)->second;
 }
 
 void Clip::setArt(std::optional<std::string> art_id) {
-    art_override_ = std::move(art_id);
     changed();
+    art_override_ = std::move(art_id);
 }
 
 void Clip::setText(std::string t) {
-    if (t != text_) { text_ = std::move(t); changed(); }
+    if (t == text_) return;
+    if (runtime_) {
+        // Art under and around the text stays as it is: only the text's own box repaints.
+        runtime_->stage.noteTextChange(*this);
+        runtime_->markDirty();
+    }
+    text_ = std::move(t);
 }
 void Clip::setTextStyle(TextStyle s) {
-    text_style_ = s;
     changed();
+    text_style_ = s;
 }
 void Clip::setTextBox(Rect r) {
-    text_box_ = r;
     changed();
+    text_box_ = r;
 }
 
 // ---------------------------------------------------------------- input and time

@@ -229,7 +229,8 @@ public:
     virtual std::optional<nlohmann::json> field(std::string_view name) const;
     virtual bool setField(std::string_view name, const nlohmann::json& value);
 
-    // Marks the stage as needing a redraw.
+    // Says the clip is about to change how it paints: the stage redraws, and
+    // repaints where the clip paints now and where it paints after the change.
     void changed() const;
 
 protected:
@@ -244,6 +245,7 @@ protected:
 
 private:
     friend class Stage;
+    friend class StageDamage;
     void attach(Runtime* rt);
     void detach();
     void enterFirstFrame();
@@ -252,6 +254,7 @@ private:
     bool covers(const Placement& p, int frame) const;
     bool syncPlacements(int frame, unsigned serial);
     int resolveFrame(std::string_view label) const;
+    std::string timelineArt(int frame) const;
 
     std::string name_;
     Clip* parent_ = nullptr;
@@ -281,6 +284,7 @@ private:
     bool input_self_ = true;
     bool input_children_ = true;
     Listeners listeners_;
+    mutable unsigned damage_serial_ = 0;  // the stage's damage round it was last noted in
 };
 
 }  // namespace et

@@ -41,6 +41,13 @@ void Scheduler::cancel(TimerHandle h) {
 
 bool Scheduler::pending(TimerHandle h) const { return timers_.count(h.id) != 0; }
 
+std::size_t Scheduler::pendingOneShots() const {
+    std::size_t n = 0;
+    for (const auto& [id, t] : timers_)
+        if (t.interval == 0 && (!t.owned || !t.alive.expired())) ++n;
+    return n;
+}
+
 void Scheduler::setFrameTick(std::function<void()> tick, std::function<bool()> wantsTicks) {
     tick_ = std::move(tick);
     wants_ticks_ = std::move(wantsTicks);

@@ -65,6 +65,8 @@ public:
     static TimeMs nextTickAfter(TimeMs t);
 
     std::size_t timerCount() const { return timers_.size(); }
+    // One-shot timers still to run whose owner is alive: a wait under way.
+    std::size_t pendingOneShots() const;
 
 private:
     struct Timer {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/art_shapes.h"
+#include "platform/boxes.h"
 #include "platform/runtime.h"
 
 namespace et {
@@ -14,11 +15,13 @@ Clip& Stage::setRoot(std::unique_ptr<Clip> root) {
     root_ = std::move(root);
     root_->attach(&rt_);
     rt_.markDirty();
+    damageWhole();
     root_->enterFirstFrame();
     return *root_;
 }
 
 void Stage::clear() {
+    damageWhole();
     if (layer_) {
         layer_->detach();
         layer_.reset();
@@ -40,15 +43,7 @@ Affine Stage::toStage(const Clip& c) {
 }
 
 namespace {
-void growBy(std::optional<Rect>& r, const Rect& b) {
-    if (!r) {
-        r = b;
-        return;
-    }
-    const double x0 = std::min(r->x, b.x), y0 = std::min(r->y, b.y);
-    const double x1 = std::max(r->x + r->w, b.x + b.w), y1 = std::max(r->y + r->h, b.y + b.h);
-    r = Rect{x0, y0, x1 - x0, y1 - y0};
-}
+void growBy(std::optional<Rect>& r, const Rect& b) { r = r ? unite(*r, b) : b; }
 }  // namespace
 
 std::optional<Rect> Stage::ownBounds(const Clip& c) const {
@@ -177,8 +172,24 @@ Stage::PointerLook Stage::pointerLook() const {
     return PointerLook{controlAt(pointer_), false};
 }
 
+ArtShapes* Stage::shapes() const { return rt_.services.shapes; }
+
 void Stage::lookMayHaveChanged(const PointerLook& before) {
     if (!(pointerLook() == before)) rt_.markDirty();
+}
+
+Damage Stage::takeDamage() {
+    const PointerLook now = pointerLook();
+    std::optional<Rect> now_box;
+    if (now.control && now.control->shownOnStage()) now_box = paintBox(*now.control, shapes());
+    if (!(now == taken_look_)) {
+        // The look tints and lowers the control with all it holds.
+        if (taken_look_box_) damage_.add(*taken_look_box_);
+        if (now_box) damage_.add(*now_box);
+    }
+    taken_look_ = now;
+    taken_look_box_ = now_box;
+    return damage_.take(shapes());
 }
 
 void Stage::pointerLeave() {
@@ -272,25 +283,9 @@ void Stage::tick() {
 std::optional<Rect> Stage::stageBounds(const Clip& c) const {
     if (!c.visible()) return std::nullopt;
     std::optional<Rect> out;
-    auto grow = [&out](const Rect& r) {
-        if (!out) { out = r; return; }
-        const double x0 = std::min(out->x, r.x), y0 = std::min(out->y, r.y);
-        const double x1 = std::max(out->x + out->w, r.x + r.w), y1 = std::max(out->y + out->h, r.y + r.h);
-        out = Rect{x0, y0, x1 - x0, y1 - y0};
-    };
-    if (auto own = ownBounds(c)) {
-        const Affine m = toStage(c);
-        const Point corners[4] = {m.apply({own->x, own->y}), m.apply({own->x + own->w, own->y}),
-                                  m.apply({own->x, own->y + own->h}), m.apply({own->x + own->w, own->y + own->h})};
-        double x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-        for (const Point& q : corners) {
-            x0 = std::min(x0, q.x); x1 = std::max(x1, q.x);
-            y0 = std::min(y0, q.y); y1 = std::max(y1, q.y);
-        }
-        grow(Rect{x0, y0, x1 - x0, y1 - y0});
-    }
+    if (auto own = ownBounds(c)) out = boxAround(toStage(c), *own);
     for (const auto& k : c.children())
-        if (auto r = stageBounds(*k)) grow(*r);
+        if (auto r = stageBounds(*k)) growBy(out, *r);
     return out;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/affine.h"
 #include "platform/clip.h"
+#include "platform/stage_damage.h"
 
 namespace et {
 
@@ -80,6 +81,17 @@ public:
     static Affine toStage(const Clip& c);
     // The clip's visible painted bounds in stage coordinates (its art, text and shown children).
     std::optional<Rect> stageBounds(const Clip& c) const;
+    // ---- What changed since the last takeDamage(), for a window that repaints only that.
+    // The clip is about to change how it paints, join or leave (Clip::changed()).
+    void noteChange(const Clip& c) { damage_.note(c, shapes()); }
+    // Only the clip's text is about to change.
+    void noteTextChange(const Clip& c) { damage_.noteText(c, shapes()); }
+    // Everything is to be repainted (the tree is replaced).
+    void damageWhole() { damage_.addWhole(); }
+    // The look of the pointer is compared with the one of the last take: it
+    // also changes when what lies under a still pointer does.
+    Damage takeDamage();
+
     // Bounds of the clip's own art and text, in its own coordinates.
     std::optional<Rect> ownBounds(const Clip& c) const;
     // Whether the clip's own art or text is painted at a local point.
@@ -92,6 +104,7 @@ private:
     const Clip* controlAt(Point p) const;
     // Marks the stage for drawing when the pointer's look changed.
     void lookMayHaveChanged(const PointerLook& before);
+    ArtShapes* shapes() const;
 
     Runtime& rt_;
     std::unique_ptr<Clip> root_;
@@ -102,6 +115,9 @@ private:
     bool hovering_ = false;
     Clip* press_target_ = nullptr;
     std::weak_ptr<void> press_alive_;
+    StageDamage damage_;
+    PointerLook taken_look_;             // as the last takeDamage() saw it
+    std::optional<Rect> taken_look_box_;  // where its control painted then
 };
 
 }  // namespace et

@@ -138,6 +138,11 @@ Rect ArtLibrary::bounds(const std::string& art_id) {
     return inf.ok ? inf.bounds : Rect{};
 }
 
+Rect ArtLibrary::textBounds(const Clip& c) {
+    if (c.text().empty()) return {};
+    return texts_.place(c.text(), c.textStyle(), c.textBox()).painted;
+}
+
 Raster ArtLibrary::render(const std::string& art_id, const Info& inf, double sx, double sy) {
     RsvgHandle* doc = document(art_id);
     if (!doc) return {};

@@ -16,6 +16,7 @@
 #include "platform/art_shapes.h"
 #include "platform/log.h"
 #include "render/cairo_ptr.h"
+#include "render/text_layouts.h"
 
 typedef struct _RsvgHandle RsvgHandle;
 
@@ -116,8 +117,12 @@ public:
     // window changed size the old scale's pictures are dead weight.
     void dropRastersUnusedThisFrame();
 
+    // The texts' layouts, shared by the painter and textBounds().
+    TextLayouts& texts() { return texts_; }
+
     // ---- ArtShapes
     Rect bounds(const std::string& art_id) override;
+    Rect textBounds(const Clip& c) override;
     bool contains(const std::string& art_id, double x, double y) override;
     bool overlap(const Clip& a, const Clip& b) override;
 
@@ -163,6 +168,7 @@ private:
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 1;
     std::size_t renders_ = 0, parses_ = 0;
+    TextLayouts texts_;
     std::unique_ptr<Painter> silhouettes_;  // draws clips' shapes for overlap(), made on first use
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/boxes.h"
 #include "render/scaled_fonts.h"
 
 namespace et {
@@ -16,12 +17,6 @@ cairo_matrix_t toCairo(const Affine& m) {
 }
 
 Affine localAffine(const Clip& c) { return Affine::of(c.x(), c.y(), c.scaleX(), c.scaleY(), c.rotation()); }
-
-Rect unite(const Rect& a, const Rect& b) {
-    const double x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    const double x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-    return Rect{x0, y0, x1 - x0, y1 - y0};
-}
 
 // A clip's own size relative to the stage, rounded up to a quarter octave:
 // a clip being scaled by a tween then reuses a handful of rasters instead of
@@ -45,17 +40,6 @@ void setRgb(cairo_t* cr, std::uint32_t rgb, double alpha) {
 
 }  // namespace
 
-Rect transformedBox(const Affine& m, const Rect& r) {
-    const Point q[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x, r.y + r.h}),
-                        m.apply({r.x + r.w, r.y + r.h})};
-    double x0 = q[0].x, x1 = x0, y0 = q[0].y, y1 = y0;
-    for (const Point& p : q) {
-        x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
-    }
-    return Rect{x0, y0, x1 - x0, y1 - y0};
-}
-
 std::optional<Rect> deviceBounds(ArtLibrary& art, const Clip& c, const Affine& parent_to_device) {
     if (!c.visible()) return std::nullopt;
     const Affine m = localAffine(c).then(parent_to_device);
@@ -64,14 +48,14 @@ std::optional<Rect> deviceBounds(ArtLibrary& art, const Clip& c, const Affine& p
     const std::string id = c.art();
     if (!id.empty()) {
         const Rect b = art.bounds(id);
-        if (!b.empty()) grow(transformedBox(m, b));
+        if (!b.empty()) grow(boxAround(m, b));
     }
-    if (!c.text().empty() && !c.textBox().empty()) grow(transformedBox(m, c.textBox()));
+    if (!c.text().empty() && !c.textBox().empty()) grow(boxAround(m, c.textBox()));
     for (const auto& k : c.children())
         if (auto r = deviceBounds(art, *k, m)) grow(*r);
     if (out && c.mask()) {
         // The mask cuts everything the clip holds.
-        const Rect mb = transformedBox(m, *c.mask());
+        const Rect mb = boxAround(m, *c.mask());
         const double x0 = std::max(out->x, mb.x), y0 = std::max(out->y, mb.y);
         const double x1 = std::min(out->x + out->w, mb.x + mb.w), y1 = std::min(out->y + out->h, mb.y + mb.h);
         if (x1 <= x0 || y1 <= y0) return std::nullopt;
@@ -80,7 +64,66 @@ std::optional<Rect> deviceBounds(ArtLibrary& art, const Clip& c, const Affine& p
     return out;
 }
 
-void Painter::paintStage(cairo_t* cr, const Stage& stage, int width, int height) {
+namespace {
+
+bool touches(const PixelBox& a, const PixelBox& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Whole pixels around a device box, `pad` more on every side, cut to the target.
+std::optional<PixelBox> pixelsAround(const Rect& r, int pad, int width, int height) {
+    const int x0 = std::max(0, static_cast<int>(std::floor(r.x)) - pad);
+    const int y0 = std::max(0, static_cast<int>(std::floor(r.y)) - pad);
+    const int x1 = std::min(width, static_cast<int>(std::ceil(r.x + r.w)) + pad);
+    const int y1 = std::min(height, static_cast<int>(std::ceil(r.y + r.h)) + pad);
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    return PixelBox{x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+std::vector<PixelBox> Painter::damageOnTarget(const Stage& stage, const std::vector<Rect>& stage_boxes, int width,
+                                              int height) {
+    const Affine dev = stageToDevice(width, height);
+    std::vector<PixelBox> out;
+    for (const Rect& r : stage_boxes)
+        if (auto b = pixelsAround(boxAround(dev, r), 1, width, height)) out.push_back(*b);
+    if (out.empty()) return out;
+    const double scale = std::max(dev.a, dev.d);
+    if (const Clip* root = stage.root()) growToGlows(*root, dev, scale, out);
+    if (const Clip* layer = stage.platformLayerIfAny()) growToGlows(*layer, dev, scale, out);
+    for (PixelBox& b : out) {
+        // growToGlows() may have reached past the target.
+        if (auto cut = pixelsAround(Rect{double(b.x), double(b.y), double(b.w), double(b.h)}, 0, width, height))
+            b = *cut;
+    }
+    return out;
+}
+
+void Painter::growToGlows(const Clip& c, const Affine& parent, double device_scale, std::vector<PixelBox>& boxes) {
+    if (!c.visible() || c.alpha() <= 0) return;
+    const Affine m = localAffine(c).then(parent);
+    if (!m.invertible()) return;
+    if (c.glow()) {
+        // As draw() bounds the glow's group, and one pixel more for the look's drop.
+        if (const auto bounds = deviceBounds(art_, c, parent)) {
+            const int margin = static_cast<int>(std::ceil(c.glow()->size * device_scale)) + 4;
+            const PixelBox group{static_cast<int>(std::floor(bounds->x)) - margin,
+                                 static_cast<int>(std::floor(bounds->y)) - margin,
+                                 static_cast<int>(std::ceil(bounds->w)) + 2 * margin + 2,
+                                 static_cast<int>(std::ceil(bounds->h)) + 2 * margin + 2};
+            const std::size_t n = boxes.size();
+            for (std::size_t i = 0; i < n; ++i)
+                if (touches(boxes[i], group)) {
+                    boxes.push_back(group);
+                    return;  // everything inside is in it
+                }
+        }
+    }
+    for (const auto& k : c.children()) growToGlows(*k, m, device_scale, boxes);
+}
+
+void Painter::paintStage(cairo_t* cr, const Stage& stage, int width, int height, const std::vector<PixelBox>* only) {
     art_.beginFrame();
     if ((width != last_width_ || height != last_height_) && last_width_ != 0 &&
         ++sizes_since_fonts_forgotten_ == kSizesBeforeFontsForgotten) {
@@ -88,13 +131,17 @@ void Painter::paintStage(cairo_t* cr, const Stage& stage, int width, int height)
         // every one of them would otherwise stay for good. Matching them afresh
         // takes longer than the frame itself, so that is done once every so many
         // sizes, not on each step of a dragged window edge.
-        text_.clear();
+        art_.texts().clear();
         forgetScaledFonts();
         sizes_since_fonts_forgotten_ = 0;
     }
-    text_.beginFrame();
+    art_.texts().beginFrame();
     cairo_save(cr);
     cairo_identity_matrix(cr);
+    if (only) {
+        for (const PixelBox& b : *only) cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+        cairo_clip(cr);
+    }
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
@@ -137,7 +184,7 @@ const Clip* Painter::topCover(const Clip& c, const Affine& parent, const Pass& p
     if (id.empty()) return nullptr;
     // The box first: only art that could cover the area is rasterised here
     // (and it is drawn this frame anyway).
-    const Rect box = transformedBox(m, art_.bounds(id));
+    const Rect box = boxAround(m, art_.bounds(id));
     if (box.empty() || box.x > area.x + 1 || box.y > area.y + 1 || box.x + box.w < area.x + area.w - 1 ||
         box.y + box.h < area.y + area.h - 1)
         return nullptr;
@@ -299,23 +346,12 @@ void Painter::drawArt(cairo_t* cr, const std::string& art_id, const Affine& m, c
 }
 
 void Painter::drawText(cairo_t* cr, const Clip& c, const Pass& pass, double alpha) {
-    const TextStyle& st = c.textStyle();
-    PangoLayout* layout = text_.layout(c.text(), st);
-    const Rect& box = c.textBox();
-    double x = box.x;
-    if (st.width <= 0) {
-        // Unwrapped text is aligned within the box.
-        PangoRectangle ink, logical;
-        pango_layout_get_extents(layout, &ink, &logical);
-        const double w = logical.width / static_cast<double>(PANGO_SCALE);
-        if (st.align == TextStyle::Align::Centre) x += (box.w - w) / 2;
-        else if (st.align == TextStyle::Align::Right) x += box.w - w;
-    }
+    const TextLayouts::Placed placed = art_.texts().place(c.text(), c.textStyle(), c.textBox());
     cairo_save(cr);
     if (pass.silhouette) cairo_set_source_rgb(cr, 0, 0, 0);
-    else setRgb(cr, st.rgb, alpha);
-    cairo_move_to(cr, x, box.y);
-    pango_cairo_show_layout(cr, layout);
+    else setRgb(cr, c.textStyle().rgb, alpha);
+    cairo_move_to(cr, placed.x, placed.y);
+    pango_cairo_show_layout(cr, placed.layout);
     cairo_restore(cr);
 }
 

@@ -4,6 +4,7 @@
 // cannot show (off the target, or under an opaque picture covering the whole
 // stage) is skipped before it is rasterised, so it costs no memory.
 #include <optional>
+#include <vector>
 
 #include <cairo.h>
 
@@ -11,14 +12,16 @@
 #include "platform/stage.h"
 #include "render/art_library.h"
 #include "render/stage_fit.h"
-#include "render/text_layouts.h"
 
 namespace et {
 
 // How a clip's art, text and shown children cover the target, as device-space bounds.
 std::optional<Rect> deviceBounds(ArtLibrary& art, const Clip& c, const Affine& parent_to_device);
-// The axis-aligned box around a transformed rectangle.
-Rect transformedBox(const Affine& m, const Rect& r);
+
+// A box of whole target pixels.
+struct PixelBox {
+    int x = 0, y = 0, w = 0, h = 0;
+};
 
 class Painter {
 public:
@@ -30,7 +33,16 @@ public:
     // bars. The control under the pointer gets the engine's hover or pressed
     // look (Stage::pointerLook). When the size differs from the last call's,
     // the rasters of the old size are let go once this frame is drawn.
-    void paintStage(cairo_t* cr, const Stage& stage, int width, int height);
+    // With `only`, nothing outside those boxes is touched: the rest of the
+    // target keeps the previous frame.
+    void paintStage(cairo_t* cr, const Stage& stage, int width, int height,
+                    const std::vector<PixelBox>* only = nullptr);
+    // The stage's damage (stage boxes) in whole pixels of a width x height
+    // target: each box grown to whole pixels and one more (art is snapped to
+    // pixels), then to all of a glowing clip whose halo it touches (a halo is
+    // drawn from everything the clip holds), and cut to the target.
+    std::vector<PixelBox> damageOnTarget(const Stage& stage, const std::vector<Rect>& stage_boxes, int width,
+                                         int height);
     // One clip and what it holds, in colour; `parent_to_device` maps its
     // parent's coordinates to the target's pixels.
     void paintClip(cairo_t* cr, const Clip& clip, const Affine& parent_to_device);
@@ -56,9 +68,10 @@ private:
     // The last-drawn clip whose opaque art covers all of `area` (device
     // pixels) as it is drawn: everything drawn before it is hidden by it.
     const Clip* topCover(const Clip& c, const Affine& parent, const Pass& pass, const Rect& area);
+    // Adds to `boxes` the whole group of every glowing clip whose group touches one of them.
+    void growToGlows(const Clip& c, const Affine& parent, double device_scale, std::vector<PixelBox>& boxes);
 
     ArtLibrary& art_;
-    TextLayouts text_;
     int last_width_ = 0, last_height_ = 0;  // of the previous paintStage()
     static constexpr int kSizesBeforeFontsForgotten = 32;
     int sizes_since_fonts_forgotten_ = 0;

@@ -154,6 +154,8 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::open(ArtLibrary& art, Log& log, Wi
     if (options.fullscreen) win->setFullscreen(true);
     win->setIcon();
     win->fitArtCache();
+    const char* show = std::getenv("ET_SHOW_REPAINTS");
+    win->show_repaints_ = show && std::string_view(show) == "1";
     SDL_DisableScreenSaver();
     return win;
 }
@@ -342,17 +344,37 @@ void SdlWindow::waitAndDispatch(int timeout_ms, const std::function<void()>& wok
 
 bool SdlWindow::present(Runtime& rt) {
     const bool changed = rt.takeDirty();
-    return present(rt.stage, changed);
-}
-
-bool SdlWindow::present(const Stage& stage, bool stage_changed) {
-    if (display_lost_ || (!stage_changed && !needs_redraw_)) return false;
+    const Damage damage = rt.stage.takeDamage();
+    if (display_lost_ || (!changed && !needs_redraw_)) return false;
     if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) return false;  // nothing to see; drawn when restored
-    draw(stage);
+    if (needs_redraw_ || damage.whole) {
+        draw(rt.stage, nullptr);
+        return true;
+    }
+    std::vector<PixelBox> boxes = painter_.damageOnTarget(rt.stage, damage.rects, width(), height());
+    const std::size_t fresh = boxes.size();
+    // The outlines drawn last time go as their boxes are repainted.
+    boxes.insert(boxes.end(), outlined_.begin(), outlined_.end());
+    if (boxes.empty()) return false;  // what changed does not show
+    draw(rt.stage, &boxes, fresh);
     return true;
 }
 
-void SdlWindow::draw(const Stage& stage) {
+namespace {
+
+// A one-pixel frame just inside each box.
+void outline(cairo_t* cr, const std::vector<PixelBox>& boxes) {
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 1, 0, 1);
+    cairo_set_line_width(cr, 1);
+    for (const PixelBox& b : boxes) cairo_rectangle(cr, b.x + 0.5, b.y + 0.5, b.w - 1, b.h - 1);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void SdlWindow::draw(const Stage& stage, const std::vector<PixelBox>* only, std::size_t fresh) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);  // a new one after each resize
     if (!surface) {
         log_.line(std::string("window: no surface to draw on: ") + SDL_GetError());
@@ -360,38 +382,57 @@ void SdlWindow::draw(const Stage& stage) {
     }
     const int w = surface->w, h = surface->h;
     if (w <= 0 || h <= 0) return;
+    const std::vector<PixelBox> all{PixelBox{0, 0, w, h}};
+    const std::vector<PixelBox>* boxes = only ? only : &all;
+    if (!only) fresh = 1;
+    std::vector<PixelBox> outlines;
+    auto paint = [&](cairo_surface_t* target) {
+        CairoContext cr(target);
+        painter_.paintStage(cr, stage, w, h, only);
+        if (show_repaints_) {
+            outlines.assign(boxes->begin(), boxes->begin() + static_cast<std::ptrdiff_t>(std::min(fresh, boxes->size())));
+            outline(cr, outlines);
+        }
+    };
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     const auto format = cairoFormatOf(surface->format->format);
     if (format && surface->pitch % 4 == 0) {
         // Straight into the window's pixels: no copy.
         CairoSurface target(cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface->pixels),
                                                                 *format, w, h, surface->pitch));
-        {
-            CairoContext cr(target.get());
-            painter_.paintStage(cr, stage, w, h);
-        }
+        paint(target.get());
         cairo_surface_flush(target.get());
         if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     } else {
         if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
         if (!staging_ || cairo_image_surface_get_width(staging_.get()) != w ||
-            cairo_image_surface_get_height(staging_.get()) != h)
+            cairo_image_surface_get_height(staging_.get()) != h) {
             staging_ = CairoSurface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h));
-        {
-            CairoContext cr(staging_.get());
-            painter_.paintStage(cr, stage, w, h);
+            // A new staging surface holds no earlier frame.
+            only = nullptr;
+            boxes = &all;
+            fresh = 1;
         }
+        paint(staging_.get());
         cairo_surface_flush(staging_.get());
         SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(
             cairo_image_surface_get_data(staging_.get()), w, h, 32, cairo_image_surface_get_stride(staging_.get()),
             SDL_PIXELFORMAT_RGB888);
         if (src) {
-            SDL_BlitSurface(src, nullptr, surface, nullptr);
+            for (const PixelBox& b : *boxes) {
+                SDL_Rect r{b.x, b.y, b.w, b.h};
+                SDL_BlitSurface(src, &r, surface, &r);
+            }
             SDL_FreeSurface(src);
         }
     }
-    SDL_UpdateWindowSurface(window_);
+    std::vector<SDL_Rect> rects;
+    for (const PixelBox& b : *boxes) rects.push_back(SDL_Rect{b.x, b.y, b.w, b.h});
+    if (only) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    else SDL_UpdateWindowSurface(window_);
     needs_redraw_ = false;
+    last_repaint_ = *boxes;
+    outlined_ = std::move(outlines);
 }
 
 void SdlWindow::noteWindowedPlace() {

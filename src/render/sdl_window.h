@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -60,10 +61,14 @@ public:
     // Handles one event as waitAndDispatch() would.
     void handle(const SDL_Event& ev);
     // Draws the stage if the runtime marked a change or the window needs it
-    // (shown, resized, exposed); returns whether it drew. Takes the runtime's dirty flag.
+    // (shown, resized, exposed, full screen toggled); returns whether it drew.
+    // Takes the runtime's dirty flag and the stage's damage: only the damaged
+    // boxes are repainted and presented, unless the window needs it all.
+    // With ET_SHOW_REPAINTS=1 in the environment each repainted box is
+    // outlined (until the next repaint), to see what repaints.
     bool present(Runtime& rt);
-    // The same for a stage whose owner tracks changes itself.
-    bool present(const Stage& stage, bool stage_changed);
+    // The boxes the last present() repainted, in window pixels (the whole window when it drew all).
+    const std::vector<PixelBox>& lastRepaint() const { return last_repaint_; }
 
     void toggleFullscreen();
     void setFullscreen(bool on);
@@ -96,7 +101,9 @@ private:
     Point fingerToStage(float x, float y) const;
     // Bounds the art's raster cache by the window's size in pixels.
     void fitArtCache();
-    void draw(const Stage& stage);
+    // Repaints the boxes (all of the window when none are given) and
+    // presents them; the first `fresh` of them are outlined when asked to.
+    void draw(const Stage& stage, const std::vector<PixelBox>* only, std::size_t fresh = 0);
 
     ArtLibrary& art_;
     Log& log_;
@@ -116,6 +123,9 @@ private:
     bool covering_ = false;
     std::optional<SDL_FingerID> finger_;   // the finger that drives the pointer
     CairoSurface staging_;                 // only when the window's pixel format is not cairo's
+    bool show_repaints_ = false;           // ET_SHOW_REPAINTS: outline each repainted box
+    std::vector<PixelBox> outlined_;       // outlines still on the window, repainted next time
+    std::vector<PixelBox> last_repaint_;
 };
 
 }  // namespace et

@@ -51,6 +51,21 @@ PangoLayout* TextLayouts::layout(const std::string& text, const TextStyle& style
     return raw;
 }
 
+TextLayouts::Placed TextLayouts::place(const std::string& text, const TextStyle& style, const Rect& box) {
+    PangoLayout* l = layout(text, style);
+    PangoRectangle ink, logical;
+    pango_layout_get_extents(l, &ink, &logical);
+    Placed out{l, box.x, box.y, {}};
+    if (style.width <= 0) {
+        const double w = logical.width / static_cast<double>(PANGO_SCALE);
+        if (style.align == TextStyle::Align::Centre) out.x += (box.w - w) / 2;
+        else if (style.align == TextStyle::Align::Right) out.x += box.w - w;
+    }
+    const double s = PANGO_SCALE;
+    out.painted = Rect{out.x + ink.x / s, out.y + ink.y / s, ink.width / s, ink.height / s};
+    return out;
+}
+
 void TextLayouts::beginFrame() {
     if (layouts_.size() > kKeptLayouts) {
         for (auto it = layouts_.begin(); it != layouts_.end();)

@@ -23,6 +23,15 @@ public:
     // Serif, wrapped at style.width when that is set. Valid until the next
     // beginFrame().
     PangoLayout* layout(const std::string& text, const TextStyle& style);
+    // Where a clip's text is drawn: its layout's top-left corner in the
+    // clip's own coordinates (unwrapped text is aligned within the box) and
+    // the box its ink takes there.
+    struct Placed {
+        PangoLayout* layout = nullptr;
+        double x = 0, y = 0;
+        Rect painted;
+    };
+    Placed place(const std::string& text, const TextStyle& style, const Rect& box);
     // Layouts unused in the last frame are dropped once there are many.
     void beginFrame();
     // Drops every layout (and the fonts they hold).

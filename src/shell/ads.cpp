@@ -9,6 +9,7 @@
 #include "platform/links.h"
 #include "platform/runtime.h"
 #include "platform/store.h"
+#include "shell/finished_games.h"
 #include "shell/my_var.h"
 #include "shell/shell_clips.h"
 #include "shell/shell_settings.h"
@@ -219,8 +220,16 @@ void Ads::markGamesInProgress() {
     Clip* menu = child("lmc");
     Stores* stores = runtime() ? runtime()->services.stores : nullptr;
     if (!menu || !stores) return;
+    Store& finished = stores->open(kFinishedGamesStore);
     for (std::size_t i = 1; i < slot_stores.size(); ++i) {
-        Clip* ribbon = menu->child("m" + std::to_string(i)) ? menu->child("m" + std::to_string(i))->child("progress") : nullptr;
+        Clip* card = menu->child("m" + std::to_string(i));
+        if (Clip* badge = card ? card->child("badge") : nullptr) {
+            const std::optional<FinishedGame> game = finishedGame(finished, static_cast<int>(i), runtime()->log);
+            badge->setVisible(game.has_value());
+            if (Clip* best = badge->child("best")) best->setText(game ? bestScoreText(*game) : "");
+            if (Clip* hints = badge->child("hints")) hints->setText(game ? fewestHintsText(*game) : "");
+        }
+        Clip* ribbon = card ? card->child("progress") : nullptr;
         if (!ribbon || slot_stores[i].empty()) continue;
         // As the play screen offers a resume: a record that names a scene
         // (the menu does not know where each game's scenes end).

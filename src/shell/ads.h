@@ -77,6 +77,8 @@ public:
     void LoadCompleteFun();
     void ListenerCallFun();
     void ListenerFun() override;
+    // On the final page, once a visit: the level menu's badge learns the score and the hints.
+    void noteFinishedGame(GameDocument& doc);
     GameDocument* hostedGame() const override { return currentSWF; }
     void DisabledFunc() { DisFunc(); }
     void EnabledFunc() { EnFunc(); }
@@ -168,6 +170,8 @@ private:
     void wire(Clip* c, EventType type, const char* method, Fn fn);
 
     FieldSet fields_;
+    // The document whose visit of the final page has been recorded.
+    const GameDocument* finish_noted_ = nullptr;
     // Every clock timer started on the hosted game, by kind.
     std::vector<TimerHandle> started_[2];
     Monetisation monetisation_;

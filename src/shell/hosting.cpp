@@ -4,7 +4,9 @@
 #include "platform/check.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
+#include "platform/store.h"
 #include "shell/ads.h"
+#include "shell/finished_games.h"
 #include "shell/my_var.h"
 #include "shell/shell_clips.h"
 #include "shell/shell_settings.h"
@@ -51,6 +53,7 @@ void Ads::ListenerFun() {
     // over the scenes only, not over the play screen or the final score.
     if (Clip* txt = child("SampTxt"))
         txt->setVisible(doc->currentFrame() >= GameDocument::kFirstScene && !doc->atFinalPage());
+    noteFinishedGame(*doc);
     struct Row {
         const char* control;
         EventType event;
@@ -79,6 +82,29 @@ void Ads::ListenerFun() {
         c->on(row.event, *this, row.handler, [this, fn = row.fn](const Event&) { (this->*fn)(); });
     }
     syncSoundButton();
+}
+
+void Ads::noteFinishedGame(GameDocument& doc) {
+    // Once a visit of the final page: this runs again every second there.
+    if (!doc.atFinalPage()) {
+        finish_noted_ = nullptr;
+        return;
+    }
+    if (finish_noted_ == &doc || !tmc || !runtime() || !runtime()->services.stores) return;
+    finish_noted_ = &doc;
+    // The score as the final page shows it (the document's own is reset by then).
+    const Clip* total = doc.child("total_txt");
+    const std::optional<long long> score = total ? wholeNumber<long long>(nlohmann::json::parse(total->text(), nullptr, false))
+                                                 : std::nullopt;
+    // The hints the game reports it gave; a game that gives none has no such field.
+    const std::optional<nlohmann::json> hints = doc.field("hintsTaken");
+    const std::optional<long long> hint_count = hints ? wholeNumber<long long>(*hints) : std::optional<long long>(0);
+    if (!score || !hint_count) {
+        runtime()->log.line("finished game of slot " + std::to_string(tmc->num) + " not recorded: no score or hint count");
+        return;
+    }
+    recordFinishedGame(runtime()->services.stores->open(kFinishedGamesStore), tmc->num, *score, *hint_count,
+                       runtime()->log);
 }
 
 void Ads::nxtpage() {
@@ -208,6 +234,7 @@ void Ads::releaseGame() {
     if (Clip* red = child("red"); red && doc) red->removeChild(doc);
     currentSWF = nullptr;
     tmc = nullptr;
+    finish_noted_ = nullptr;
     MyVar::Hint_clicked = MyVar::yes_Clicked = MyVar::no_Clicked = MyVar::screenDismiss = false;
     // The countdown belongs to the game that was left.
     if (Clip* txt = child("SampTxt")) {

@@ -17,7 +17,27 @@ std::optional<nlohmann::json> SlotButton::field(std::string_view name) const {
 }
 
 namespace {
-// A game's card carries the ribbon `progress`, shown while it has a saved game.
+// A finished game's badge `badge`: a medal on a plate with the best score
+// (`best`) and the fewest hints (`hints`), over the bottom of the card's picture.
+std::unique_ptr<Clip> finishedBadge() {
+    auto badge = artClip("shell/slot_badge");
+    badge->setName("badge");
+    badge->setPosition(24, 140);
+    badge->setVisible(false);
+    const TextStyle row{.size = 18, .rgb = 0xfff4d6, .bold = true, .align = TextStyle::Align::Centre, .width = 146};
+    auto best = textClip(Rect{58, 8, 146, 22}, row);
+    best->setName("best");
+    badge->addChild(std::move(best));
+    TextStyle quiet = row;
+    quiet.bold = false;
+    auto hints = textClip(Rect{58, 31, 146, 22}, quiet);
+    hints->setName("hints");
+    badge->addChild(std::move(hints));
+    return badge;
+}
+
+// A game's card carries the ribbon `progress`, shown while it has a saved
+// game, and the badge, shown once it has been finished.
 Placement slot(int n, const std::string& art, double x, double y, bool game = false) {
     return Placement{.name = "m" + std::to_string(n),
                      .make = [art, game] {
@@ -28,6 +48,7 @@ Placement slot(int n, const std::string& art, double x, double y, bool game = fa
                              ribbon->setPosition(100, 18);
                              ribbon->setVisible(false);
                              card->addChild(std::move(ribbon));
+                             card->addChild(finishedBadge());
                          }
                          return card;
                      },

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/app.h"
+#include "app/play_screen_lines.h"
 #include "app/script_runner.h"
 #include "framework/game_document.h"
 #include "platform/runtime.h"
@@ -38,15 +39,7 @@ protected:
 
 TEST_P(AppEndTest, EndingMidGameSavesItAndTheNextStartResumesIt) {
     app.start();
-    ASSERT_TRUE(run(R"(wait-until @shell label ends timeout 5000
-tap play_btn
-tap next_btns
-tap lmc/m1
-wait-until red2 frame 3 timeout 10000
-wait 200
-tap @game/play_btn
-tap @game/next_btns
-)"));
+    ASSERT_TRUE(run(scriptToPlayScreen("m1") + "tap @game/play_btn\ntap @game/next_btns\n"));
     auto* doc = dynamic_cast<GameDocument*>(app.gameDocument());
     ASSERT_NE(doc, nullptr);
     doc->once = true;  // the first scene has been set up
@@ -59,13 +52,7 @@ tap @game/next_btns
     app.start();
     ASSERT_TRUE(run(R"(expect-store part3 score 35
 expect-store part3 timeCnt 475
-wait-until @shell label ends timeout 5000
-tap play_btn
-tap next_btns
-tap lmc/m1
-wait-until red2 frame 3 timeout 10000
-wait 200
-expect @game/loadbtn frame 1
+)" + scriptToPlayScreen("m1") + R"(expect @game/loadbtn frame 1
 tap @game/loadbtn
 expect @game label main
 expect-var @game.score 35

@@ -322,6 +322,72 @@ TEST_F(RealWindow, TheControlUnderThePointerLooksHoveredThenPressed) {
     pump(100);
 }
 
+// Whether the window shows what one full drawing of the stage gives, pixel for pixel.
+int pixelsUnlikeAFullDrawing(RealWindow& t) {
+    const Shot s = t.shot();
+    Painter painter(t.app->art());
+    CairoSurface full(cairo_image_surface_create(CAIRO_FORMAT_RGB24, s.w, s.h));
+    {
+        CairoContext cr(full.get());
+        painter.paintStage(cr, t.rt().stage, s.w, s.h);
+    }
+    cairo_surface_flush(full.get());
+    const unsigned char* data = cairo_image_surface_get_data(full.get());
+    const int stride = cairo_image_surface_get_stride(full.get());
+    int unlike = 0;
+    for (int yy = 0; yy < s.h; ++yy)
+        for (int xx = 0; xx < s.w; ++xx)
+            unlike += (reinterpret_cast<const std::uint32_t*>(data + yy * stride)[xx] & 0xffffff) != s.at(xx, yy);
+    return unlike;
+}
+
+bool repaintedAll(const SdlWindow& w) {
+    const auto& boxes = w.lastRepaint();
+    return boxes.size() == 1 && boxes[0].x == 0 && boxes[0].y == 0 && boxes[0].w == w.width() && boxes[0].h == w.height();
+}
+
+TEST_F(RealWindow, OnASceneOnlyTheCountdownRepaintsAndAnExposeOrResizeRepaintsAll) {
+    open(WindowPlace{.width = 1300, .height = 800, .x = 0, .y = 0});
+    toGame();
+    Clip* game = app->shell()->currentSWF;
+    for (const char* name : {"play_btn", "next_btns"}) {
+        Clip* c = game->child(name);
+        ASSERT_NE(c, nullptr) << name;
+        click(windowPointOf(*c));
+        play(500);
+    }
+    ASSERT_EQ(game->currentLabel(), "main") << "the game's first scene is not shown";
+    moveTo(Point{2, 2});  // on a bar: nothing looks hovered
+    play(2000);
+    Clip* countdown = find("SampTxt");
+    ASSERT_NE(countdown, nullptr);
+    const std::string shown = countdown->text();
+    play(1000);  // one countdown step
+    ASSERT_NE(countdown->text(), shown) << "the countdown did not step";
+    {
+        const auto& boxes = win().lastRepaint();
+        ASSERT_FALSE(boxes.empty());
+        long area = 0;
+        for (const PixelBox& b : boxes) area += long(b.w) * b.h;
+        EXPECT_LT(area, long(win().width()) * win().height() / 50) << "a countdown step repainted much of the window";
+        EXPECT_EQ(pixelsUnlikeAFullDrawing(*this), 0) << "after steps repainted in part";
+    }
+    SDL_Event expose{};
+    expose.type = SDL_WINDOWEVENT;
+    expose.window.event = SDL_WINDOWEVENT_EXPOSED;
+    expose.window.windowID = SDL_GetWindowID(win().sdl());
+    win().handle(expose);
+    ASSERT_TRUE(win().present(rt()));
+    EXPECT_TRUE(repaintedAll(win())) << "an expose";
+
+    SDL_SetWindowSize(win().sdl(), 1000, 700);
+    ASSERT_TRUE(pumpUntil([&] { return win().width() == 1000 && win().height() == 700; })) << "no resize";
+    pump(200);
+    EXPECT_TRUE(repaintedAll(win())) << "a resize";
+    play(1000);
+    EXPECT_EQ(pixelsUnlikeAFullDrawing(*this), 0) << "after a resize and a step";
+}
+
 TEST_F(RealWindow, SizePlaceAndFullScreenAreRememberedBetweenRuns) {
     open(WindowPlace{.width = 700, .height = 500, .x = 30, .y = 40});
     app->closeWindow();

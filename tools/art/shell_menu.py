@@ -214,6 +214,25 @@ def progress_ribbon():
     return document(body, width=w, height=h + 12)
 
 
+def finished_badge():
+    # Laid over the bottom of a card's picture once its game has been finished:
+    # a gold medal on a dark plate; the game writes the best score and the
+    # fewest hints on the plate's right, one row each (src/shell/menu_and_loading.cpp).
+    w, h = 212, 64
+    body = [
+        rect(2, 6, w - 4, h - 8, PLUM0, rx=12, fill_opacity=0.9),
+        rect(2, 2, w - 4, h - 8, "#2a1838", rx=12, stroke=GOLD_EDGE, sw=2.5),
+        rect(7, 7, w - 14, h - 18, "none", rx=8, stroke=GOLD, sw=1.5),
+        # The medal's ribbon tails, then its disc with a star.
+        poly([(18, 30), (10, 54), (20, 49), (26, 56), (32, 34)], RUST, stroke=RUST_D, sw=1.5),
+        poly([(44, 30), (52, 54), (42, 49), (36, 56), (30, 34)], RUST_L, stroke=RUST_D, sw=1.5),
+        circle(31, 26, 19, GOLD, stroke=GOLD_D, sw=2.5),
+        circle(31, 26, 13, GOLD_L, stroke=GOLD_D, sw=1.5),
+        G.star(31, 26, 16, GOLD_XL, GOLD_D),
+    ]
+    return document(body, width=w, height=h)
+
+
 def coming_soon():
     body = [
         rect(3, 7, 294, 80, "#120c18", rx=18, fill_opacity=0.8),
@@ -241,6 +260,7 @@ def main():
     write("slot3.svg", card("The Garden House", garden_room, "#ffffff"))
     write("slot_soon.svg", coming_soon())
     write("slot_progress.svg", progress_ribbon())
+    write("slot_badge.svg", finished_badge())
     write("menu_bg.svg", menu_bg())
 
 

@@ -35,8 +35,8 @@ void showIconMarks(Clip& spot) {
         if (Clip* m = spot.child(name)) m->gotoAndStop(flagSet(spot, filled) ? 2 : 1);
 }
 
-std::function<void(SpotClip&)> iconSlots() {
-    return [](SpotClip& spot) {
+std::function<void(Clip&)> iconSlots() {
+    return [](Clip& spot) {
         showIconMarks(spot);
         Clip* w1 = spot.child("w1");
         if (!w1) return;
@@ -167,7 +167,7 @@ std::unique_ptr<Clip> stickPanel() {
                                          {16, pic("panel_2_whittling")}, {kLast, pic("panel_2_sharp")}}};
     tl.placements.push_back(targetAt("w1", "panel2.w1", 1, 1));
     tl.placements.push_back(targetAt("w2", "panel2.w2", 15, 15));
-    tl.placements.push_back(pickUpAt("pt1", "panel2.pt1",
+    tl.placements.push_back(pickUpAt(gameArt(), "pt1", "panel2.pt1",
                                      {.item = 16, .flag = Flag{&MyVar2::sharpstick_taken}, .keeps_zoom = true,
                                       .then = [](Clip& p) {
                                           if (VORLEN2* doc = house(p)) {

@@ -18,96 +18,118 @@ namespace {
 
 VORLEN2& house(GameDocument& doc) { return static_cast<VORLEN2&>(doc); }
 
-// Close-up pictures of a spot "close_<key>_<state>" from a frame on, and its looks.
-std::map<int, std::string> closeArt(const std::string& key, std::map<int, std::string> states) {
-    std::map<int, std::string> out;
-    for (auto& [frame, state] : states) out[frame] = pic("close_" + key + "_" + state);
-    return out;
-}
 std::string look(const std::string& key, const std::string& state) { return pic("look_" + key + "_" + state); }
 
-// An item-use spot: the item works on `w1`, an animation, then the reward on "ss".
-struct ItemUseSpotRow {
-    std::string key;
-    int item;
-    Flag done;
-    int anim_end;
-    std::string before, during, after;  // close-up states
-    PickUpRow reward;
-    std::function<void(GameDocument&)> remove;
-    std::function<void(SpotClip&)> at_end;
-    bool input_lock = true;
-};
-SpotTimeline itemUseSpot(const ItemUseSpotRow& r) {
-    return SpotTimeline{
-        .key = r.key,
-        .anim_end = r.anim_end,
-        .done = r.done,
-        .input_lock = r.input_lock,
-        .close_art = closeArt(r.key, {{2, r.before}, {3, r.during}, {r.anim_end, r.after}}),
-        .look_before = look(r.key, r.before),
-        .look_after = look(r.key, r.after),
-        .waiting = itemUse(r.item, r.done, r.remove),
-        .at_end = r.at_end,
-        .parts = {targetAt("w1", r.key + ".w1", 2, 2)},
-        .reward = r.reward,
-    };
+// The layout box of a spot's look in its scene: "main_m4" lies at "main.m4".
+std::string sceneKey(std::string key) {
+    if (auto at = key.find('_'); at != std::string::npos) key[at] = '.';
+    return key;
 }
 
-// The rod comes back after the first of its two uses, still selected.
-std::function<void(SpotClip&)> rodBackUnless(Flag other) {
-    return [other](SpotClip& s) {
-        if (flagSet(s, other)) return;
-        if (GameDocument* doc = hostedGame(s)) doc->subtakeInv(10);
-    };
+// A spot of the house as a stage row: frame 1 its look, 2 its close-up (what `open` offers),
+// 3 … E its animation, E + 1 "ss" with its rewards, E + 2 its look after. Without an
+// animation (E = 0) it has the look and the close-up only. `states` names the close-up's
+// pictures "close_<key>_<state>" from a frame on; the looks are the first and the last state's.
+StageRow houseSpot(const std::string& key, int anim_end, const std::map<int, std::string>& states, Rest open,
+                   std::vector<Placement> parts = {}, std::vector<Reward> rewards = {}) {
+    const int last = anim_end ? anim_end + 2 : 2;
+    StageRow row{.art = &gameArt(),
+                 .rings = false,
+                 .place_prefix = key,
+                 .frames = last,
+                 .parts = std::move(parts),
+                 .spot = OnSpot{.close_last = anim_end ? anim_end + 1 : 2, .look_box = box(sceneKey(key))}};
+    for (const auto& [frame, state] : states) row.pictures[frame] = pic("close_" + key + "_" + state);
+    row.pictures[1] = look(key, states.begin()->second);
+    open.frame = 2;
+    if (!anim_end) {
+        row.rests = {{.frame = 1}, std::move(open)};
+        return row;
+    }
+    row.pictures[last] = look(key, states.rbegin()->second);
+    open.go_to = 3;
+    open.input_on = anim_end;
+    open.skip = anim_end + 1;
+    const Flag done = open.flag;
+    row.rests = {{.frame = 1, .flag = done, .skip = last},
+                 std::move(open),
+                 {.frame = anim_end + 1, .label = "ss", .rewards = std::move(rewards)},
+                 {.frame = last}};
+    return row;
 }
 
-void removeRod(GameDocument& doc) { house(doc).rod_used_fun(); }
+// An item used on the close-up's place `w1` sets `done` and plays the animation; the item is gone.
+Rest useOn(int item, Flag done) { return {.hotspot = "w1", .item = item, .flag = std::move(done), .deselect = true}; }
+StageRow itemUseSpot(const std::string& key, int anim_end, const std::map<int, std::string>& states, Rest use,
+                     std::vector<Reward> rewards = {}) {
+    return houseSpot(key, anim_end, states, std::move(use), {targetAt("w1", key + ".w1", 2, 2)}, std::move(rewards));
+}
+// The usual close-up pictures of an item-use spot: before from frame 2, during from 3, after from E.
+std::map<int, std::string> useStates(int anim_end, std::string before, std::string during, std::string after) {
+    return {{2, std::move(before)}, {3, std::move(during)}, {anim_end, std::move(after)}};
+}
+
+// The reward lying on "ss".
+std::vector<Reward> reward(PickUpRow pick) { return {Reward{"pt1", std::move(pick)}}; }
+
+// The rod goes out of the bar as it is used, and comes back after the first of its two uses
+// (`other` the second), still selected.
+Rest rodUse(Flag done, Flag other) {
+    Rest r = useOn(10, std::move(done));
+    r.use_up = [](GameDocument& doc) { house(doc).rod_used_fun(); };
+    r.at_end = [other = std::move(other)](Clip& spot) {
+        if (flagSet(spot, other)) return;
+        if (GameDocument* doc = hostedGame(spot)) doc->subtakeInv(10);
+    };
+    return r;
+}
 
 PickUpRow icon(Flag flag) { return {.item = 1, .flag = std::move(flag), .counting = true}; }
 
-// A plain close-up: one picture, and what it holds.
-SpotTimeline plainSpot(const std::string& key, const std::string& state, std::vector<Placement> parts,
-                       std::function<void(SpotClip&)> on_open = {}) {
-    return SpotTimeline{.key = key,
-                        .close_art = closeArt(key, {{2, state}}),
-                        .look_before = look(key, state),
-                        .on_open = std::move(on_open),
-                        .parts = std::move(parts)};
+// The axe's blow keeps input on: the player may back out while it falls.
+Rest chopping() {
+    Rest r = useOn(2, Flag{&MyVar2::axe_hitted});
+    r.keeps_input = true;
+    return r;
 }
 
-// A lock close-up: its face, the opening, then open with the reward.
-SpotTimeline lockSpot(const std::string& key, int anim_end, Flag done, std::function<void(SpotClip&)> waiting,
-                      std::vector<Placement> parts, PickUpRow reward) {
-    return SpotTimeline{.key = key,
-                        .anim_end = anim_end,
-                        .done = done,
-                        .close_art = closeArt(key, {{2, "locked"}, {3, "opening"}, {anim_end, "open"}}),
-                        .look_before = look(key, "locked"),
-                        .look_after = look(key, "open"),
-                        .waiting = std::move(waiting),
-                        .parts = std::move(parts),
-                        .reward = reward};
+// A plain close-up: one picture, and the pick-ups lying in it.
+StageRow plainSpot(const std::string& key, const std::string& state, std::vector<Reward> rewards,
+                   std::function<void(Clip&)> on_open = {}) {
+    return houseSpot(key, 0, {{2, state}}, {.on_shown = std::move(on_open), .rewards = std::move(rewards)});
+}
+
+// A lock close-up: its face waiting for the answer, the opening, then open with the reward.
+StageRow lockSpot(const std::string& key, int anim_end, Flag done, std::function<void(Clip&)> waiting,
+                  std::vector<Placement> parts, PickUpRow prize, const std::string& face = "locked") {
+    return houseSpot(key, anim_end, {{2, face}, {3, "opening"}, {anim_end, "open"}},
+                     {.flag = std::move(done), .custom = std::move(waiting)}, std::move(parts),
+                     reward(std::move(prize)));
 }
 
 // A wheel lock: its wheels stay in their windows once it opens, showing the answer that opened it.
-SpotTimeline wheelLockSpot(const std::string& key, int anim_end, WheelLock lock, const std::vector<std::string>& faces,
-                           PickUpRow reward) {
-    SpotTimeline t = lockSpot(key, anim_end, lock.done, wheelSequence(lock),
-                              wheelsOf(key, faces, static_cast<int>(lock.answer.size()), anim_end + 1), reward);
-    t.on_open = [answer = lock.answer, done = lock.done](SpotClip& spot) {
+StageRow wheelLockSpot(const std::string& key, int anim_end, WheelLock lock, const std::vector<std::string>& faces,
+                       PickUpRow prize) {
+    StageRow row = lockSpot(key, anim_end, lock.done, wheelSequence(lock),
+                            wheelsOf(key, faces, static_cast<int>(lock.answer.size()), anim_end + 1), prize);
+    row.rests[1].on_shown = [answer = lock.answer, done = lock.done](Clip& spot) {
         if (flagSet(spot, done)) showWheels(spot, answer);
     };
-    return t;
+    return row;
 }
 
-SpotRow spot(int k, const std::string& scene, SpotTimeline t, AllOf closed) {
+SpotRow spot(int k, const std::string& scene, StageRow row, AllOf closed) {
     const Rect b = box(scene + ".m" + std::to_string(k));
-    return SpotRow{.number = k, .x = b.x, .y = b.y, .make = timelineSpot(std::move(t)), .closed_when = std::move(closed)};
+    return SpotRow{.number = k,
+                   .x = b.x,
+                   .y = b.y,
+                   .make = [row = std::move(row)] { return stagedSpot(row); },
+                   .closed_when = std::move(closed)};
 }
 
 Placement loose(const std::string& key, int item, Flag flag) {
-    return pickUpAt(key.substr(key.find('.') + 1), key, {.item = item, .flag = std::move(flag), .keeps_zoom = true});
+    return pickUpAt(gameArt(), key.substr(key.find('.') + 1), key,
+                    {.item = item, .flag = std::move(flag), .keeps_zoom = true});
 }
 
 // The clue viewer lies over every scene.
@@ -117,12 +139,12 @@ std::vector<Placement> overScene() { return {Placement{.name = "clues", .make = 
 // shows what was done in the close-up.
 void roomAfterZoom(Clip& view, bool zoomed) {
     if (Clip* book = view.child("clues")) dimClueButton(*book, zoomed);
-    if (!zoomed) refreshFlagMarks(view);
+    if (!zoomed) refreshFlagPictures(view);
 }
 
 // A clue seen as its close-up opens goes into the clue book.
-std::function<void(SpotClip&)> seen(Flag flag, const char* clue) {
-    return [flag, clue](SpotClip& spot) {
+std::function<void(Clip&)> seen(Flag flag, const char* clue) {
+    return [flag, clue](Clip& spot) {
         setFlag(spot, flag);
         if (GameDocument* doc = hostedGame(spot)) keepClue(*doc, clue);
     };
@@ -147,15 +169,14 @@ const std::vector<std::string> kFootprints = {pic("wheel_foot_1"), pic("wheel_fo
 
 SceneRow mainScene() {
     SceneRow s{.label = "main", .right = "f1", .left = ""};
-    SpotTimeline brush = itemUseSpot({.key = "main_m1", .item = 5, .done = Flag{&MyVar2::brush_hitted}, .anim_end = 37,
-                                      .before = "dusty", .during = "brushing", .after = "clean"});
-    brush.close_art = closeArt("main_m1", {{2, "dusty"}, {3, "brushing"}, {20, "clean"}});
+    Rest brushing = useOn(5, Flag{&MyVar2::brush_hitted});
     // Opening the plaque shows the arrows; while the dust lies, it says something is under it.
-    brush.on_open = [arrows = seen(Flag{&MyVar2::dir_seen}, "arrows")](SpotClip& spot) {
+    brushing.on_shown = [arrows = seen(Flag{&MyVar2::dir_seen}, "arrows")](Clip& spot) {
         arrows(spot);
         if (!flagSet(spot, Flag{&MyVar2::brush_hitted})) sayLine(spot, kCarvedUnderDust);
     };
-    brush.at_start = seen(Flag{&MyVar2::num_4132_seen}, "4132");
+    brushing.at_start = seen(Flag{&MyVar2::num_4132_seen}, "4132");
+    StageRow brush = itemUseSpot("main_m1", 37, {{2, "dusty"}, {3, "brushing"}, {20, "clean"}}, std::move(brushing));
     s.spots = {
         spot(1, "main", brush, {Flag{&MyVar2::dir_used}, Flag{&MyVar2::num_4132_used}}),
         spot(2, "main",
@@ -172,9 +193,9 @@ SceneRow mainScene() {
                            kDigits, icon(Flag{&MyVar2::icon3_taken})),
              {Flag{&MyVar2::icon3_taken}}),
         spot(4, "main",
-             itemUseSpot({.key = "main_m4", .item = 10, .done = Flag{&MyVar2::rod_hitted1}, .anim_end = 17, .before = "shut",
-                          .during = "prying", .after = "open", .reward = {.item = 11, .flag = Flag{&MyVar2::roman_taken4}},
-                          .remove = removeRod, .at_end = rodBackUnless(Flag{&MyVar2::rod_hitted2})}),
+             itemUseSpot("main_m4", 17, useStates(17, "shut", "prying", "open"),
+                         rodUse(Flag{&MyVar2::rod_hitted1}, Flag{&MyVar2::rod_hitted2}),
+                         reward({.item = 11, .flag = Flag{&MyVar2::roman_taken4}})),
              {Flag{&MyVar2::roman_taken4}}),
         spot(5, "main",
              wheelLockSpot("main_m5", 8,
@@ -184,11 +205,11 @@ SceneRow mainScene() {
                            kFootprints, {.item = 13, .flag = Flag{&MyVar2::key_taken}}),
              {Flag{&MyVar2::key_taken}}),
         spot(6, "main",
-             plainSpot("main_m6", "pot", {pickUpAt("s2", "main_m6.s2", {.item = 20, .flag = Flag{&MyVar2::yellow_egg_taken}}, 2, 2)}),
+             plainSpot("main_m6", "pot", {Reward{"s2", {.item = 20, .flag = Flag{&MyVar2::yellow_egg_taken}}}}),
              {Flag{&MyVar2::yellow_egg_taken}}),
         spot(7, "main",
-             itemUseSpot({.key = "main_m7", .item = 12, .done = Flag{&MyVar2::scissor_hitted}, .anim_end = 30, .before = "tied",
-                          .during = "cutting", .after = "cut", .reward = {.item = 21, .flag = Flag{&MyVar2::red_egg_taken}}}),
+             itemUseSpot("main_m7", 30, useStates(30, "tied", "cutting", "cut"), useOn(12, Flag{&MyVar2::scissor_hitted}),
+                         reward({.item = 21, .flag = Flag{&MyVar2::red_egg_taken}})),
              {Flag{&MyVar2::red_egg_taken}}),
     };
     const Rect door = box("main.m8");
@@ -226,21 +247,22 @@ std::unique_ptr<Clip> socketPanel() {
 }
 
 // The wall's close-up opens from its panel in the scene (`dc`), which shows it at rest.
-SpotTimeline wallSpot() {
-    SpotTimeline t = plainSpot("f1_m4", "wall", romanSockets(), [](SpotClip& spot) {
-        if (GameDocument* doc = hostedGame(spot)) keepClue(*doc, "numerals");
-    });
-    t.look_before = "";
-    t.tapped_at_rest = false;
-    return t;
+StageRow wallSpot() {
+    StageRow row = houseSpot("f1_m4", 0, {{2, "wall"}}, {.on_shown = [](Clip& spot) {
+                                 if (GameDocument* doc = hostedGame(spot)) keepClue(*doc, "numerals");
+                             }},
+                             romanSockets());
+    row.pictures.erase(1);
+    row.spot->tapped_at_rest = false;
+    return row;
 }
 
 SceneRow pottingScene() {
     SceneRow s{.label = "f1", .right = "f2", .left = "main"};
     s.spots = {
         spot(1, "f1",
-             itemUseSpot({.key = "f1_m1", .item = 2, .done = Flag{&MyVar2::axe_hitted}, .anim_end = 42, .before = "whole",
-                          .during = "chopping", .after = "split", .reward = icon(Flag{&MyVar2::icon2_taken}), .input_lock = false}),
+             itemUseSpot("f1_m1", 42, useStates(42, "whole", "chopping", "split"), chopping(),
+                         reward(icon(Flag{&MyVar2::icon2_taken}))),
              {Flag{&MyVar2::icon2_taken}}),
         spot(2, "f1",
              lockSpot("f1_m2", 14, Flag{&MyVar2::num_4132_used},
@@ -249,14 +271,14 @@ SceneRow pottingScene() {
                       {.item = 6, .flag = Flag{&MyVar2::paper_taken}}),
              {Flag{&MyVar2::paper_taken}}),
         spot(3, "f1",
-             itemUseSpot({.key = "f1_m3", .item = 10, .done = Flag{&MyVar2::rod_hitted2}, .anim_end = 18, .before = "stuck",
-                          .during = "poking", .after = "free", .reward = {.item = 12, .flag = Flag{&MyVar2::scissor_taken}},
-                          .remove = removeRod, .at_end = rodBackUnless(Flag{&MyVar2::rod_hitted1})}),
+             itemUseSpot("f1_m3", 18, useStates(18, "stuck", "poking", "free"),
+                         rodUse(Flag{&MyVar2::rod_hitted2}, Flag{&MyVar2::rod_hitted1}),
+                         reward({.item = 12, .flag = Flag{&MyVar2::scissor_taken}})),
              {Flag{&MyVar2::scissor_taken}}),
         spot(4, "f1", wallSpot(), {Flag{&MyVar2::animal_foots_used}}),
         spot(5, "f1",
-             itemUseSpot({.key = "f1_m5", .item = 17, .done = Flag{&MyVar2::fish_hitted}, .anim_end = 45, .before = "stork",
-                          .during = "feeding", .after = "empty", .reward = {.item = 18, .flag = Flag{&MyVar2::blue_egg_taken}}}),
+             itemUseSpot("f1_m5", 45, useStates(45, "stork", "feeding", "empty"), useOn(17, Flag{&MyVar2::fish_hitted}),
+                         reward({.item = 18, .flag = Flag{&MyVar2::blue_egg_taken}})),
              {Flag{&MyVar2::blue_egg_taken}}),
         spot(6, "f1", plainSpot("f1_m6", "number", {}, seen(Flag{&MyVar2::num_9736_seen}, "9736")),
              {Flag{&MyVar2::num_9736_used}}),
@@ -283,11 +305,12 @@ SceneRow pottingScene() {
 
 SceneRow gardenScene() {
     SceneRow s{.label = "f2", .right = "", .left = "f1"};
-    SpotTimeline slots = lockSpot("f2_m1", 13, Flag{&MyVar2::icon3_hitted}, iconSlots(), {},
-                                  // The countdown stops before the key is given, so the record it saves says so.
-                                  {.item = 3, .flag = Flag{&MyVar2::key_taken1}, .before = [](Clip& p) {
-                                       if (auto* doc = dynamic_cast<VORLEN2*>(hostedGame(p))) doc->stopCountdown();
-                                   }});
+    StageRow slots = lockSpot("f2_m1", 13, Flag{&MyVar2::icon3_hitted}, iconSlots(), {},
+                              // The countdown stops before the key is given, so the record it saves says so.
+                              {.item = 3, .flag = Flag{&MyVar2::key_taken1}, .before = [](Clip& p) {
+                                   if (auto* doc = dynamic_cast<VORLEN2*>(hostedGame(p))) doc->stopCountdown();
+                               }},
+                              "tablet");
     for (const char* mark : {"b1", "b2", "b3"})
         slots.parts.push_back(partAt(mark, std::string("f2_m1.") + mark, [] {
             auto m = framesClip({"", pic("icon_in_hollow")});
@@ -302,8 +325,6 @@ SceneRow gardenScene() {
     for (const auto& [k, flag] : placed)
         slots.parts.push_back(flagMarkAt(std::string("l") + k, std::string("f2.m1.b") + k, pic("icon_in_room_hollow"), flag,
                                          "f2.m1", 1, 1));
-    slots.close_art = closeArt("f2_m1", {{2, "tablet"}, {3, "opening"}, {13, "open"}});
-    slots.look_before = look("f2_m1", "tablet");
     s.spots = {
         spot(1, "f2", slots, {Flag{&MyVar2::key_taken1}}),
     };
@@ -311,12 +332,12 @@ SceneRow gardenScene() {
     s.spots.push_back(SpotRow{.number = 2, .x = disc.x, .y = disc.y, .make = ringPuzzle, .closed_when = {Flag{&MyVar2::brush_taken}},
                               .opens_if = [](const GameDocument& doc) { return !flagSet(doc, Flag{&MyVar2::puzzle_solved}); }});
     s.spots.push_back(spot(3, "f2",
-                           plainSpot("f2_m3", "nest", {pickUpAt("s2", "f2_m3.s2", {.item = 8, .flag = Flag{&MyVar2::roman_taken3}}, 2, 2)}),
+                           plainSpot("f2_m3", "nest", {Reward{"s2", {.item = 8, .flag = Flag{&MyVar2::roman_taken3}}}}),
                            {Flag{&MyVar2::roman_taken3}}));
     s.spots.push_back(spot(4, "f2",
-                           itemUseSpot({.key = "f2_m4", .item = 13, .done = Flag{&MyVar2::key_hitted}, .anim_end = 12,
-                                        .before = "locked", .during = "opening", .after = "open",
-                                        .reward = {.item = 14, .flag = Flag{&MyVar2::knife_taken}}}),
+                           itemUseSpot("f2_m4", 12, useStates(12, "locked", "opening", "open"),
+                                       useOn(13, Flag{&MyVar2::key_hitted}),
+                                       reward({.item = 14, .flag = Flag{&MyVar2::knife_taken}})),
                            {Flag{&MyVar2::knife_taken}}));
     s.extras = {loose("f2.s1", 2, Flag{&MyVar2::axe_taken}), loose("f2.s2", 7, Flag{&MyVar2::roman_taken2}),
                 loose("f2.s3", 15, Flag{&MyVar2::stick_taken})};

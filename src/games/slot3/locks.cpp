@@ -24,15 +24,15 @@ struct EntryPlace {
 constexpr EntryPlace kEntryPlaces[] = {{"main_m2", 479, 258}, {"f1_m2", 480, 348}};
 
 // 200 ms after the answer the close-up opens, unless the player has backed out meanwhile.
-void openSoon(SpotClip& spot) {
+void openSoon(Clip& spot) {
     spot.after(kOpenWaitMs, [&spot] {
         if (spot.currentFrame() == 2) spot.gotoAndPlay(3);
     });
 }
 }  // namespace
 
-std::function<void(SpotClip&)> tapSequence(AllOf ready, Flag done) {
-    return [ready, done](SpotClip& spot) {
+std::function<void(Clip&)> tapSequence(AllOf ready, Flag done) {
+    return [ready, done](Clip& spot) {
         auto entered = std::make_shared<KeyEntry>(kAnswer);
         showEntry(spot, *entered);
         for (const char* name : kKeys) {
@@ -52,8 +52,8 @@ std::function<void(SpotClip&)> tapSequence(AllOf ready, Flag done) {
     };
 }
 
-std::function<void(SpotClip&)> wheelSequence(WheelLock lock) {
-    return [lock](SpotClip& spot) {
+std::function<void(Clip&)> wheelSequence(WheelLock lock) {
+    return [lock](Clip& spot) {
         const auto at = [&spot](std::size_t i) { return spot.child("d" + std::to_string(i + 1)); };
         auto code = std::make_shared<WheelCode>(lock.answer);
         code->reset(at);

@@ -14,14 +14,14 @@ namespace et::slot3 {
 
 // Waiting steps of the lock close-ups: keys `m1` … `m4` tapped in that order,
 // or wheels `d1` … set to `answer`; each opens only once `ready` holds.
-std::function<void(SpotClip&)> tapSequence(AllOf ready, Flag done);
+std::function<void(Clip&)> tapSequence(AllOf ready, Flag done);
 struct WheelLock {
     std::vector<int> answer;                 // frames of d1, d2, …
     AllOf ready;
     Flag done;
     std::function<void(GameDocument&)> also;  // on success, besides the done flag
 };
-std::function<void(SpotClip&)> wheelSequence(WheelLock lock);
+std::function<void(Clip&)> wheelSequence(WheelLock lock);
 // Sets wheels d1, d2, … to the frames given.
 void showWheels(Clip& spot, const std::vector<int>& frames);
 // The parts of a lock: key pictures or wheels at their boxes, on the close-up frames.
@@ -29,7 +29,7 @@ std::vector<Placement> keysOf(const std::string& key, const std::vector<std::str
 std::vector<Placement> wheelsOf(const std::string& key, const std::vector<std::string>& face_art, int count, int last);
 
 // "f2" m1: three icons into three hollows, the last frees the final key.
-std::function<void(SpotClip&)> iconSlots();
+std::function<void(Clip&)> iconSlots();
 void showIconMarks(Clip& spot);
 // "f1" m4's five sockets, numeral k into socket k.
 std::vector<Placement> romanSockets();

@@ -126,7 +126,7 @@ private:
                                               return t;
                                           },
                                           .first = 2, .last = kZoomEnds, .x = note.x, .y = note.y});
-        Placement brush = pickUpAt("pt1", "f2.m2.pt1", {.item = 5, .flag = Flag{&MyVar2::brush_taken}}, kLast);
+        Placement brush = pickUpAt(gameArt(), "pt1", "f2.m2.pt1", {.item = 5, .flag = Flag{&MyVar2::brush_taken}}, kLast);
         const Rect look = box("f2.m2");
         brush.x -= look.x;
         brush.y -= look.y;

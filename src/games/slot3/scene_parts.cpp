@@ -36,7 +36,7 @@ std::unique_ptr<Clip> fishSpot() {
                                   },
                                   .first = kLast, .x = relX("main_mm.ss", at), .y = relY("main_mm.ss", at)});
     // The fish spot is no close-up: taking the fish leaves the zoom alone.
-    Placement pt1 = pickUpAt("pt1", "main_mm.pt1",
+    Placement pt1 = pickUpAt(gameArt(), "pt1", "main_mm.pt1",
                              {.item = 17, .flag = Flag{&MyVar2::fish_taken}, .keeps_zoom = true, .then = [](Clip& p) {
                                   if (Clip* ss = p.parent() ? p.parent()->child("ss") : nullptr) ss->setVisible(false);
                               }},
@@ -58,7 +58,7 @@ std::unique_ptr<Clip> mushroomSpot() {
     StageRow row = tapOnce(kLast, 9, 0, Flag{&MyVar2::mushroom_clicked},
                            {{1, pic("f1_mushroom_up")}, {2, pic("f1_mushroom_tipping")}, {kLast, pic("f1_mushroom_down")}}, {});
     row.parts.push_back(Placement{.name = "w1", .make = [at] { return target(at); }, .first = 1, .last = 1});
-    Placement pt1 = pickUpAt("pt1", "f1.mush.pt1", {.item = 9, .flag = Flag{&MyVar2::roman_taken1}}, kLast);
+    Placement pt1 = pickUpAt(gameArt(), "pt1", "f1.mush.pt1", {.item = 9, .flag = Flag{&MyVar2::roman_taken1}}, kLast);
     pt1.x -= at.x;
     pt1.y -= at.y;
     row.parts.push_back(pt1);
@@ -245,63 +245,58 @@ std::unique_ptr<Clip> ladder() { return std::make_unique<Ladder>(); }
 
 // ---------------------------------------------------------------- the exit door
 
+namespace {
+// Leaves the game for its final page after `wait`, input on again.
+std::function<void(Clip&)> toFinalPage(TimeMs wait) {
+    return [wait](Clip& door) {
+        GameDocument* doc = hostedGame(door);
+        if (!doc) return;
+        doc->allremovedfuns();
+        doc->EnabledFunc();
+        doc->after(wait, [doc] { doc->gotoAndStop("finalpages"); });
+    };
+}
+}  // namespace
+
+// The key on the door's lock: it opens, and the game ends. The close-up and the opening are the
+// spot's own frames, 2 to the last.
 std::unique_ptr<SpotClip> exitDoor() {
     constexpr int kLast = 54;
     static constexpr TimeMs kFinalWaitMs = 500;
-    Timeline tl{.frames = kLast,
-                .art = {{1, pic("look_main_m8_closed")}, {2, pic("close_main_m8_closed")}, {3, pic("close_main_m8_opening")},
-                        {30, pic("close_main_m8_open")}}};
-    tl.placements.push_back(targetAt("w1", "main_m8.w1", 2, 2));
-    auto s = std::make_unique<SpotClip>(std::move(tl));
-    SpotClip* raw = s.get();
-    const Rect look = box("main.m8");
-    raw->setEveryFrameScript([raw, look](int frame) {
-        const Point at = frame >= 2 ? raw->closeup_at : raw->scene_at;
-        raw->setPosition(at.x, at.y);
-        raw->setHitArea(frame >= 2 ? std::nullopt : std::optional<Rect>(Rect{0, 0, look.w, look.h}));
-    });
-    raw->setFrameScript(1, [raw] {
-        raw->stop();
-        GameDocument* doc = hostedGame(*raw);
-        if (!doc) return;
-        doc->HitClip() = false;
-        // Saved between the tap on the door and the final page: straight to the end.
-        if (!flagSet(*doc, Flag{&MyVar2::key_hitted1})) return;
-        doc->allremovedfuns();
-        doc->EnabledFunc();
-        doc->after(0, [doc] { doc->gotoAndStop("finalpages"); });
-    });
-    raw->setFrameScript(2, [raw] {
-        raw->stop();
-        Clip* w1 = raw->child("w1");
-        if (!w1) return;
-        arm(*w1, *raw, "unlock", [raw, w1] {
-            GameDocument* doc = hostedGame(*raw);
-            if (!doc) return;
-            if (!doc->isSelected(3)) return refuseItem(*w1);
-            disarm(*w1, *raw, "unlock");
-            setFlag(*doc, Flag{&MyVar2::key_hitted1});
-            doc->TopCount() = 0;
-            doc->useUpTappedItem();
-            raw->gotoAndPlay(3);
-        });
-    });
-    raw->setFrameScript(3, [raw] {
-        GameDocument* doc = hostedGame(*raw);
-        if (!doc) return;
-        doc->DisabledFunc();
-        if (Clip* down = raw->parent() && raw->parent()->parent() ? raw->parent()->parent()->child("Down_btn") : nullptr)
-            down->setVisible(false);
-    });
-    raw->setFrameScript(kLast, [raw] {
-        raw->stop();
-        GameDocument* doc = hostedGame(*raw);
-        if (!doc) return;
-        doc->allremovedfuns();
-        doc->EnabledFunc();
-        doc->after(kFinalWaitMs, [doc] { doc->gotoAndStop("finalpages"); });
-    });
-    return s;
+    const Flag unlocked{&MyVar2::key_hitted1};
+    return stagedSpot(StageRow{
+        .art = &gameArt(),
+        .rings = false,
+        .place_prefix = "main_m8",
+        .frames = kLast,
+        .pictures = {{1, pic("look_main_m8_closed")}, {2, pic("close_main_m8_closed")},
+                     {3, pic("close_main_m8_opening")}, {30, pic("close_main_m8_open")}},
+        .rests = {// Saved between the tap on the door and the final page: straight to the end.
+                  {.frame = 1,
+                   .custom =
+                       [unlocked](Clip& door) {
+                           if (flagSet(door, unlocked)) toFinalPage(0)(door);
+                       }},
+                  {.frame = 2,
+                   .hotspot = "w1",
+                   .item = 3,
+                   .flag = unlocked,
+                   .go_to = 3,
+                   .input_on = kLast,
+                   // The way back goes as the door opens.
+                   .at_start =
+                       [](Clip& door) {
+                           Clip* view = door.parent() ? door.parent()->parent() : nullptr;
+                           if (Clip* down = view ? view->child("Down_btn") : nullptr) down->setVisible(false);
+                       },
+                   .use_up =
+                       [](GameDocument& doc) {
+                           doc.TopCount() = 0;
+                           doc.useUpTappedItem();
+                       }},
+                  {.frame = kLast, .custom = toFinalPage(kFinalWaitMs)}},
+        .parts = {targetAt("w1", "main_m8.w1", 2, 2)},
+        .spot = OnSpot{.close_last = kLast, .look_box = box("main.m8")}});
 }
 
 }  // namespace et::slot3

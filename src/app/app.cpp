@@ -95,7 +95,8 @@ struct App::Run {
     std::unique_ptr<NetworkService> network;
     HouseAds ads;
     ArtLibrary& art;
-    // What scripts read under each game's state name while that game is not hosted: its defaults.
+    // What scripts read under each game's state name while that game is not hosted: its
+    // defaults until it is first hosted, then what its last document left.
     std::vector<std::unique_ptr<GameState>> idle_states;
     Runtime rt;
 
@@ -145,11 +146,11 @@ void App::start() {
     run_ = std::make_unique<Run>(config_, log_, std::move(sound), *art_);
     closed_ = false;
     Runtime& rt = run_->rt;
-    rt.registerState("MyVar", &MyVar::fields());
+    rt.registerStandIn("MyVar", &MyVar::fields());
     for (const SlotGame& g : games()) {
         if (!g) continue;
         run_->idle_states.push_back(g.make_state());
-        rt.registerState(g.state_name, &run_->idle_states.back()->fields());
+        rt.registerStandIn(g.state_name, &run_->idle_states.back()->fields());
     }
     if (!config_.headless) {
         // The device's interfaces are read about once a second; so is how

@@ -65,9 +65,8 @@ private:
 };
 
 Point lookAt(const std::string& key) {
-    for (const slot1_art::Place& p : slot1_art::kPlaces)
-        if (key == p.key) return {p.x, p.y};
-    return {};
+    const Rect b = layoutBox(slot1_art::kLayout, key);
+    return {b.x, b.y};
 }
 
 struct SpotArt {
@@ -119,7 +118,7 @@ GameLayout benchLayout(Style style, const char* store) {
                               .array = style == Style::Instant ? &Var::array : nullptr,
                               .DragClip = &Var::DragClip, .panelFrame = &Var::panelFrame,
                               .reset_fun = &Var::reset_fun},
-        .score_box = Rect{370, 295, 220, 70},
+        .score_box = layoutBox(slot1_art::kLayout, "final.score"),
     };
 }
 

@@ -4,8 +4,7 @@
 
 namespace et {
 
-void printScore(Clip& total_txt, int score, std::uint32_t rgb) {
-    const Rect& box = kFinalPage.score_box;
+void printScore(Clip& total_txt, int score, const Rect& box, std::uint32_t rgb) {
     total_txt.setTextBox(box);
     total_txt.setTextStyle(TextStyle{.size = kFinalPage.score_size, .rgb = rgb, .bold = true,
                                      .align = TextStyle::Align::Centre, .width = box.w});

@@ -1,8 +1,8 @@
 #pragma once
 // The final page every game shares: the score printed in the framed box that
-// the art scripts draw (tools/art/svgkit.py SCORE_BOX, 370 295 220 70). The
-// text box is the art box less its rim, so the 40-point digits sit in the
-// middle of the frame.
+// the art scripts draw. Where the digits go is the game's layout table's
+// "final.score" (svgkit.py SCORE_TEXT_BOX, the frame less its rim), read
+// into the game's layout.
 #include <cstdint>
 
 #include "platform/clip.h"
@@ -10,13 +10,12 @@
 namespace et {
 
 struct FinalPageLayout {
-    Rect score_box{370, 306, 220, 58};
     double score_size = 40;
 };
 
 inline constexpr FinalPageLayout kFinalPage{};
 
-// Prints `score` into the final page's text clip `total_txt`, in the game's colour.
-void printScore(Clip& total_txt, int score, std::uint32_t rgb);
+// Prints `score` into the final page's text clip `total_txt`, in `box`, in the game's colour.
+void printScore(Clip& total_txt, int score, const Rect& box, std::uint32_t rgb);
 
 }  // namespace et

@@ -132,7 +132,7 @@ void GameDocument::finalFrameScript() {
     stop();
     EnabledFunc();
     if (Clip* again = child("again_btn")) again->focusable = false;
-    if (Clip* txt = child("total_txt")) printScore(*txt, score, layout_.score_rgb);
+    if (Clip* txt = child("total_txt")) printScore(*txt, score, layout_.score_box, layout_.score_rgb);
     resetvaribl();
     reset_fun();
     FinResetFun();

@@ -63,6 +63,7 @@ struct GameLayout {
     bool panel_close_button = true;      // the panel's `btn` closes it (btncloserfuns)
     bool panel_closes_from_scene = false; // a tap on the scene behind the open panel closes it too
     TimeMs panel_close_wait_ms = 300;    // panel_close's wait
+    Rect score_box;                      // where the final page prints the score: the layout table's "final.score"
     std::uint32_t score_rgb = 0x2a1a0a;  // the final page's score (framework/final_page.h)
     // Every item and when it is in the bar; a loaded bar is made to agree.
     // The flags among an item's `given` are its taken flags (none: its

@@ -19,12 +19,12 @@ int ringRadiusFor(double box, int largest) {
     return best;
 }
 
-Placement hotspotPlacement(const ArtPlace& at, std::string name, const std::string& art_prefix, int largest, int first,
+Placement hotspotPlacement(const Rect& box, std::string name, const std::string& art_prefix, int largest, int first,
                            int last) {
-    const int r = ringRadiusFor(80 * at.scale, largest);
+    const int r = ringRadiusFor(box.w, largest);
     const double d = 2.0 * r;
-    return placementAt(
-        at, std::move(name), [art = art_prefix + std::to_string(r), d] { return hotspotClip(art, d); }, first, last,
+    return placementIn(
+        box, std::move(name), [art = art_prefix + std::to_string(r), d] { return hotspotClip(art, d); }, first, last,
         d > 0 ? d : 80);
 }
 

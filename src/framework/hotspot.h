@@ -22,9 +22,9 @@ std::unique_ptr<Clip> hotspotClip(const std::string& art_id, double diameter);
 // (0 when the game draws none).
 int ringRadiusFor(double box, int largest);
 
-// A hotspot placed at `at`: the ring "<art_prefix><radius>" nearest the place's
-// 80-wide box, kept to that box.
-Placement hotspotPlacement(const ArtPlace& at, std::string name, const std::string& art_prefix, int largest, int first,
+// A hotspot placed in `box`: the ring "<art_prefix><radius>" nearest the box's width,
+// scaled to fill it.
+Placement hotspotPlacement(const Rect& box, std::string name, const std::string& art_prefix, int largest, int first,
                            int last);
 
 }  // namespace et

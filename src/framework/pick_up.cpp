@@ -70,7 +70,7 @@ void PickUp::take() {
 }
 
 Placement pickUpAt(const GameArt& art, std::string name, const std::string& key, PickUpRow row, int first, int last) {
-    if (art.box) {
+    if (art.pick_ups_at_picture_size) {
         const Rect b = art.box(key);
         return Placement{.name = std::move(name),
                          .make = [row = std::move(row), b, pic = art.item(row.item)]() -> std::unique_ptr<Clip> {

@@ -1,5 +1,7 @@
 #include "framework/spot_looks.h"
 
+#include <algorithm>
+
 #include "framework/flag_picture.h"
 #include "framework/pick_up.h"
 
@@ -22,12 +24,30 @@ std::unique_ptr<Clip> markClip(const Placement& inner, const Flag& when) {
     raw->setFrameScript(2, [raw] { raw->stop(); });
     return m;
 }
+
+// Logs every frame a rule or a part of `looks` names that has no look: the looks come from the
+// art's table and the rules from the game's rows, and a frame without art would show the spot
+// as nothing at all.
+void checkLookFrames(const GameArt& art, const SpotLooks& looks) {
+    auto check = [&](int frame) {
+        if (frame != 2 && !looks.art.contains(frame))
+            logUnknownArtKey(art.dir, "look", looks.key + " frame " + std::to_string(frame));
+    };
+    for (const LookRule& r : looks.rules) {
+        check(r.from);
+        check(r.to);
+    }
+    for (const LookPart& p : looks.parts) check(p.frame);
+}
 }  // namespace
 
 std::function<std::unique_ptr<SpotClip>()> lookingSpot(const GameArt& art, SpotLooks looks) {
+    if (looks.art.empty()) looks.art = art.looks(looks.key);
+    if (looks.frames == 0) looks.frames = std::max(3, looks.art.empty() ? 0 : looks.art.rbegin()->first);
+    checkLookFrames(art, looks);
     return [&art, looks] {
         Timeline tl{.frames = looks.frames};
-        for (const auto& [frame, state] : looks.art) tl.art[frame] = art.pic("spot_" + looks.key + "_" + state);
+        for (const auto& [frame, state] : looks.art) tl.art[frame] = art.lookArt(looks.key, state);
         if (looks.closeup)
             tl.placements.push_back(Placement{.name = "cl", .make = looks.closeup, .first = 2, .last = 2});
         for (const LookPart& p : looks.parts) {
@@ -57,7 +77,7 @@ std::function<std::unique_ptr<SpotClip>()> lookingSpot(const GameArt& art, SpotL
 }
 
 SpotRow lookingSpotRow(const GameArt& art, int k, SpotLooks looks, AllOf closed_when) {
-    const ArtPlace at = art.at(looks.key + ".look");
+    const Rect at = art.box(looks.key + ".look");
     return SpotRow{.number = k,
                    .x = at.x,
                    .y = at.y,

@@ -37,15 +37,16 @@ LookPart lookReward(const GameArt& art, int frame, int item, std::string name = 
 
 struct SpotLooks {
     std::string key;                 // "f1_m1": art names "<dir>/spot_<key>_<state>" and places
-    int frames = 3;                  // the spot's frame count
-    std::map<int, std::string> art;  // frame -> look state (frame 2 is the close-up's)
+    int frames = 0;                  // the spot's frame count; 0: its last look frame, at least 3
+    std::map<int, std::string> art;  // frame -> look state (frame 2 is the close-up's); none: the layout's
     std::vector<LookRule> rules;
     std::vector<LookPart> parts;
     std::function<std::unique_ptr<Clip>()> closeup;  // the close-up clip `cl` on frame 2
 };
-// Builds the spot: every look frame stops and follows the look rules.
+// Builds the spot: every look frame stops and follows the look rules. Its look
+// states, unless given, are the ones the art's layout table lists for its key.
 std::function<std::unique_ptr<SpotClip>()> lookingSpot(const GameArt& art, SpotLooks looks);
-// The spot row for `looks`, placed where the art puts "<key>.look".
+// The spot row for `looks`, placed at the top-left of the layout's box "<key>.look".
 SpotRow lookingSpotRow(const GameArt& art, int k, SpotLooks looks, AllOf closed_when);
 
 }  // namespace et

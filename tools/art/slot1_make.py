@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes every picture of the study (slot-1 game) into assets/slot1/, the table of where the
-game places each part (src/games/slot1/art_places.h) and the contact sheets in docs/art/.
+"""Writes every picture of the study (slot-1 game) into assets/slot1/, the game's layout table
+(src/games/slot1/art_places.h: a box per spot, part and pick-up, and each spot's look frames)
+and the contact sheets in docs/art/.
 
   python3 tools/art/slot1_make.py          (needs rsvg-convert and ImageMagick for the sheets)
 
@@ -21,7 +22,7 @@ from slot1_items import ITEMS, item_37_ring, item_document
 from slot1_room import C, PEN, rect, room_defs
 from slot1_symbols import (DECOYS, KEY_W, KEYPAD, PAIRS, SYMBOL_WHEEL, WHEEL_H, WHEEL_W, keypad_key,
                            pair_tile, symbol, wheel_face)
-from svgkit import write_place_table, Motif, asset_dir, num, out_path, tiled, write_file
+from svgkit import write_layout_table, Motif, asset_dir, num, out_path, tiled, write_file
 
 OUT = asset_dir("slot1")
 PLACES_H = out_path("src", "games", "slot1", "art_places.h")
@@ -174,11 +175,15 @@ def closeup_backdrop(kind):
 
 # ---------------------------------------------------------------- writers
 
-PLACES = {}
+# The hotspot rings drawn (radii, "hot_<r>"): the game picks the one nearest each hotspot's box.
+RINGS = (30, 45, 60, 80, 100, 120)
+
+BOXES = {}
 
 
-def place(name, x, y, scale):
-    PLACES[name] = (x, y, scale)
+def place(name, x, y, w, h):
+    """The box (stage units) of what lies at `name`: the game scales a part's picture to its width."""
+    BOXES[name] = (x, y, w, h)
 
 
 # A look's picture reaches this far (drawing units) past the object's box on every side: doors
@@ -193,15 +198,22 @@ def look_origin(spot):
     return spot.at[0] - LOOK_BLEED * spot.scale, spot.at[1] - LOOK_BLEED * spot.scale
 
 
-def spot_look(spot, state):
+def look_size(spot):
+    """The size of a spot's look picture."""
+    if spot.full_canvas:
+        return 960, 640
     w, h = spot.size
+    return round((w + 2 * LOOK_BLEED) * spot.scale + 0.49), round((h + 2 * LOOK_BLEED) * spot.scale + 0.49)
+
+
+def spot_look(spot, state):
     s = spot.scale
     if spot.full_canvas:
         group = PEN.group(spot.draw(state), transform=tr(spot.at[0], spot.at[1], s))
         return PEN.document([group], title="%s look %s" % (spot.key, state))
     group = PEN.group(spot.draw(state), transform=tr(LOOK_BLEED * s, LOOK_BLEED * s, s))
-    return PEN.document([group], title="%s look %s" % (spot.key, state),
-                        width=round((w + 2 * LOOK_BLEED) * s + 0.49), height=round((h + 2 * LOOK_BLEED) * s + 0.49))
+    width, height = look_size(spot)
+    return PEN.document([group], title="%s look %s" % (spot.key, state), width=width, height=height)
 
 
 def close_up(spot, draw, size, state, title):
@@ -231,9 +243,8 @@ def region_point(spot, x, y):
 
 def anchor_places(spot, anchors, size, prefix):
     """anchors: name -> (x, y, width[, art width, art height]) in the drawing's coordinates; the
-    part's picture (80 x 80 unless given) is centred on (x, y) at that width. The table keeps
-    the game's rule: the scale written is that of an 80-wide picture, and the game divides it by
-    the picture's own width."""
+    part's picture (80 x 80 unless given) is centred on (x, y) at that width; its box is where
+    the picture lands."""
     ox, oy, s = spot.close_fit(*size)
     for name, a in anchors.items():
         x, y, width = a[:3]
@@ -244,7 +255,7 @@ def anchor_places(spot, anchors, size, prefix):
         else:
             cx, cy, rs = ox + x * s, oy + y * s, s
         k = width * rs / art_w
-        place("%s.%s.%s" % (spot.key, prefix, name), cx - art_w * k / 2, cy - art_h * k / 2, k * art_w / 80)
+        place("%s.%s.%s" % (spot.key, prefix, name), cx - art_w * k / 2, cy - art_h * k / 2, art_w * k, art_h * k)
 
 
 def write_spots():
@@ -257,7 +268,7 @@ def write_spots():
         if spot.face:
             write_file(OUT, "close_%s_face.svg" % spot.key,
                        close_up(spot, spot.face, (720, 440), "face", "%s puzzle face" % spot.key))
-        place("%s.look" % spot.key, *look_origin(spot), 1)
+        place("%s.look" % spot.key, *look_origin(spot), *look_size(spot))
         anchor_places(spot, spot.anchors, spot.size, "close")
         anchor_places(spot, spot.face_anchors, (720, 440), "face")
         # The same anchors at scene scale, relative to the spot (reward pictures on its looks).
@@ -267,7 +278,7 @@ def write_spots():
             bleed = 0 if spot.full_canvas else LOOK_BLEED
             bx, by = (spot.at if spot.full_canvas else (0, 0))
             x, y = x + bleed, y + bleed
-            place("%s.look.%s" % (spot.key, name), bx + x * spot.scale - w / 2, by + y * spot.scale - w / 2, w / 80)
+            place("%s.look.%s" % (spot.key, name), bx + x * spot.scale - w / 2, by + y * spot.scale - w / 2, w, w)
 
 
 def write_escape():
@@ -308,25 +319,26 @@ def write_parts():
     for name, leaning in (("level", False), ("leaning", True)):
         write_file(OUT, "balance_%s.svg" % name, PEN.document(O.beam_part(leaning), title="balance " + name,
                                                               width=bw, height=bh))
-    # How far each pan drops (right, + ) or rises (left, -) in the close-up when the beam leans.
-    place("f1_m4.close.lean", 0, (O.balance_pan(1, True)[1] - O.balance_pan(1, False)[1]) * 1.1, 1)
-    for r in (30, 45, 60, 80, 100, 120):
+    # How far each pan drops (right, + ) or rises (left, -) in the close-up when the beam leans:
+    # a shift (its y), not a part, so its box has no size.
+    place("f1_m4.close.lean", 0, (O.balance_pan(1, True)[1] - O.balance_pan(1, False)[1]) * 1.1, 0, 0)
+    for r in RINGS:
         write_file(OUT, "hot_%d.svg" % r, PEN.document(P.hot_ring(r), title="hotspot", width=2 * r, height=2 * r))
     for n in ITEMS:
         write_file(OUT, "item_%d.svg" % n, item_document(n))
     write_file(OUT, "item_37_ring.svg", PEN.document(item_37_ring(), title="The study: medallion frame",
                                                      width=80, height=80))
     for scene, n, x, y, w in LOOSE:
-        place("%s.loose.obj%d_0" % (scene, n), x, y, w / 80)
+        place("%s.loose.obj%d_0" % (scene, n), x, y, w, w)
 
 
 def write_places():
-    write_place_table(PLACES_H, [
-        "Where the study's art puts each part: written by tools/art/slot1_make.py from the",
-        "same table that draws the pictures. Keys: <scene>_m<k>.<close|face|look>[.<part>];",
-        "x, y is the part's top-left, scale the scale of an 80-wide picture there (the game",
-        "divides it by the width of the part's own picture).",
-    ], "et::slot1_art", PLACES)
+    write_layout_table(PLACES_H, [
+        "The study's layout table: written by tools/art/slot1_make.py from the same table that",
+        "draws the pictures. Boxes: <scene>_m<k>.<close|face|look>[.<part>], <scene>.loose.<item>,",
+        "panel[.<frame>.<part>], in stage units (a part's picture is scaled to its box's width).",
+        "Looks: the look art each spot shows on each of its frames (spot_<key>_<state>).",
+    ], "et::slot1_art", "slot1", BOXES, {spot.key: spot.looks for spot in SPOTS}, max(RINGS))
 
 
 

@@ -181,11 +181,11 @@ def write_panels(out_dir, place):
     for side, n in (("left", 13), ("right", 14)):
         write_file(out_dir, "panel_8_half_%s.svg" % side,
                    PEN.document([big(n, 150, 150, 300)], title="medallion half", width=300, height=300))
-    place("panel", PANEL_AT[0], PANEL_AT[1], 1)
+    place("panel", PANEL_AT[0], PANEL_AT[1], PANEL_W, PANEL_H)
     for frame, parts in PANEL_PARTS.items():
         for name, (x, y, w) in parts.items():
-            # (x, y) is the part's centre; the table keeps the scale of an 80-wide picture.
-            place("panel.%d.%s" % (frame, name), x - w / 2, y - w / 2, w / 80)
+            # (x, y) is the part's centre, w its square's side.
+            place("panel.%d.%s" % (frame, name), x - w / 2, y - w / 2, w, w)
 
 
 # ---------------------------------------------------------------- close-up parts

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes every picture of the workshop (slot-2 game) into assets/slot2/, the table of where the
-game places each part (src/games/slot2/art_places.h) and the contact sheets in docs/art/.
+"""Writes every picture of the workshop (slot-2 game) into assets/slot2/, the game's layout table
+(src/games/slot2/art_places.h: a box per spot, part, hotspot and pick-up, and each spot's look
+frames) and the contact sheets in docs/art/.
 
   python3 tools/art/slot2_make.py          (needs rsvg-convert and ImageMagick for the sheets)
 
@@ -21,7 +22,7 @@ from slot2_items import ITEMS, clock_gear, item_document  # noqa: E402
 from slot2_room import PAL, PEN, rect, circle, ellipse, poly, path  # noqa: E402
 from slot2_rooms import ROOMS, build_room  # noqa: E402
 from slot2_screens import SCREENS  # noqa: E402
-from svgkit import num, write_place_table, asset_dir, out_path, write_file  # noqa: E402
+from svgkit import num, write_layout_table, asset_dir, out_path, write_file  # noqa: E402
 
 OUT = asset_dir("slot2")
 PLACES_H = out_path("src", "games", "slot2", "art_places.h")
@@ -307,11 +308,14 @@ def board_face(letter):
 
 # ---------------------------------------------------------------- writers
 
-PLACES = {}
+BOXES = {}
+# The hotspot rings drawn (radii, "hot_<r>"): the game picks the one nearest each hotspot's box.
+RINGS = (30, 45, 60, 80)
 
 
-def place(name, x, y, scale):
-    PLACES[name] = (x, y, scale)
+def place(name, x, y, w, h):
+    """The box (stage units) of what lies at `name`: the game scales a part's picture to its width."""
+    BOXES[name] = (x, y, w, h)
 
 
 def look_document(body, size, s, reach, title):
@@ -352,14 +356,17 @@ def face_origin():
 
 def anchor_places(prefix, anchors, ox, oy, s):
     """anchors: name -> (x, y, width[, art width, art height]); the part's picture (80 x 80 unless
-    given) is centred on (x, y) at that width."""
+    given) is centred on (x, y) at that width. The box keeps the top-left that centring gives and
+    the size the game has always drawn there, k times an 80-wide picture: for a part whose
+    picture is not 80 wide that is not `width` (the drums come out wider, the tiles and the
+    board's buttons narrower), and the part is not quite centred on its anchor."""
     for name, a in anchors.items():
         x, y, width = a[:3]
         art_w = a[3] if len(a) > 3 else 80
         art_h = a[4] if len(a) > 4 else art_w
         k = width * s / art_w
         cx, cy = ox + x * s, oy + y * s
-        place("%s.%s" % (prefix, name), cx - art_w * k / 2, cy - art_h * k / 2, k)
+        place("%s.%s" % (prefix, name), cx - art_w * k / 2, cy - art_h * k / 2, 80 * k, 80 * k * art_h / art_w)
 
 
 def write_spots():
@@ -368,7 +375,7 @@ def write_spots():
             write_file(OUT, "spot_%s_%s.svg" % (spot.key, state), spot_look(spot, state))
         for state in spot.closeups:
             write_file(OUT, "close_%s_%s.svg" % (spot.key, state), close_up(spot, state))
-        place("%s.look" % spot.key, spot.at[0], spot.at[1], 1)
+        place("%s.look" % spot.key, spot.at[0], spot.at[1], spot.size[0] * spot.scale, spot.size[1] * spot.scale)
         ox, oy, s = spot.close_fit()
         anchor_places(spot.key + ".close", spot.anchors, ox, oy, s)
         anchor_places(spot.key + ".look", spot.anchors, 0, 0, spot.scale)
@@ -420,15 +427,15 @@ def write_hotspots():
             write_file(OUT, "hotspot_%s_%s.svg" % (hs.name, state),
                        look_document(hs.draw(state), hs.size, hs.scale, hs.reach.get(state, (0, 0, 0, 0)),
                                      "%s %s" % (hs.name, state)))
-        place(hs.name, hs.at[0], hs.at[1], 1)
+        place(hs.name, hs.at[0], hs.at[1], hs.size[0] * hs.scale, hs.size[1] * hs.scale)
         anchor_places(hs.name, hs.anchors, 0, 0, hs.scale)
     for _, name, n, x, y, w in LOOSE:
-        place(name, x, y, 1)
-        place("%s.pt2" % name, 0, 0, w / 80)
+        place(name, x, y, w, w)
+        place("%s.pt2" % name, 0, 0, w, w)
 
 
 def write_panels():
-    place("panel", PANEL_AT[0], PANEL_AT[1], 1)
+    place("panel", PANEL_AT[0], PANEL_AT[1], *PANEL_SIZE)
     for frame, (states, draw, anchors) in PANELS.items():
         for state in states:
             write_file(OUT, "panel_%d_%s.svg" % (frame, state),
@@ -446,7 +453,7 @@ def write_parts():
         write_file(OUT, "button_%s.svg" % sym, PEN.document(O.board_button(sym), title="button %s" % sym, width=84, height=84))
     for shape in ("round", "square"):
         write_file(OUT, "seq_%s.svg" % shape, PEN.document(O.seq_button(shape), title="%s button" % shape, width=150, height=150))
-    for r in (30, 45, 60, 80):
+    for r in RINGS:
         write_file(OUT, "hot_%d.svg" % r, PEN.document(O.hot_ring(r), title="hotspot", width=2 * r, height=2 * r))
     write_file(OUT, "count_badge.svg", PEN.document([circle(14, 14, 12.5, "#f4ead2", stroke="#1b1410", sw=2)],
                                                     title="count of diamonds held", width=28, height=28))
@@ -457,12 +464,12 @@ def write_parts():
 
 
 def write_places():
-    write_place_table(PLACES_H, [
-        "Where the workshop's art puts each part: written by tools/art/slot2_make.py from the",
-        "same table that draws the pictures. Keys: <scene>_m<k>.<close|face|look>[.<part>],",
-        "<hotspot>[.<part>], panel[.<frame>.<part>]; x, y is the part's top-left, scale the",
-        "scale of its picture.",
-    ], "et::slot2_art", PLACES)
+    write_layout_table(PLACES_H, [
+        "The workshop's layout table: written by tools/art/slot2_make.py from the same table",
+        "that draws the pictures. Boxes: <scene>_m<k>.<close|face|look>[.<part>], <hotspot>[.<part>],",
+        "panel[.<frame>.<part>], in stage units (a part's picture is scaled to its box's width).",
+        "Looks: the look art each spot shows on each of its frames (spot_<key>_<state>).",
+    ], "et::slot2_art", "slot2", BOXES, {spot.key: spot.looks for spot in SPOTS}, max(RINGS))
 
 
 # ---------------------------------------------------------------- contact sheets

@@ -2,7 +2,7 @@
 """Where every part of the garden-house game (slot 3) lies: one box per part, in stage
 coordinates (960 x 640), from which the art is drawn and the game takes its tap areas.
 
-Run:  python3 tools/art/slot3_layout.py   writes src/games/slot3/art_places.h
+Run:  python3 tools/art/slot3_layout.py   writes src/games/slot3/art_places.h, the game's layout table
 
 Keys: <scene>.<part> for what stands in a scene (spot looks "main.m1", loose items
 "main.s1", the fish "main.mm"), <scene>_<spot>.<part> for a part of a close-up
@@ -167,24 +167,18 @@ def num(v):
 
 
 def write_places():
-    lines = ["// Where the garden house's art puts each part: written by tools/art/slot3_layout.py.",
-             "// Keys: <scene>.<part>, <scene>_<spot>.<part>, panel<frame>.<part>; x, y, w, h in stage units.",
-             "#pragma once", "", "namespace et::slot3_art {", "",
-             "struct Box {", "    const char* key;", "    double x, y, w, h;", "};", "",
-             "inline constexpr Box kBoxes[] = {"]
-    for k in sorted(BOXES):
-        x, y, w, h = BOXES[k]
-        lines.append('    {"%s", %s, %s, %s, %s},' % (k, num(x), num(y), num(w), num(h)))
-    lines += ["};", ""]
-    lines.append("inline constexpr double kRingCentreX = %s, kRingCentreY = %s;" % tuple(map(num, RING_CENTRE)))
-    lines.append("inline constexpr double kRingRadii[5] = {%s};" % ", ".join(map(num, RING_RADII)))
-    lines.append("inline constexpr double kRingTile = %s;" % num(RING_TILE))
-    lines.append("inline constexpr Box kRingButtons[4] = {")
+    ring = ["inline constexpr double kRingCentreX = %s, kRingCentreY = %s;" % tuple(map(num, RING_CENTRE)),
+            "inline constexpr double kRingRadii[5] = {%s};" % ", ".join(map(num, RING_RADII)),
+            "inline constexpr double kRingTile = %s;" % num(RING_TILE),
+            "inline constexpr ArtBox kRingButtons[4] = {"]
     for k in sorted(RING_BUTTONS):
         x, y, w, h = RING_BUTTONS[k]
-        lines.append('    {"r%d.rr", %s, %s, %s, %s},' % (k, num(x), num(y), num(w), num(h)))
-    lines += ["};", "", "}  // namespace et::slot3_art", ""]
-    svgkit.write_file(os.path.dirname(PLACES_H), os.path.basename(PLACES_H), "\n".join(lines))
+        ring.append('    {"r%d.rr", %s, %s, %s, %s},' % (k, num(x), num(y), num(w), num(h)))
+    ring.append("};")
+    svgkit.write_layout_table(PLACES_H, [
+        "The garden house's layout table: written by tools/art/slot3_layout.py.",
+        "Boxes: <scene>.<part>, <scene>_<spot>.<part>, panel<frame>.<part>; x, y, w, h in stage units.",
+    ], "et::slot3_art", "slot3", BOXES, size_places=1, extra=ring)
 
 
 if __name__ == "__main__":

@@ -20,8 +20,12 @@ W, H = 960, 640
 SANS = "DejaVu Sans"
 SERIF = "DejaVu Serif"
 
-# Where every game's final page prints its score: x, y, w, h.
+# Every game's final page: the framed score box its art draws (x, y, w, h), and the box the game
+# prints the number in, which every game's layout table carries ("final.score"). The number's
+# box starts lower than the frame: its line leaves room above the digits, so their ink sits in
+# the middle of the frame.
 SCORE_BOX = (370, 295, 220, 70)
+SCORE_TEXT_BOX = (370, 306, 220, 58)
 
 
 def num(v, places=1):
@@ -34,17 +38,33 @@ def num(v, places=1):
     return str(v)
 
 
-def write_place_table(path, comment, namespace, places):
-    """Writes the C++ table of where a game's art puts each part: `places` maps a
-    key to (x, y, scale); `comment` is the header's opening lines."""
+def write_layout_table(path, comment, namespace, game, boxes, looks=None, largest_ring=0, size_places=2, extra=()):
+    """Writes a game's layout table, the one the game reads where its art puts things
+    (framework/art_places.h): `boxes` maps a key to the (x, y, w, h) of what lies there, in
+    stage units; `looks` maps a spot's key to {frame: look state}, the look art each of its
+    frames shows; `largest_ring` the radius of the largest hotspot ring the game draws
+    ("hot_<r>", 0 for none). The final page's score box is added to every game's boxes. `comment` is the
+    header's opening lines (the first names the script that writes it); `extra` more lines of
+    the game's own inside its namespace."""
+    boxes = dict(boxes)
+    boxes["final.score"] = SCORE_TEXT_BOX
     lines = ["// " + c for c in comment]
-    lines += ["#pragma once", "", "namespace %s {" % namespace, "",
-              "struct Place {", "    const char* key;", "    double x, y, scale;", "};", "",
-              "inline constexpr Place kPlaces[] = {"]
-    for k in sorted(places):
-        x, y, s = places[k]
-        lines.append('    {"%s", %s, %s, %s},' % (k, num(float(x)), num(float(y)), num(float(s), 3)))
-    lines += ["};", "", "}  // namespace %s" % namespace, ""]
+    lines += ["#pragma once", "", '#include "framework/art_places.h"', "", "namespace %s {" % namespace, "",
+              "inline constexpr ArtBox kBoxes[] = {"]
+    for k in sorted(boxes):
+        x, y, w, h = boxes[k]
+        lines.append('    {"%s", %s, %s, %s, %s},' % (k, num(float(x)), num(float(y)), num(float(w), size_places),
+                                                       num(float(h), size_places)))
+    lines += ["};", ""]
+    if looks:
+        lines.append("inline constexpr ArtLook kLooks[] = {")
+        for spot in sorted(looks):
+            for frame in sorted(looks[spot]):
+                lines.append('    {"%s", %d, "%s"},' % (spot, frame, looks[spot][frame]))
+        lines += ["};", "", 'inline constexpr ArtLayout kLayout{"%s", kBoxes, kLooks, %d};' % (game, largest_ring)]
+    else:
+        lines.append('inline constexpr ArtLayout kLayout{"%s", kBoxes, {}, %d};' % (game, largest_ring))
+    lines += [""] + list(extra) + ([""] if extra else []) + ["}  // namespace %s" % namespace, ""]
     write_file(os.path.dirname(path), os.path.basename(path), "\n".join(lines))
 
 

@@ -61,7 +61,7 @@ StageRow f1m3() {
 void leanBalance(Clip& cl) {
     const bool both = flagSet(cl, Flag{&MyVar3::obj16_hit}) && flagSet(cl, Flag{&MyVar3::obj17_hit});
     if (Clip* beam = cl.child("beam")) beam->gotoAndStop(both ? 2 : 1);
-    const double drop = both ? gameArt().at("f1_m4.close.lean").y : 0;
+    const double drop = both ? gameArt().box("f1_m4.close.lean").y : 0;
     // The marks lie at the close-up's origin, their weights placed inside them.
     if (Clip* s1 = cl.child("s1")) s1->setPosition(s1->x(), -drop);
     if (Clip* s2 = cl.child("s2")) s2->setPosition(s2->x(), drop);
@@ -303,8 +303,8 @@ LookPart P(int frame, int item, std::string mark, Flag placed) {
 
 // "f3" m5: the keypad, then on frames 3 to 73 the door opening and the way out.
 std::unique_ptr<SpotClip> doorSpot() {
-    const ArtPlace at = gameArt().at("f3_m5.look");
-    Timeline tl{.frames = 73, .art = {{1, "slot1/spot_f3_m5_closed"}}};
+    const Rect at = gameArt().box("f3_m5.look");
+    Timeline tl{.frames = 73, .art = {{1, gameArt().lookArt("f3_m5", gameArt().looks("f3_m5")[1])}}};
     tl.placements.push_back(Placement{.name = "cl", .make = closeup(f3m5), .first = 2, .last = 2});
     // The door's opening covers the whole wall: drawn in stage coordinates, from the spot's corner.
     const std::pair<int, int> steps[] = {{3, 25}, {26, 50}, {51, 73}};
@@ -344,90 +344,74 @@ std::unique_ptr<SpotClip> doorSpot() {
 std::vector<SceneRow> scenes() {
     SceneRow main{.label = "main", .right = "f1", .left = ""};
     main.spots = {
-        spot(1, "main_m1", {.art = {{1, "closed"}, {3, "open"}}, .rules = {{1, {Flag{&MyVar3::solve1}}, 3}},
-                            .parts = {P(3, 4)}, .closeup = closeup(mainM1)},
+        spot(1, "main_m1", {.rules = {{1, {Flag{&MyVar3::solve1}}, 3}}, .parts = {P(3, 4)}, .closeup = closeup(mainM1)},
              {Flag{&MyVar3::obj4_taken}}),
         spot(2, "main_m2",
              // With its hands and its pendulum both in, the clock runs in the room too.
-             {.frames = 5, .art = {{1, "bare"}, {3, "hands"}, {4, "pendulum"}, {5, "running"}},
-              .rules = {{1, {Flag{&MyVar3::obj2_hit}}, 3}, {1, {Flag{&MyVar3::obj1_hit}}, 4}, {3, {Flag{&MyVar3::obj1_hit}}, 5}, {4, {Flag{&MyVar3::obj2_hit}}, 5}},
+             {.rules = {{1, {Flag{&MyVar3::obj2_hit}}, 3}, {1, {Flag{&MyVar3::obj1_hit}}, 4}, {3, {Flag{&MyVar3::obj1_hit}}, 5}, {4, {Flag{&MyVar3::obj2_hit}}, 5}},
               .closeup = [] { return mantelClockCloseUp(); }},
              // Open until the clock safe is open and the pendulum is in too: closing it with the
              // safe alone would leave the pendulum nowhere to go.
              {Flag{&MyVar3::solve2}, Flag{&MyVar3::obj1_hit}}),
-        spot(3, "main_m3", {.art = {{1, "closed"}, {3, "open"}}, .rules = {{1, {Flag{&MyVar3::Click1}}, 3}}, .closeup = closeup(mainM3)},
+        spot(3, "main_m3", {.rules = {{1, {Flag{&MyVar3::Click1}}, 3}}, .closeup = closeup(mainM3)},
              {Flag{&MyVar3::solve3}}),
-        spot(4, "main_m4", {.art = {{1, "closed"}, {3, "open"}}, .rules = {{1, {Flag{&MyVar3::solve4}}, 3}},
-                            .parts = {P(3, 5)}, .closeup = closeup(mainM4)},
+        spot(4, "main_m4", {.rules = {{1, {Flag{&MyVar3::solve4}}, 3}}, .parts = {P(3, 5)}, .closeup = closeup(mainM4)},
              {Flag{&MyVar3::obj5_taken}}),
     };
     SceneRow f1{.label = "f1", .right = "f2", .left = "main"};
     f1.spots = {
         spot(1, "f1_m1",
-             {.frames = 4, .art = {{1, "empty"}, {3, "open"}, {4, "bird"}},
-              .rules = {{1, {Flag{&MyVar3::obj4_hit}}, 3}, {1, {Flag{&MyVar3::obj3_hit}}, 4}, {4, {Flag{&MyVar3::obj4_hit}}, 3}}, .parts = {P(3, 10)},
+             {.rules = {{1, {Flag{&MyVar3::obj4_hit}}, 3}, {1, {Flag{&MyVar3::obj3_hit}}, 4}, {4, {Flag{&MyVar3::obj4_hit}}, 3}}, .parts = {P(3, 10)},
               .closeup = closeup(f1m1)},
              {Flag{&MyVar3::obj10_taken}}),
-        spot(2, "f1_m2", {.art = {{1, "closed"}, {3, "open"}}, .rules = {{1, {Flag{&MyVar3::obj5_hit}}, 3}}, .parts = {P(3, 11)},
-                          .closeup = closeup(f1m2)},
+        spot(2, "f1_m2", {.rules = {{1, {Flag{&MyVar3::obj5_hit}}, 3}}, .parts = {P(3, 11)}, .closeup = closeup(f1m2)},
              {Flag{&MyVar3::obj11_taken}}),
         spot(3, "f1_m3",
-             {.frames = 4, .art = {{1, "locked"}, {3, "open"}, {4, "silver_open"}},
-              .rules = {{1, {Flag{&MyVar3::obj7_hit}}, 3}, {1, {Flag{&MyVar3::obj6_hit}}, 4}, {4, {Flag{&MyVar3::obj7_hit}}, 3}}, .parts = {P(3, 12)},
+             {.rules = {{1, {Flag{&MyVar3::obj7_hit}}, 3}, {1, {Flag{&MyVar3::obj6_hit}}, 4}, {4, {Flag{&MyVar3::obj7_hit}}, 3}}, .parts = {P(3, 12)},
               .closeup = closeup(f1m3)},
              {Flag{&MyVar3::obj12_taken}}),
         spot(4, "f1_m4",
-             {.frames = 7,
-              .art = {{1, "locked"}, {3, "done"}, {4, "open"}, {5, "ready"}, {6, "gear"}, {7, "spring"}},
-              .rules = {{1, {Flag{&MyVar3::obj15_hit}}, 4}, {4, {Flag{&MyVar3::obj16_hit}, Flag{&MyVar3::obj17_hit}}, 5}, {5, {Flag{&MyVar3::obj18_hit}}, 6},
+             {.rules = {{1, {Flag{&MyVar3::obj15_hit}}, 4}, {4, {Flag{&MyVar3::obj16_hit}, Flag{&MyVar3::obj17_hit}}, 5}, {5, {Flag{&MyVar3::obj18_hit}}, 6},
                         {6, {Flag{&MyVar3::obj19_hit}}, 7}, {7, {Flag{&MyVar3::obj20_hit}}, 3}},
               .parts = {P(4, 13, "s1", Flag{&MyVar3::obj16_hit}), P(4, 14, "s2", Flag{&MyVar3::obj17_hit}), P(5, 13), P(5, 14), P(3, 15)},
               .closeup = closeup(f1m4)},
              {Flag{&MyVar3::obj15_taken}}),
         spot(5, "f1_m5",
-             {.frames = 6, .art = {{1, "closed"}, {3, "done"}, {4, "lid_up"}, {5, "tray_out"}, {6, "drawer_open"}},
-              .rules = {{1, {Flag{&MyVar3::obj21_hit}}, 4}, {4, {Flag{&MyVar3::obj22_hit}}, 5}, {5, {Flag{&MyVar3::obj23_hit}}, 6}, {6, {Flag{&MyVar3::obj24_hit}}, 3}},
+             {.rules = {{1, {Flag{&MyVar3::obj21_hit}}, 4}, {4, {Flag{&MyVar3::obj22_hit}}, 5}, {5, {Flag{&MyVar3::obj23_hit}}, 6}, {6, {Flag{&MyVar3::obj24_hit}}, 3}},
               .parts = {P(5, 16), P(3, 17)}, .closeup = closeup(f1m5)},
              {Flag{&MyVar3::obj17_taken}}),
     };
     SceneRow f2{.label = "f2", .right = "f3", .left = "f1"};
     f2.spots = {
-        spot(1, "f2_m1", {.art = {{1, "closed"}, {3, "open"}}, .rules = {{1, {Flag{&MyVar3::obj8_hit}}, 3}}, .parts = {P(3, 20)},
-                          .closeup = closeup(f2m1)},
+        spot(1, "f2_m1", {.rules = {{1, {Flag{&MyVar3::obj8_hit}}, 3}}, .parts = {P(3, 20)}, .closeup = closeup(f2m1)},
              {Flag{&MyVar3::obj20_taken}}),
-        spot(2, "f2_m2", {.art = {{1, "closed"}, {3, "open"}}, .rules = {{1, {Flag{&MyVar3::obj9_hit}}, 3}}, .parts = {P(3, 28)},
-                          .closeup = closeup(f2m2)},
+        spot(2, "f2_m2", {.rules = {{1, {Flag{&MyVar3::obj9_hit}}, 3}}, .parts = {P(3, 28)}, .closeup = closeup(f2m2)},
              {Flag{&MyVar3::obj28_taken}}),
         spot(3, "f2_m3",
-             {.frames = 5, .art = {{1, "stuck"}, {3, "open"}, {4, "ring"}, {5, "oiled"}},
-              .rules = {{1, {Flag{&MyVar3::Click2}}, 3}, {1, {Flag{&MyVar3::obj11_hit}}, 4}, {1, {Flag{&MyVar3::obj10_hit}}, 5}, {4, {Flag{&MyVar3::Click2}}, 3},
+             {.rules = {{1, {Flag{&MyVar3::Click2}}, 3}, {1, {Flag{&MyVar3::obj11_hit}}, 4}, {1, {Flag{&MyVar3::obj10_hit}}, 5}, {4, {Flag{&MyVar3::Click2}}, 3},
                         {5, {Flag{&MyVar3::obj11_hit}}, 4}},
               .parts = {P(3, 24)}, .closeup = closeup(f2m3)},
              {Flag{&MyVar3::obj24_taken}}),
-        spot(4, "f2_m4", {.art = {{1, "closed"}, {3, "open"}}, .rules = {{1, {Flag{&MyVar3::obj12_hit}}, 3}}, .parts = {P(3, 29)},
-                          .closeup = closeup(f2m4)},
+        spot(4, "f2_m4", {.rules = {{1, {Flag{&MyVar3::obj12_hit}}, 3}}, .parts = {P(3, 29)}, .closeup = closeup(f2m4)},
              {Flag{&MyVar3::obj29_taken}}),
-        spot(5, "f2_m5", {.art = {{1, "closed"}, {3, "open"}}, .rules = {{1, {Flag{&MyVar3::solve2}}, 3}},
+        spot(5, "f2_m5", {.rules = {{1, {Flag{&MyVar3::solve2}}, 3}},
                           .parts = {P(3, 25), P(3, 26), P(3, 27)}, .closeup = closeup(f2m5)},
              {Flag{&MyVar3::obj25_taken}, Flag{&MyVar3::obj26_taken}, Flag{&MyVar3::obj27_taken}}),
-        spot(6, "f2_m6", {.art = {{1, "closed"}, {3, "solved"}}, .rules = {{1, {Flag{&MyVar3::solve6}}, 3}},
+        spot(6, "f2_m6", {.rules = {{1, {Flag{&MyVar3::solve6}}, 3}},
                           .parts = {P(3, 21), P(3, 22), P(3, 23)}, .closeup = closeup(f2m6)},
              {Flag{&MyVar3::solve1}, Flag{&MyVar3::obj21_taken}, Flag{&MyVar3::obj22_taken}, Flag{&MyVar3::obj23_taken}}),
     };
     SceneRow f3{.label = "f3", .right = "", .left = "f2"};
     f3.spots = {
-        spot(1, "f3_m1", {.art = {{1, "closed"}, {3, "open"}}, .rules = {{1, {Flag{&MyVar3::Click3}}, 3}}, .parts = {P(3, 31)},
-                          .closeup = closeup(f3m1)},
+        spot(1, "f3_m1", {.rules = {{1, {Flag{&MyVar3::Click3}}, 3}}, .parts = {P(3, 31)}, .closeup = closeup(f3m1)},
              {Flag{&MyVar3::obj31_taken}}),
-        spot(2, "f3_m2", {.art = {{1, "dark"}, {3, "lit"}}, .rules = {{1, {Flag{&MyVar3::obj13_hit}}, 3}}, .closeup = closeup(f3m2)},
+        spot(2, "f3_m2", {.rules = {{1, {Flag{&MyVar3::obj13_hit}}, 3}}, .closeup = closeup(f3m2)},
              {Flag{&MyVar3::solve4}}),
-        spot(3, "f3_m3", {.art = {{1, "closed"}, {3, "open"}}, .rules = {{1, {Flag{&MyVar3::solve3}}, 3}}, .parts = {P(3, 30)},
-                          .closeup = closeup(f3m3)},
+        spot(3, "f3_m3", {.rules = {{1, {Flag{&MyVar3::solve3}}, 3}}, .parts = {P(3, 30)}, .closeup = closeup(f3m3)},
              {Flag{&MyVar3::obj30_taken}}),
-        spot(4, "f3_m4", {.art = {{1, "closed"}, {3, "open"}}, .rules = {{1, {Flag{&MyVar3::obj14_hit}}, 3}}, .parts = {P(3, 32)},
-                          .closeup = closeup(f3m4)},
+        spot(4, "f3_m4", {.rules = {{1, {Flag{&MyVar3::obj14_hit}}, 3}}, .parts = {P(3, 32)}, .closeup = closeup(f3m4)},
              {Flag{&MyVar3::obj32_taken}}),
-        SpotRow{.number = 5, .x = gameArt().at("f3_m5.look").x, .y = gameArt().at("f3_m5.look").y, .make = doorSpot,
+        SpotRow{.number = 5, .x = gameArt().box("f3_m5.look").x, .y = gameArt().box("f3_m5.look").y, .make = doorSpot,
                 .closed_when = {Flag{&MyVar3::solve5}}},
     };
     // Loose items lie in the scene views, under the spots.
@@ -502,7 +486,7 @@ GameContent slot1Content() {
         c.items.push_back(item);
     }
     c.bar = verticalBar(6, 84, 4, 6);
-    const ArtPlace panel = gameArt().at("panel");
+    const Rect panel = gameArt().box("panel");
     // Frame 1 is the closed panel; frames 3 to 8 draw their card in their clip; frame 2 is unused.
     c.panel = {.x = panel.x, .y = panel.y, .art = {"", "", "", "", "", "", "", ""}, .parts = panelParts(),
                .close_x = 596, .close_y = -18};

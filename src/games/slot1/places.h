@@ -1,22 +1,14 @@
 #pragma once
-// Where the study's art puts each part of a close-up or look, by the key the
-// art script gives it ("f1_m1.close.mc6"): the part's top-left and the scale of an 80-unit picture there.
-#include <string_view>
-
-#include "framework/art_places.h"
+// The study's art: its folder and its layout table (written by its art script
+// into art_places.h: a box per spot, part and pick-up, "f1_m1.close.mc6", each
+// spot's look frames and its largest hotspot ring).
 #include "framework/game_art.h"
 #include "games/slot1/art_places.h"
 
 namespace et::slot1 {
 
-// A key the art does not know is logged and answers the origin at scale 1.
-inline ArtPlace artPlace(std::string_view key) {
-    return artPlaceIn(std::span<const slot1_art::Place>(slot1_art::kPlaces), key, "slot1");
-}
-
-// The study's art: its folder, its places and its rings (up to 120 across half).
 inline const GameArt& gameArt() {
-    static const GameArt a{.dir = "slot1", .place = artPlace, .largest_ring = 120};
+    static const GameArt a{.dir = "slot1", .layout = &slot1_art::kLayout};
     return a;
 }
 

@@ -2,6 +2,7 @@
 
 #include "games/slot1/content.h"
 #include "games/slot1/myvar3.h"
+#include "games/slot1/places.h"
 
 namespace et {
 
@@ -17,6 +18,7 @@ GameLayout studyLayout() {
         .panel_close_button = true,
         .panel_closes_from_scene = true,
         .panel_close_wait_ms = 300,
+        .score_box = slot1::gameArt().box("final.score"),
         .score_rgb = 0x2b1a0e,
         // When each item is in the bar: the medallion comes from the two halves, not from
         // a pick-up (HitDone); the lock that takes the medallion keeps it (Click3);

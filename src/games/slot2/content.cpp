@@ -90,7 +90,7 @@ StageRow roomPlace(const std::string& name, int item, Flag flag, int enable, int
 }
 
 Placement inRoom(const std::string& name, std::function<std::unique_ptr<Clip>()> make) {
-    const ArtPlace at = gameArt().at(name);
+    const Rect at = gameArt().box(name);
     return Placement{.name = name, .make = std::move(make), .x = at.x, .y = at.y};
 }
 
@@ -123,10 +123,10 @@ std::function<std::unique_ptr<Clip>()> code(const std::string& key) {
 LookPart reward(int frame, int item) { return lookReward(gameArt(), frame, item, "pt2"); }
 
 // A spot with a scene look before (frame 1) and after (frame 3) its one change.
-SpotRow twoLooks(int k, const std::string& key, const std::string& before, const std::string& after, Flag changed,
-                 std::vector<LookPart> parts, std::function<std::unique_ptr<Clip>()> close, AllOf closed_when) {
+SpotRow twoLooks(int k, const std::string& key, Flag changed, std::vector<LookPart> parts,
+                 std::function<std::unique_ptr<Clip>()> close, AllOf closed_when) {
     return lookingSpotRow(gameArt(), k,
-                   {.key = key, .art = {{1, before}, {3, after}}, .rules = {{1, {std::move(changed)}, 3}},
+                   {.key = key, .rules = {{1, {std::move(changed)}, 3}},
                     .parts = std::move(parts), .closeup = std::move(close)},
                    std::move(closed_when));
 }
@@ -134,73 +134,74 @@ SpotRow twoLooks(int k, const std::string& key, const std::string& before, const
 std::vector<SceneRow> scenes() {
     SceneRow main{.label = "main", .right = "f1", .left = ""};
     main.spots = {
-        twoLooks(1, "main_m1", "closed", "open", Flag{&MyVar1::obj1_hit}, {reward(3, 2)}, use(mainM1), {Flag{&MyVar1::obj2_taken}}),
+        twoLooks(1, "main_m1", Flag{&MyVar1::obj1_hit}, {reward(3, 2)}, use(mainM1), {Flag{&MyVar1::obj2_taken}}),
         lookingSpotRow(gameArt(), 2,
-                {.key = "main_m2", .frames = 4, .art = {{1, "rusty"}, {3, "oiled"}, {4, "open"}},
-                 .rules = {{1, {Flag{&MyVar1::obj4_hit}}, 3}, {3, {Flag{&MyVar1::obj5_hit}}, 4}}, .parts = {reward(4, 6)}, .closeup = use(mainM2)},
+                {.key = "main_m2",
+                 .rules = {{1, {Flag{&MyVar1::obj4_hit}}, 3}, {3, {Flag{&MyVar1::obj5_hit}}, 4}},
+                 .parts = {reward(4, 6)}, .closeup = use(mainM2)},
                 {Flag{&MyVar1::obj6_taken}}),
-        twoLooks(3, "main_m3", "closed", "open", Flag{&MyVar1::solve1}, {reward(3, 3)}, code("main_m3"), {Flag{&MyVar1::obj3_taken}}),
+        twoLooks(3, "main_m3", Flag{&MyVar1::solve1}, {reward(3, 3)}, code("main_m3"), {Flag{&MyVar1::obj3_taken}}),
     };
     main.extras = {roomHotspot(roomPlace("MainOpener", 0, Flag{&MyVar1::Click3}, 9, 10, {pt("pt2", 7)}, "closed", "open"))};
 
     SceneRow f1{.label = "f1", .right = "f2", .left = "main"};
     f1.spots = {
-        twoLooks(1, "f1_m1", "closed", "open", Flag{&MyVar1::solve2}, {reward(3, 10)}, code("f1_m1"), {Flag{&MyVar1::obj10_taken}}),
-        twoLooks(2, "f1_m2", "closed", "open", Flag{&MyVar1::obj6_hit}, {reward(3, 11)}, use(f1m2), {Flag{&MyVar1::obj11_taken}}),
-        SpotRow{.number = 3, .x = gameArt().at("f1_m3.look").x, .y = gameArt().at("f1_m3.look").y, .make = exitSpot,
+        twoLooks(1, "f1_m1", Flag{&MyVar1::solve2}, {reward(3, 10)}, code("f1_m1"), {Flag{&MyVar1::obj10_taken}}),
+        twoLooks(2, "f1_m2", Flag{&MyVar1::obj6_hit}, {reward(3, 11)}, use(f1m2), {Flag{&MyVar1::obj11_taken}}),
+        SpotRow{.number = 3, .x = gameArt().box("f1_m3.look").x, .y = gameArt().box("f1_m3.look").y, .make = exitSpot,
                 .closed_when = {Flag{&MyVar1::obj10_hit}}},
         // The desk shows in the room what was done to it: lit with the battery in, then open
         // on the punched card once the third board is won.
         lookingSpotRow(gameArt(), 4,
-                {.key = "f1_m4", .frames = 4, .art = {{1, "dark"}, {3, "lit"}, {4, "open"}},
-                 .rules = {{1, {Flag{&MyVar1::obj12_hit}}, 3}, {3, {Flag{&MyVar1::solve5}}, 4}},
+                {.key = "f1_m4", .rules = {{1, {Flag{&MyVar1::obj12_hit}}, 3}, {3, {Flag{&MyVar1::solve5}}, 4}},
                  .parts = {{.frame = 4, .name = "pt1", .art = gameArt().item(13), .hidden_when = takenFlag(13)}},
                  .closeup = [] { return controlDeskCloseUp(); }},
                 {Flag{&MyVar1::obj13_taken}}),
-        twoLooks(5, "f1_m5", "off", "on", Flag{&MyVar1::obj9_hit}, {}, use(f1m5), {Flag{&MyVar1::solve2}}),
+        twoLooks(5, "f1_m5", Flag{&MyVar1::obj9_hit}, {}, use(f1m5), {Flag{&MyVar1::solve2}}),
     };
     f1.extras = {looseItem("F1LooseItem", 8)};
 
     SceneRow f2{.label = "f2", .right = "f3", .left = "f1"};
     f2.spots = {
-        twoLooks(1, "f2_m1", "tied", "open", Flag{&MyVar1::obj8_hit}, {reward(3, 5)}, use(f2m1), {Flag{&MyVar1::obj5_taken}}),
+        twoLooks(1, "f2_m1", Flag{&MyVar1::obj8_hit}, {reward(3, 5)}, use(f2m1), {Flag{&MyVar1::obj5_taken}}),
         lookingSpotRow(gameArt(), 2,
-                {.key = "f2_m2", .art = {{1, "closed"}, {3, "open"}}, .rules = {{1, {Flag{&MyVar1::diamond1_hit}, Flag{&MyVar1::diamond2_hit}}, 3}},
+                {.key = "f2_m2", .rules = {{1, {Flag{&MyVar1::diamond1_hit}, Flag{&MyVar1::diamond2_hit}}, 3}},
                  .parts = {{.frame = 1, .name = "s1", .art = "slot2/socket_full", .shown_when = Flag{&MyVar1::diamond1_hit}, .art_w = 56},
                            {.frame = 1, .name = "s2", .art = "slot2/socket_full", .shown_when = Flag{&MyVar1::diamond2_hit}, .art_w = 56},
                            reward(3, 9)},
                  .closeup = [] { return socketCloseUp(); }},
                 {Flag{&MyVar1::obj9_taken}}),
-        twoLooks(3, "f2_m3", "closed", "open", Flag{&MyVar1::obj2_hit}, {reward(3, 14)}, use(f2m3), {Flag{&MyVar1::obj14_taken}}),
+        twoLooks(3, "f2_m3", Flag{&MyVar1::obj2_hit}, {reward(3, 14)}, use(f2m3), {Flag{&MyVar1::obj14_taken}}),
     };
     f2.extras = {roomHotspot(roomPlace("F2Opener", 0, Flag{&MyVar1::Click1}, 13, 14, {pt("pt1", 16), pt("pt2", 17)}, "closed", "open"))};
 
     SceneRow f3{.label = "f3", .right = "f4", .left = "f2"};
     f3.spots = {
-        twoLooks(1, "f3_m1", "dark", "lit", Flag{&MyVar1::obj19_hit}, {}, use(f3m1), {Flag{&MyVar1::solve7}}),
+        twoLooks(1, "f3_m1", Flag{&MyVar1::obj19_hit}, {}, use(f3m1), {Flag{&MyVar1::solve7}}),
         lookingSpotRow(gameArt(), 2,
-                {.key = "f3_m2", .frames = 4, .art = {{1, "bare"}, {3, "geared"}, {4, "running"}},
-                 .rules = {{1, {Flag{&MyVar1::obj14_hit}}, 3}, {3, {Flag{&MyVar1::obj18_hit}}, 4}}, .parts = {reward(4, 19)}, .closeup = use(f3m2)},
+                {.key = "f3_m2",
+                 .rules = {{1, {Flag{&MyVar1::obj14_hit}}, 3}, {3, {Flag{&MyVar1::obj18_hit}}, 4}},
+                 .parts = {reward(4, 19)}, .closeup = use(f3m2)},
                 {Flag{&MyVar1::obj19_taken}}),
-        twoLooks(3, "f3_m3", "closed", "open", Flag{&MyVar1::solve6}, {reward(3, 1)}, [] { return buttonBoxCloseUp(); },
+        twoLooks(3, "f3_m3", Flag{&MyVar1::solve6}, {reward(3, 1)}, [] { return buttonBoxCloseUp(); },
                  {Flag{&MyVar1::obj1_taken}}),
     };
     f3.extras = {roomHotspot(roomPlace("F3Opener", 0, Flag{&MyVar1::Click2}, 9, 10, {pt("pt2", 18)}, "closed", "open"))};
 
     SceneRow f4{.label = "f4", .right = "f5", .left = "f3"};
     f4.spots = {
-        twoLooks(1, "f4_m1", "nailed", "open", Flag{&MyVar1::obj7_hit},
+        twoLooks(1, "f4_m1", Flag{&MyVar1::obj7_hit},
                  {{.frame = 3, .name = "diamond2", .art = gameArt().item(15), .hidden_when = Flag{&MyVar1::diamond2_taken}}}, use(f4m1),
                  {Flag{&MyVar1::diamond2_taken}}),
-        twoLooks(2, "f4_m2", "closed", "open", Flag{&MyVar1::solve7}, {reward(3, 21)}, code("f4_m2"), {Flag{&MyVar1::obj21_taken}}),
-        twoLooks(3, "f4_m3", "bolted", "open", Flag{&MyVar1::obj20_hit}, {reward(3, 12)}, use(f4m3), {Flag{&MyVar1::obj12_taken}}),
+        twoLooks(2, "f4_m2", Flag{&MyVar1::solve7}, {reward(3, 21)}, code("f4_m2"), {Flag{&MyVar1::obj21_taken}}),
+        twoLooks(3, "f4_m3", Flag{&MyVar1::obj20_hit}, {reward(3, 12)}, use(f4m3), {Flag{&MyVar1::obj12_taken}}),
     };
     f4.extras = {looseItem("F4LooseItem", 4)};
 
     SceneRow f5{.label = "f5", .right = "", .left = "f4"};
     f5.spots = {
-        twoLooks(1, "f5_m1", "planted", "dug", Flag{&MyVar1::obj17_hit}, {reward(3, 22)}, use(f5m1), {Flag{&MyVar1::obj22_taken}}),
-        twoLooks(2, "f5_m2", "closed", "open", Flag{&MyVar1::solve8}, {reward(3, 24)}, code("f5_m2"), {Flag{&MyVar1::obj24_taken}}),
+        twoLooks(1, "f5_m1", Flag{&MyVar1::obj17_hit}, {reward(3, 22)}, use(f5m1), {Flag{&MyVar1::obj22_taken}}),
+        twoLooks(2, "f5_m2", Flag{&MyVar1::solve8}, {reward(3, 24)}, code("f5_m2"), {Flag{&MyVar1::obj24_taken}}),
     };
     f5.extras = {looseItem("F5LooseItem", 23),
                  roomHotspot(roomPlace("F5UseSpot", 26, Flag{&MyVar1::obj26_hit}, 60, 61, {pt("pt2", 25)}, "idle", "dispensed"))};
@@ -302,7 +303,7 @@ GameContent slot2Content() {
         c.items.push_back(item);
     }
     c.bar = verticalBar(6, 84, 4, 6);
-    const ArtPlace panel = gameArt().at("panel");
+    const Rect panel = gameArt().box("panel");
     c.panel = {.x = panel.x, .y = panel.y, .art = {"", "", "", "", "", "", ""}, .parts = panelParts()};
     // The close-up rule: item, the frame it opens, the frames that block it.
     c.close_ups = {

@@ -498,7 +498,10 @@ std::unique_ptr<Clip> socketCloseUp() { return std::make_unique<SocketPlate>(); 
 
 std::unique_ptr<SpotClip> exitSpot() {
     Timeline tl{.frames = 76, .labels = {{74, "a3"}},
-                .art = {{1, "slot2/spot_f1_m3_locked"}, {3, "slot2/exit_1"}, {26, "slot2/exit_2"}, {51, "slot2/exit_3"}}};
+                .art = {{1, gameArt().lookArt("f1_m3", gameArt().looks("f1_m3")[1])},
+                        {3, "slot2/exit_1"},
+                        {26, "slot2/exit_2"},
+                        {51, "slot2/exit_3"}}};
     tl.placements.push_back(Placement{.name = "cl", .make = [] { return std::make_unique<ExitCloseUp>(); }, .first = 2, .last = 2});
     auto s = std::make_unique<SpotClip>(tl);
     SpotClip* raw = s.get();

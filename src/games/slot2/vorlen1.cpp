@@ -4,6 +4,7 @@
 
 #include "games/slot2/content.h"
 #include "games/slot2/myvar1.h"
+#include "games/slot2/places.h"
 
 namespace et {
 
@@ -18,6 +19,7 @@ GameLayout workshopLayout() {
         .clue_reset = true,
         .panel_close_button = false,
         .panel_close_wait_ms = 300,
+        .score_box = slot2::gameArt().box("final.score"),
         .score_rgb = 0x163c3a,
         // When each item is in the bar; the white diamonds are one item with a count, in
         // the bar while one is left to place.

@@ -1,15 +1,12 @@
-// Where the garden house's art puts each part: written by tools/art/slot3_layout.py.
-// Keys: <scene>.<part>, <scene>_<spot>.<part>, panel<frame>.<part>; x, y, w, h in stage units.
+// The garden house's layout table: written by tools/art/slot3_layout.py.
+// Boxes: <scene>.<part>, <scene>_<spot>.<part>, panel<frame>.<part>; x, y, w, h in stage units.
 #pragma once
+
+#include "framework/art_places.h"
 
 namespace et::slot3_art {
 
-struct Box {
-    const char* key;
-    double x, y, w, h;
-};
-
-inline constexpr Box kBoxes[] = {
+inline constexpr ArtBox kBoxes[] = {
     {"clues.cc", 890, 515, 50, 50},
     {"clues.ftn", 726, 104, 60, 60},
     {"clues.num", 420, 420, 120, 30},
@@ -71,6 +68,7 @@ inline constexpr Box kBoxes[] = {
     {"f2_m3.s2", 430, 220, 100, 100},
     {"f2_m4.pt1", 440, 260, 80, 80},
     {"f2_m4.w1", 400, 220, 160, 140},
+    {"final.score", 370, 306, 220, 58},
     {"main.m1", 215, 322, 150, 80},
     {"main.m2", 30, 380, 110, 80},
     {"main.m3", 810, 170, 100, 90},
@@ -120,10 +118,12 @@ inline constexpr Box kBoxes[] = {
     {"panel4.w1", 280, 150, 400, 280},
 };
 
+inline constexpr ArtLayout kLayout{"slot3", kBoxes, {}, 0};
+
 inline constexpr double kRingCentreX = 480, kRingCentreY = 275;
 inline constexpr double kRingRadii[5] = {42, 80, 118, 156, 194};
 inline constexpr double kRingTile = 34;
-inline constexpr Box kRingButtons[4] = {
+inline constexpr ArtBox kRingButtons[4] = {
     {"r1.rr", 30, 150, 70, 70},
     {"r2.rr", 30, 240, 70, 70},
     {"r3.rr", 860, 150, 70, 70},

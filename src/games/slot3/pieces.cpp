@@ -2,7 +2,6 @@
 
 #include "framework/art_clip.h"
 #include "framework/try_feedback.h"
-#include "framework/art_places.h"
 #include "framework/game_document.h"
 #include "games/slot3/art_places.h"
 #include "games/slot3/myvar2.h"
@@ -10,15 +9,10 @@
 
 namespace et::slot3 {
 
-Rect box(const std::string& key) {
-    if (const slot3_art::Box* b = findArtRow(std::span<const slot3_art::Box>(slot3_art::kBoxes), key))
-        return Rect{b->x, b->y, b->w, b->h};
-    logUnknownArtKey("slot3", "layout box", key);
-    return Rect{};
-}
+Rect box(const std::string& key) { return gameArt().box(key); }
 
 const GameArt& gameArt() {
-    static const GameArt a{.dir = "slot3", .box = box};
+    static const GameArt a{.dir = "slot3", .layout = &slot3_art::kLayout, .pick_ups_at_picture_size = true};
     return a;
 }
 

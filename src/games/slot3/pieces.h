@@ -25,7 +25,7 @@ namespace slot3 {
 // logged and answers an empty box at the origin.
 Rect box(const std::string& key);
 std::string pic(const std::string& name);  // "slot3/<name>"
-// The garden house's art: its folder and its layout boxes (its parts lie in boxes, not art places).
+// The garden house's art: its folder and its layout table (its parts lie in the boxes).
 const GameArt& gameArt();
 
 // A part placed at its layout box, taking taps anywhere in it.

@@ -153,7 +153,7 @@ private:
                                               return d;
                                           },
                                           .x = slot3_art::kRingCentreX, .y = slot3_art::kRingCentreY});
-        const slot3_art::Box& b = slot3_art::kRingButtons[k - 1];
+        const ArtBox& b = slot3_art::kRingButtons[k - 1];
         tl.placements.push_back(Placement{.name = "rr", .make = [k, b] {
                                               auto c = artClip(pic("ring_button_" + std::to_string(k)));
                                               c->setHitArea(Rect{0, 0, b.w, b.h});

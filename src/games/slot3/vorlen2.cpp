@@ -4,6 +4,7 @@
 
 #include "games/slot3/content.h"
 #include "games/slot3/myvar2.h"
+#include "games/slot3/pieces.h"
 #include "platform/runtime.h"
 
 namespace et {
@@ -26,6 +27,7 @@ GameLayout houseLayout() {
         .clue_reset = false,
         .panel_close_button = true,
         .panel_close_wait_ms = 500,
+        .score_box = slot3::gameArt().box("final.score"),
         .score_rgb = 0x1f3a26,
         // When each item is in the bar. The icons are one item with a count, out while none
         // is left to place and gone once the third is placed (which leaves the count at one); the rod comes back after

@@ -70,7 +70,10 @@ StageRow f1m5() { return oneStep("f1_m5", 9, Flag{&MyVar1::obj9_hit}, 40, 41, {}
 StageRow f2m1() { return oneStep("f2_m1", 8, Flag{&MyVar1::obj8_hit}, 32, 33, {pt("pt2", 5)}, "tied", "open"); }
 StageRow f2m3() { return oneStep("f2_m3", 2, Flag{&MyVar1::obj2_hit}, 21, 22, {pt("pt2", 14)}, "closed", "open"); }
 StageRow f3m1() { return oneStep("f3_m1", 19, Flag{&MyVar1::obj19_hit}, 36, 37, {}, "dark", "lit", Flag{&MyVar1::hint2}); }
-StageRow f4m1() { return oneStep("f4_m1", 7, Flag{&MyVar1::obj7_hit}, 16, 17, {diamond("diamond2", Flag{&MyVar1::diamond2_taken})}, "nailed", "open"); }
+StageRow f4m1() {
+    return oneStep("f4_m1", 7, Flag{&MyVar1::obj7_hit}, 16, 17, {diamond("diamond2", Flag{&MyVar1::diamond2_taken})},
+                   "nailed", "open");
+}
 StageRow f4m3() { return oneStep("f4_m3", 20, Flag{&MyVar1::obj20_hit}, 41, 42, {pt("pt2", 12)}, "bolted", "open"); }
 StageRow f5m1() { return oneStep("f5_m1", 17, Flag{&MyVar1::obj17_hit}, 34, 35, {pt("pt2", 22)}, "planted", "dug"); }
 

@@ -66,24 +66,22 @@ std::function<void(Clip&)> iconSlots() {
 
 // ---------------------------------------------------------------- numeral sockets
 
+const AllOf& numeralsPlaced() {
+    static const AllOf placed{Flag{&MyVar2::roman_hitted1}, Flag{&MyVar2::roman_hitted2}, Flag{&MyVar2::roman_hitted3},
+                              Flag{&MyVar2::roman_hitted4}, Flag{&MyVar2::roman_hitted5}};
+    return placed;
+}
+
 namespace {
 struct SocketRow {
     int number;
     int item;
-    Flag done;
     int input_on;
+    const Flag& done() const { return numeralsPlaced().flags[number - 1]; }
 };
-const SocketRow kSockets[] = {
-    {1, 9, Flag{&MyVar2::roman_hitted1}, 41}, {2, 7, Flag{&MyVar2::roman_hitted2}, 40},
-    {3, 8, Flag{&MyVar2::roman_hitted3}, 32}, {4, 11, Flag{&MyVar2::roman_hitted4}, 25},
-    {5, 4, Flag{&MyVar2::roman_hitted5}, 47},
-};
+const SocketRow kSockets[] = {{1, 9, 41}, {2, 7, 40}, {3, 8, 32}, {4, 11, 25}, {5, 4, 47}};
 
-bool allNumeralsIn(const Clip& c) {
-    for (const SocketRow& s : kSockets)
-        if (!flagSet(c, s.done)) return false;
-    return true;
-}
+bool allNumeralsIn(const Clip& c) { return holds(c, numeralsPlaced()); }
 
 // The footprint clue shows on the wall once every socket is filled.
 void showFootprints(Clip& wall) {
@@ -107,7 +105,7 @@ std::unique_ptr<Clip> socket(const SocketRow& row, const Rect& b) {
     raw->setHitArea(Rect{0, 0, b.w, b.h});
     raw->setFrameScript(1, [raw, row, last] {
         raw->stop();
-        if (flagSet(*raw, row.done)) {
+        if (flagSet(*raw, row.done())) {
             raw->gotoAndStop(last);
             return;
         }
@@ -117,7 +115,7 @@ std::unique_ptr<Clip> socket(const SocketRow& row, const Rect& b) {
             if (!doc) return;
             if (!doc->isSelected(row.item)) return refuseItem(*raw);
             disarm(*raw, *raw, "place");
-            setFlag(*doc, row.done);
+            setFlag(*doc, row.done());
             doc->useUpTappedItem();
             raw->gotoAndPlay(2);
         });

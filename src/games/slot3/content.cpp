@@ -230,18 +230,13 @@ SceneRow mainScene() {
 
 // ---------------------------------------------------------------- "f1", the potting room
 
-const AllOf kAllNumeralsPlaced{Flag{&MyVar2::roman_hitted1}, Flag{&MyVar2::roman_hitted2}, Flag{&MyVar2::roman_hitted3},
-                               Flag{&MyVar2::roman_hitted4}, Flag{&MyVar2::roman_hitted5}};
-
 // The wall panel as the room shows it: the numerals already set stand in their sockets
 // (drawn as its own parts, so a tap on one still opens the panel).
 std::unique_ptr<Clip> socketPanel() {
     Timeline tl{.art = {{1, look("f1_m4", "wall")}}};
-    const Flag placed[] = {Flag{&MyVar2::roman_hitted1}, Flag{&MyVar2::roman_hitted2}, Flag{&MyVar2::roman_hitted3}, Flag{&MyVar2::roman_hitted4},
-                           Flag{&MyVar2::roman_hitted5}};
     for (int k = 1; k <= 5; ++k) {
         const std::string n = std::to_string(k);
-        tl.placements.push_back(flagMarkAt("n" + n, "f1.dc.r" + n, pic("f1_socket_filled_" + n), placed[k - 1], "f1.dc"));
+        tl.placements.push_back(flagMarkAt("n" + n, "f1.dc.r" + n, pic("f1_socket_filled_" + n), numeralsPlaced().flags[k - 1], "f1.dc"));
     }
     return std::make_unique<Clip>(std::move(tl));
 }
@@ -294,7 +289,7 @@ SceneRow pottingScene() {
     s.on_zoom = roomAfterZoom;
     // Backing out with every numeral in place: the footprints have been seen.
     s.on_back = [](GameDocument& doc) {
-        if (!holds(doc, kAllNumeralsPlaced)) return;
+        if (!holds(doc, numeralsPlaced())) return;
         setFlag(doc, Flag{&MyVar2::animal_foots_seen});
         keepClue(doc, "footprints");
     };
@@ -389,7 +384,8 @@ GameContent slot3Content() {
         {.items = {6}, .frame = 3, .blocked_by = {2, 4}, .on_open = [](GameDocument& d) { house(d).paper_used_fun(); }},
         {.items = {15}, .frame = 2, .blocked_by = {3, 4}, .on_open = [](GameDocument& d) { house(d).stick_used_fun(); }},
         {.items = {18, 19, 20, 21}, .frame = 4, .blocked_by = {2, 3, 4},
-         .unless_any = {Flag{&MyVar2::green_egg_clicked}, Flag{&MyVar2::yellow_egg_clicked}, Flag{&MyVar2::red_egg_clicked}, Flag{&MyVar2::blue_egg_clicked}}},
+         .unless_any = {Flag{&MyVar2::green_egg_clicked}, Flag{&MyVar2::yellow_egg_clicked},
+                        Flag{&MyVar2::red_egg_clicked}, Flag{&MyVar2::blue_egg_clicked}}},
         {.items = {22}, .frame = 4, .blocked_by = {2, 3}, .on_open = [](GameDocument& d) { house(d).eggs_used_fun(); }},
     };
     return c;

@@ -33,6 +33,8 @@ std::function<void(Clip&)> iconSlots();
 void showIconMarks(Clip& spot);
 // "f1" m4's five sockets, numeral k into socket k.
 std::vector<Placement> romanSockets();
+// Socket k filled, k = 1 to 5 (flags[k - 1]): all of them show the footprint clue.
+const AllOf& numeralsPlaced();
 // The panel's frames 2 (the stick), 3 (the paper) and 4 (the egg holder).
 std::unique_ptr<Clip> stickPanel();
 std::unique_ptr<Clip> paperPanel();

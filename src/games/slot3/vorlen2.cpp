@@ -10,6 +10,12 @@
 namespace et {
 
 namespace {
+// The close-up panel open on `frame`: an item shown there is out of the bar meanwhile.
+std::vector<Condition> openOnFrame(double frame) {
+    const Count shown{&MyVar2::panelFrame};
+    return {Flag{&MyVar2::DragClip}, shown >= frame, shown <= frame};
+}
+
 GameLayout houseLayout() {
     return {
         .art_dir = "slot3",
@@ -32,12 +38,15 @@ GameLayout houseLayout() {
         // When each item is in the bar. The icons are one item with a count, out while none
         // is left to place and gone once the third is placed (which leaves the count at one); the rod comes back after
         // its first use; the paper, the stick and the eggs are out while their close-up is open.
-        .held_items = {{1, {Flag{&MyVar2::icon1_taken}, Flag{&MyVar2::icon2_taken}, Flag{&MyVar2::icon3_taken}}, {Flag{&MyVar2::icon3_hitted}}, {Count{&MyVar2::IconCount} <= 0}},
+        .held_items = {{1,
+                        {Flag{&MyVar2::icon1_taken}, Flag{&MyVar2::icon2_taken}, Flag{&MyVar2::icon3_taken}},
+                        {Flag{&MyVar2::icon3_hitted}},
+                        {Count{&MyVar2::IconCount} <= 0}},
                        {2, {Flag{&MyVar2::axe_taken}}, {Flag{&MyVar2::axe_hitted}}},
                        {3, {Flag{&MyVar2::key_taken1}}, {Flag{&MyVar2::key_hitted1}}},
                        {4, {Flag{&MyVar2::roman_taken5}}, {Flag{&MyVar2::roman_hitted5}}},
                        {5, {Flag{&MyVar2::brush_taken}}, {Flag{&MyVar2::brush_hitted}}},
-                       {6, {Flag{&MyVar2::paper_taken}}, {Flag{&MyVar2::num_9736_used}}, {Flag{&MyVar2::DragClip}, Count{&MyVar2::panelFrame} >= 3, Count{&MyVar2::panelFrame} <= 3}},
+                       {6, {Flag{&MyVar2::paper_taken}}, {Flag{&MyVar2::num_9736_used}}, openOnFrame(3)},
                        {7, {Flag{&MyVar2::roman_taken2}}, {Flag{&MyVar2::roman_hitted2}}},
                        {8, {Flag{&MyVar2::roman_taken3}}, {Flag{&MyVar2::roman_hitted3}}},
                        {9, {Flag{&MyVar2::roman_taken1}}, {Flag{&MyVar2::roman_hitted1}}},
@@ -46,14 +55,14 @@ GameLayout houseLayout() {
                        {12, {Flag{&MyVar2::scissor_taken}}, {Flag{&MyVar2::scissor_hitted}}},
                        {13, {Flag{&MyVar2::key_taken}}, {Flag{&MyVar2::key_hitted}}},
                        {14, {Flag{&MyVar2::knife_taken}}, {Flag{&MyVar2::knife_hitted}}},
-                       {15, {Flag{&MyVar2::stick_taken}}, {Flag{&MyVar2::sharpstick_taken}}, {Flag{&MyVar2::DragClip}, Count{&MyVar2::panelFrame} >= 2, Count{&MyVar2::panelFrame} <= 2}},
+                       {15, {Flag{&MyVar2::stick_taken}}, {Flag{&MyVar2::sharpstick_taken}}, openOnFrame(2)},
                        {16, {Flag{&MyVar2::sharpstick_taken}}, {Flag{&MyVar2::sharpstick_hitted}}},
                        {17, {Flag{&MyVar2::fish_taken}}, {Flag{&MyVar2::fish_hitted}}},
                        {18, {Flag{&MyVar2::blue_egg_taken}}, {Flag{&MyVar2::blue_egg_clicked}}},
                        {19, {Flag{&MyVar2::green_egg_taken}}, {Flag{&MyVar2::green_egg_clicked}}},
                        {20, {Flag{&MyVar2::yellow_egg_taken}}, {Flag{&MyVar2::yellow_egg_clicked}}},
                        {21, {Flag{&MyVar2::red_egg_taken}}, {Flag{&MyVar2::red_egg_clicked}}},
-                       {22, {Flag{&MyVar2::any_egg_clicked}}, {Flag{&MyVar2::puzzle_solved}}, {Flag{&MyVar2::DragClip}, Count{&MyVar2::panelFrame} >= 4, Count{&MyVar2::panelFrame} <= 4}}},
+                       {22, {Flag{&MyVar2::any_egg_clicked}}, {Flag{&MyVar2::puzzle_solved}}, openOnFrame(4)}},
         // Pressed, they go at once and leave the close-up's zoom; only the first icon flies in.
         .pick_up = {.plain = EventType::Press,
                     .counted = EventType::Press,

@@ -3,10 +3,11 @@
 #include <cstring>
 #include <string>
 
+#include "framework/game_flags.h"
+#include "framework/game_state.h"
 #include "framework/scene_view.h"
-#include "framework/shell_host.h"
 #include "games/slot1/art_places.h"
-#include "platform/fields.h"
+#include "platform/field_values.h"
 
 namespace et::bench {
 
@@ -20,21 +21,23 @@ namespace {
     X(double, panelFrame, 1.0) \
     X(int, given, 0)
 
-template <int Slot>
-struct BenchVar {
-    ET_BENCHVAR_FIELDS(ET_DECLARE_STATIC_FIELD)
-    static inline std::vector<int> array;
-    static inline Store* so = nullptr;
-    static FieldSet& fields() {
-        static FieldSet set = [] {
-            FieldSet set;
-            ET_BENCHVAR_FIELDS(ET_REGISTER_FIELD)
-            if constexpr (Slot == 1) set.add<std::vector<int>>("array", array, {});
-            return set;
-        }();
-        return set;
+// The benchmark game's state; the instant build's is "BenchVar1" (store
+// "benchgame1", keeping the inventory order), the faded build's "BenchVar2".
+struct BenchVar final : StateClass<BenchVar> {
+    ET_BENCHVAR_FIELDS(ET_DECLARE_FIELD)
+    std::vector<int> array;
+
+    explicit BenchVar(bool instant)
+        : StateClass(instant ? "BenchVar1" : "BenchVar2", instant ? "benchgame1" : "benchgame2"),
+          keeps_order_(instant) {
+        FieldSet& set = fields_;
+        ET_BENCHVAR_FIELDS(ET_REGISTER_FIELD)
+        if (instant) set.add<std::vector<int>>("array", array, {});
     }
-    static void reset_fun() { fields().resetAll(); }
+    std::vector<int>* order() override { return keeps_order_ ? &array : nullptr; }
+
+private:
+    bool keeps_order_;
 };
 
 // The items slot 1 draws, in the order the bell gives them.
@@ -52,14 +55,11 @@ public:
 
 private:
     void ring() {
-        ShellHost* shell = shellOf(*this);
-        GameDocument* doc = shell ? shell->hostedGame() : nullptr;
+        GameDocument* doc = hostedGame(*this);
         if (!doc) return;
-        FieldSet& state = *doc->layout().state.fields;
-        const int given = state.get("given")->get<int>();
+        int& given = doc->stateAs<BenchVar>().given;
         if (given >= most_) return;
-        state.set("given", given + 1);
-        doc->subtakeInv(kItems[given]);
+        doc->subtakeInv(kItems[given++]);
     }
     int most_;
 };
@@ -104,38 +104,40 @@ GameContent benchContent(Style style, int bar_slots) {
     return c;
 }
 
-template <class Var>
-GameLayout benchLayout(Style style, const char* store) {
-    const int slots = style == Style::Instant ? 24 : 12;
+GameLayout benchLayout(Style style) {
+    const bool faded = style == Style::Faded;
+    const int slots = faded ? 12 : 24;
     return GameLayout{
         .art_dir = "slot1",
-        .style = style,
+        .transition = faded ? Transition::Fade : Transition::Cut,
+        .bar_motion = faded ? BarMotion::Slide : BarMotion::Page,
+        .panel_persistence = faded ? PanelPersistence::Saved : PanelPersistence::NotSaved,
+        .scene_arrows = faded ? SceneArrows::RightAndBack : SceneArrows::LeftAndRight,
         .content = benchContent(style, slots),
         .total = 37,
-        .store_name = store,
-        .state = StateBinding{.fields = &Var::fields(), .so = &Var::so, .TopCount = &Var::TopCount,
-                              .HitClip = &Var::HitClip, .lastFrame = &Var::lastFrame,
-                              .array = style == Style::Instant ? &Var::array : nullptr,
-                              .DragClip = &Var::DragClip, .panelFrame = &Var::panelFrame,
-                              .reset_fun = &Var::reset_fun},
+        .arrow_sound = faded ? "button" : "Button",
+        .save_at_pick_up = faded,
+        .flags_on_instructions = faded,
+        .clue_reset = !faded,
+        .panel_close_wait_ms = faded ? 500 : 300,
         .score_box = layoutBox(slot1_art::kLayout, "final.score"),
     };
 }
 
 }  // namespace
 
-std::unique_ptr<GameDocument> makeBenchGame(Style style) {
-    return style == Style::Instant ? std::make_unique<GameDocument>(benchLayout<BenchVar<1>>(style, "benchgame1"))
-                                   : std::make_unique<GameDocument>(benchLayout<BenchVar<2>>(style, "benchgame2"));
+std::unique_ptr<GameDocument> makeBenchGame(Style style, Stores& stores) {
+    return std::make_unique<GameDocument>(benchLayout(style), std::make_unique<BenchVar>(style == Style::Instant),
+                                          stores);
 }
 
 const std::vector<SlotGame>& benchGames() {
     static const std::vector<SlotGame> games = {
         SlotGame{},
-        SlotGame{"BenchVar1", &BenchVar<1>::fields, &BenchVar<1>::reset_fun, &BenchVar<1>::so, "benchgame1",
-                 [] { return makeBenchGame(Style::Instant); }},
-        SlotGame{"BenchVar2", &BenchVar<2>::fields, &BenchVar<2>::reset_fun, &BenchVar<2>::so, "benchgame2",
-                 [] { return makeBenchGame(Style::Faded); }},
+        SlotGame{"BenchVar1", "benchgame1", [] { return std::make_unique<BenchVar>(true); },
+                 [](Stores& stores) { return makeBenchGame(Style::Instant, stores); }},
+        SlotGame{"BenchVar2", "benchgame2", [] { return std::make_unique<BenchVar>(false); },
+                 [](Stores& stores) { return makeBenchGame(Style::Faded, stores); }},
     };
     return games;
 }

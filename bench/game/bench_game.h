@@ -12,7 +12,10 @@
 
 namespace et::bench {
 
-std::unique_ptr<GameDocument> makeBenchGame(Style style);
+// The two builds: the instant one moves as slots 1 and 2 do, the faded one as slot 3 does.
+enum class Style { Instant, Faded };
+
+std::unique_ptr<GameDocument> makeBenchGame(Style style, Stores& stores);
 const std::vector<SlotGame>& benchGames();
 
 }  // namespace et::bench

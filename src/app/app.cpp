@@ -47,12 +47,13 @@ std::vector<std::string> walkthroughPages(LinkService& links) {
 
 // Each slot's solve order for the step tips, from its game's art folder (a
 // game hosted in another's slot has its own table, or none).
-std::vector<std::shared_ptr<const SolveOrder>> solveOrders(const std::vector<SlotGame>& games, FileSystem& fs, Log& log) {
+std::vector<std::shared_ptr<const SolveOrder>> solveOrders(const std::vector<SlotGame>& games, Stores& stores,
+                                                           FileSystem& fs, Log& log) {
     std::vector<std::shared_ptr<const SolveOrder>> orders(games.size());
     const std::filesystem::path root = findAssetsRoot();
     for (std::size_t slot = 0; slot < games.size(); ++slot) {
         if (!games[slot]) continue;
-        const std::string dir = games[slot].make()->layout().art_dir;
+        const std::string dir = games[slot].make(stores)->layout().art_dir;
         orders[slot] = loadSolveOrder(fs, root / dir / "solve_order.json", log, dir);
     }
     return orders;
@@ -108,6 +109,9 @@ struct App::Run {
     std::unique_ptr<NetworkService> network;
     HouseAds ads;
     ArtLibrary& art;
+    // What scripts read under each game's state name while that game is not hosted: its
+    // defaults until it is first hosted, then what its last document left.
+    std::vector<std::unique_ptr<GameState>> idle_states;
     Runtime rt;
 
     Run(const AppConfig& c, Log& log, std::unique_ptr<SoundService> snd, ArtLibrary& a)
@@ -147,7 +151,6 @@ const std::vector<SlotGame>& App::games() const { return config_.games ? *config
 
 void App::start() {
     MyVar::fields().resetAll();
-    resetStateClasses(games());
     std::unique_ptr<SoundService> sound;
     if (run_) sound = std::move(run_->sound);  // kept across a restart
     run_.reset();
@@ -157,9 +160,12 @@ void App::start() {
     run_ = std::make_unique<Run>(config_, log_, std::move(sound), *art_);
     closed_ = false;
     Runtime& rt = run_->rt;
-    rt.registerState("MyVar", &MyVar::fields());
-    for (const SlotGame& g : games())
-        if (g) rt.registerState(g.state_name, &g.fields());
+    rt.registerStandIn("MyVar", &MyVar::fields());
+    for (const SlotGame& g : games()) {
+        if (!g) continue;
+        run_->idle_states.push_back(g.make_state());
+        rt.registerStandIn(g.state_name, &run_->idle_states.back()->fields());
+    }
     if (!config_.headless) {
         // The device's interfaces are read about once a second; so is how
         // the browsers that were started have fared.
@@ -172,7 +178,7 @@ void App::start() {
     for (const SlotGame& g : games()) stores.emplace_back(g && g.store_name ? g.store_name : "");
     auto shell = std::make_unique<Ads>(gameFactories(games()), std::move(stores));
     shell->setWalkthroughPages(walkthroughPages(*run_->links));
-    shell->setSolveOrders(solveOrders(games(), run_->fs, log_));
+    shell->setSolveOrders(solveOrders(games(), run_->stores, run_->fs, log_));
     rt.stage.setRoot(std::move(shell));
     rt.disposeRetired();
 }

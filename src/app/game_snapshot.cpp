@@ -12,13 +12,6 @@ namespace et {
 
 namespace {
 
-// The state class's name as scripts write it ("MyVar3").
-std::string stateName(const Runtime& rt, const FieldSet* fields) {
-    for (const auto& [name, set] : rt.states())
-        if (set == fields) return name;
-    return "state";
-}
-
 // A child's name in a path: its instance name, and its place among siblings
 // of the same name when it has any (or none at all).
 std::string stepName(const Clip& parent, const Clip& c) {
@@ -50,12 +43,11 @@ bool runBound(const std::string& path) {
 // beneath it (the view's clips before the spot group, the other spots) keep
 // the look they had until the view zooms out, so they are compared then.
 std::vector<std::string> coveredByCloseUp(const GameDocument& doc) {
-    const FieldSet* state = doc.layout().state.fields;
-    const std::optional<nlohmann::json> top = state ? state->get("TopCount") : std::nullopt;
+    const int top = doc.TopCount();
     const Clip* view = doc.child("view");
     const Clip* spots = view ? view->child("dor") : nullptr;
-    if (!top || !top->is_number_integer() || top->get<int>() < 1 || !spots) return {};
-    const std::string zoomed = "m" + std::to_string(top->get<int>());
+    if (top < 1 || !spots) return {};
+    const std::string zoomed = "m" + std::to_string(top);
     if (!spots->child(zoomed)) return {};
     std::vector<std::string> covered;
     for (const auto& k : view->children()) {
@@ -97,7 +89,7 @@ void addClips(const Clip& c, const std::string& path, const std::vector<std::str
 
 }  // namespace
 
-GameSnapshot snapshotGame(const Runtime& rt, const GameDocument& doc) {
+GameSnapshot snapshotGame(const GameDocument& doc) {
     GameSnapshot s;
     s["scene"] = doc.currentLabel().empty() ? nlohmann::json(doc.currentFrame()) : nlohmann::json(doc.currentLabel());
     if (auto order = doc.field("order")) s["bar order"] = *order;
@@ -109,18 +101,16 @@ GameSnapshot snapshotGame(const Runtime& rt, const GameDocument& doc) {
             s["bar pages"] = slash == std::string::npos ? text : text.substr(slash + 1);
         }
     // Every saved field: the document's part of the record, then the state class's.
-    const FieldSet* state = doc.layout().state.fields;
+    const FieldSet& state = doc.state().fields();
     for (const RecordKey& key : documentRecordKeys()) {
         if (key.source != RecordSource::Document) continue;
         // A key the state class writes again keeps the state class's value.
-        if (state && state->find(key.key)) continue;
+        if (state.find(key.key)) continue;
         const char* name = key.from ? key.from : key.key;
         if (auto v = doc.field(name)) s[std::string("@game.") + name] = *v;
     }
-    if (state) {
-        const std::string owner = stateName(rt, state);
-        for (const FieldSet::Field& f : state->fields()) s[owner + "." + f.name] = f.get();
-    }
+    // Under the name scripts write the state by ("MyVar3").
+    for (const FieldSet::Field& f : state.fields()) s[std::string(doc.state().name()) + "." + f.name] = f.get();
     std::vector<std::string> covered = coveredByCloseUp(doc);
     coverItemsOffTheBar(doc, covered);
     addClips(doc, "", covered, s);
@@ -164,9 +154,7 @@ std::string whyNotResumable(const Runtime& rt, const GameDocument& doc) {
     // A game may clear its zoom in the record while the close-up still shows
     // (a pick-up in the garden house does, so that a resumed game does not
     // reopen an emptied spot): it resumes on the scene.
-    if (const FieldSet* state = doc.layout().state.fields)
-        if (state->get("HitClip") == nlohmann::json(true) && state->get("TopCount") == nlohmann::json(0))
-            return "zoomed in with the zoom cleared in the record";
+    if (doc.HitClip() && doc.TopCount() == 0) return "zoomed in with the zoom cleared in the record";
     if (doc.layout().panel_persistence == PanelPersistence::NotSaved && doc.panelOpen()) return "a close-up panel is open (not saved in this game)";
     if (doc.field("shaking") == nlohmann::json(true)) return "a try is being answered";
     return {};

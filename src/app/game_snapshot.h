@@ -18,7 +18,7 @@ class Runtime;
 using GameSnapshot = std::map<std::string, nlohmann::json>;
 
 // The hosted game as a snapshot.
-GameSnapshot snapshotGame(const Runtime& rt, const GameDocument& doc);
+GameSnapshot snapshotGame(const GameDocument& doc);
 
 // Why the game cannot be resumed as it stands now ("" when it can): only a
 // game resting on a scene is what its record holds. The rules are listed in

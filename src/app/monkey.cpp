@@ -97,7 +97,9 @@ std::string nextEvent(std::mt19937_64& rng, const Look& look, bool ended) {
 template <class IsSet>
 std::string barAgainstFlags(const GameDocument& doc, const std::vector<int>& bar, IsSet taken, const char* where) {
     for (int n : bar) {
-        const std::vector<std::string> flags = doc.takenFlagsOf(n);
+        // By their record keys: the saved record is read as well as the state.
+        std::vector<std::string> flags;
+        for (const Flag& f : doc.takenFlagsOf(n)) flags.push_back(f.field().nameIn(doc.state()));
         if (flags.empty() || std::any_of(flags.begin(), flags.end(), taken)) continue;
         return std::string(where) + " holds item " + std::to_string(n) + " but not its flag \"" + flags.front() +
                "\"";
@@ -117,7 +119,7 @@ std::string savesLoad(const std::filesystem::path& dir, const GameDocument* doc)
         const std::string name = entry.path().filename().string();
         Result<nlohmann::json> record = parseRecord(bytes);
         if (!record) return "the saved game " + name + " does not load: it " + record.error();
-        if (!doc || name != doc->layout().store_name + ".json") continue;
+        if (!doc || name != std::string(doc->state().storeName()) + ".json") continue;
         const nlohmann::json& saved = record.value();
         std::vector<int> bar;
         if (auto it = saved.find("array"); it != saved.end() && it->is_array())
@@ -171,11 +173,10 @@ public:
             return {};
         }
         if (const auto* doc = dynamic_cast<const GameDocument*>(game)) {
-            if (const FieldSet* state = doc->layout().state.fields) {
-                auto taken = [state](const std::string& f) { return state->get(f) == nlohmann::json(true); };
-                if (std::string broken = barAgainstFlags(*doc, doc->order(), taken, "the bar"); !broken.empty())
-                    return broken;
-            }
+            const FieldSet& state = doc->state().fields();
+            auto taken = [&state](const std::string& f) { return state.get(f) == nlohmann::json(true); };
+            if (std::string broken = barAgainstFlags(*doc, doc->order(), taken, "the bar"); !broken.empty())
+                return broken;
         }
         if (auto order = game->field("order"); order && order->is_array()) {
             std::set<std::string> seen;

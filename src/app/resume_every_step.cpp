@@ -75,7 +75,7 @@ std::optional<GameSnapshot> ResumeEveryStep::snapshot() const {
     if (host_.ended()) return std::nullopt;
     const auto* doc = dynamic_cast<const GameDocument*>(host_.gameDocument());
     if (!doc) return std::nullopt;
-    return snapshotGame(host_.runtime(), *doc);
+    return snapshotGame(*doc);
 }
 
 Status ResumeEveryStep::afterCommand(int line) {

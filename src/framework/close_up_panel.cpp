@@ -19,12 +19,12 @@ Clip* CloseUpPanel::panel1() const { return doc_.child("panel1"); }
 
 bool CloseUpPanel::saved() const { return doc_.layout().panel_persistence == PanelPersistence::Saved; }
 
-bool CloseUpPanel::isOpen() const { return saved() ? *doc_.layout().state.DragClip : doc_.DragClip; }
+bool CloseUpPanel::isOpen() const { return saved() ? *doc_.state().DragClip() : doc_.DragClip; }
 
 void CloseUpPanel::setOpen(bool open, int frame) {
     if (saved()) {
-        *doc_.layout().state.DragClip = open;
-        *doc_.layout().state.panelFrame = frame;
+        *doc_.state().DragClip() = open;
+        *doc_.state().panelFrame() = frame;
     } else {
         doc_.DragClip = open;
     }
@@ -57,7 +57,7 @@ void CloseUpPanel::openFor(int item) {
 void CloseUpPanel::open(const CloseUpRow& row, int item) {
     Clip* p = panel();
     if (saved()) {
-        *doc_.layout().state.DragClip = true;
+        *doc_.state().DragClip() = true;
         p->setPosition(0, 0);
     }
     // On the paged bar the item stays selected for use on its own close-up.
@@ -87,8 +87,8 @@ void CloseUpPanel::armCloseControls() {
 
 void CloseUpPanel::reopenSaved() {
     if (!saved()) return;
-    const double frame = *doc_.layout().state.panelFrame;
-    if (frame > 1 && *doc_.layout().state.DragClip) {
+    const double frame = *doc_.state().panelFrame();
+    if (frame > 1 && *doc_.state().DragClip()) {
         // A frame the panel does not have (a damaged record) stays closed.
         if (Clip* p = panel(); p && frame <= p->totalFrames()) {
             p->setPosition(0, 0);

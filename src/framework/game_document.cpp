@@ -19,19 +19,18 @@
 
 namespace et {
 
-GameDocument::GameDocument(GameLayout layout)
+GameDocument::GameDocument(GameLayout layout, std::unique_ptr<GameState> state, Stores& stores)
     : Clip(timelineOf(layout, this)),
       layout_(std::move(layout)),
+      state_(std::move(state)),
+      so_(stores.open(state_->storeName())),
       feedback_(std::make_unique<TryFeedback>(*this)),
       navigation_(std::make_unique<SceneNavigation>(*this)),
       inventory_(std::make_unique<Inventory>(*this)),
       close_up_(std::make_unique<CloseUpPanel>(*this)),
       saved_game_(std::make_unique<SavedGame>(*this)),
       hints_(std::make_unique<StepHints>(*this)) {
-    ET_FAIL_IF(!layout_.state.fields || !layout_.state.so || !layout_.state.TopCount || !layout_.state.HitClip ||
-                   !layout_.state.lastFrame,
-               "a game document needs its state class's zoom fields and store");
-    ET_FAIL_IF(layout_.panel_persistence == PanelPersistence::Saved && (!layout_.state.DragClip || !layout_.state.panelFrame),
+    ET_FAIL_IF(layout_.panel_persistence == PanelPersistence::Saved && (!state_->DragClip() || !state_->panelFrame()),
                "a game that saves its panel's open state keeps it in its state class");
     FieldSet& set = fields_;
     ET_GAME_DOCUMENT_FIELDS(ET_REGISTER_FIELD)
@@ -52,16 +51,15 @@ GameDocument::GameDocument(GameLayout layout)
 GameDocument::~GameDocument() = default;
 
 void GameDocument::onAttached() {
-    // The state class owns the store; it is opened by name when the game is created.
-    if (layout_.state.so && runtime()->services.stores)
-        *layout_.state.so = &runtime()->services.stores->open(layout_.store_name);
+    // While the document is on the stage, scripts read its state under the state's name.
+    runtime()->registerState(state_->name(), &state_->fields());
 }
 
-Store* GameDocument::so() const { return layout_.state.so ? *layout_.state.so : nullptr; }
+void GameDocument::onLeavingStage() { runtime()->unregisterState(state_->name(), &state_->fields()); }
 
 std::optional<nlohmann::json> GameDocument::field(std::string_view name) const {
     if (auto v = fields_.get(name)) return v;
-    if (name == "store") return layout_.store_name;  // read-only: which store the game keeps
+    if (name == "store") return state_->storeName();  // read-only: which store the game keeps
     if (name == "order") return order();             // the inventory order, whichever class keeps it
     if (auto v = feedback_->field(name)) return v;    // the answers to tries: never saved
     if (auto v = hints_->field(name)) return v;       // the tips taken: in their own store
@@ -115,15 +113,15 @@ void GameDocument::playScreenFrame() {
         makeButton(*play);
         play->on(EventType::Press, *this, "playNow1", [this](const Event&) { playNow1(); });
     }
-    if (Clip* load = child("loadbtn"); load && so()) {
+    if (Clip* load = child("loadbtn")) {
         // A record that names no scene of this game cannot be resumed: it is
         // treated as no saved game rather than shown as the idle or a page.
-        if (so()->size() == 0) {
+        if (so_.size() == 0) {
             load->gotoAndStop(2);
         } else if (savedScene()) {
             load->gotoAndStop(1);
         } else {
-            runtime()->log.line(layout_.store_name + ": the saved game names no scene (\"lastFrame\"); not offered");
+            runtime()->log.line(std::string(state_->storeName()) + ": the saved game names no scene (\"lastFrame\"); not offered");
             load->gotoAndStop(2);
         }
     }
@@ -169,7 +167,7 @@ void GameDocument::startNewGame() {
     }
     resetvaribl();
     reset_fun();
-    if (Store* store = so()) store->clear();
+    so_.clear();
     hints_->forget();
     gotoAndStop("instrcutionpage");
 }
@@ -201,7 +199,7 @@ void GameDocument::resetvaribl() {
 
 void GameDocument::FinResetFun() {
     gametimeStart = false;
-    if (Store* store = so()) store->clear();
+    so_.clear();
     if (runtime()) runtime()->scheduler.cancel(tInt);
     gameStatus = true;
     stopAllSounds();
@@ -220,12 +218,6 @@ void GameDocument::allremovedfuns() {
     if (layout_.scene_arrows == SceneArrows::RightAndBack) removeSceneArrowHandlers();
 }
 
-void GameDocument::reset_fun() {
-    // The state classes keep their own reset (it also clears fields that are not saved).
-    if (layout_.state.reset_fun) layout_.state.reset_fun();
-    else if (layout_.state.fields) layout_.state.fields->resetAll();
-}
-
 // ---------------------------------------------------------------- the parts' work
 
 void GameDocument::saveFun() {
@@ -238,13 +230,12 @@ bool GameDocument::namesASceneFrame(const nlohmann::json& last_frame, int final_
     return SavedGame::namesASceneFrame(last_frame, final_frame);
 }
 void GameDocument::GoFun() { saved_game_->showSavedScene(); }
-std::vector<std::string> GameDocument::takenFlagsOf(int item) const { return saved_game_->takenFlagsOf(item); }
+std::vector<Flag> GameDocument::takenFlagsOf(int item) const { return saved_game_->takenFlagsOf(item); }
 
 void GameDocument::Right_btnFun() { navigation_->right(); }
 void GameDocument::removeSceneArrowHandlers() { navigation_->removeArrowHandlers(); }
 SceneView* GameDocument::view() const { return navigation_->view(); }
 SpotGroup* GameDocument::spotGroup() const { return navigation_->spotGroup(); }
-bool GameDocument::flag(const std::string& name) const { return navigation_->flag(name); }
 
 InventoryBar* GameDocument::pannals() const { return inventory_->bar(); }
 Clip* GameDocument::itemClip(int n) const { return inventory_->itemClip(n); }

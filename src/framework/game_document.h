@@ -12,6 +12,8 @@
 
 #include "framework/document_strategies.h"
 #include "framework/game_content.h"
+#include "framework/game_state.h"
+#include "framework/held_items.h"
 #include "framework/pick_up_way.h"
 #include "platform/clip.h"
 #include "platform/fields.h"
@@ -20,6 +22,7 @@
 namespace et {
 
 class Store;
+class Stores;
 class SceneView;
 class SpotGroup;
 class InventoryBar;
@@ -37,40 +40,6 @@ inline constexpr int kCountdownSeconds = 480;
 // saved score above it is damaged, and the score clock stops there.
 inline constexpr int kMaxScore = 10'000'000;
 
-// The state class's fields that the framework itself moves.
-struct StateBinding {
-    FieldSet* fields = nullptr;        // every saved field, in record order
-    Store** so = nullptr;              // the state class's store handle
-    int* TopCount = nullptr;
-    bool* HitClip = nullptr;
-    int* lastFrame = nullptr;
-    std::vector<int>* array = nullptr;  // the inventory order, in the games whose class keeps it
-    bool* DragClip = nullptr;           // PanelPersistence::Saved: the saved open state of the panel
-    double* panelFrame = nullptr;       // PanelPersistence::Saved: its saved frame
-    void (*reset_fun)() = nullptr;      // the state class's reset to defaults
-};
-
-// When one item is in the bar, read from the state class's fields: given
-// once any of `given` holds, used up once every one of `used` holds (an item
-// used in several places leaves the bar at the last of them), and out of it
-// for the moment while every one of `aside` holds (shown in the open close-up,
-// or none of a count left).
-// A condition is a flag's name, true when the flag is true, or "NAME<=N" /
-// "NAME>=N" on a count.
-struct HeldItemRow {
-    int item = 0;
-    std::vector<std::string> given;
-    std::vector<std::string> used;
-    std::vector<std::string> aside;
-};
-
-// The items the rows say are in the bar, in row order, reading each field by
-// name (missing: the condition does not hold).
-std::vector<int> heldItemsByRows(const std::vector<HeldItemRow>& rows,
-                                 const std::function<std::optional<nlohmann::json>(const std::string&)>& field);
-// The field a condition reads ("IconCount" of "IconCount>=1").
-std::string conditionField(const std::string& condition);
-
 // What makes one game's document differ from another's.
 struct GameLayout {
     std::string art_dir;                 // "slot1"
@@ -80,8 +49,6 @@ struct GameLayout {
     SceneArrows scene_arrows = SceneArrows::LeftAndRight;
     GameContent content;                 // scenes, items, bar, panel
     int total = 0;                       // inventory items
-    std::string store_name;              // "part3"
-    StateBinding state;
     std::string button_sound = "Button"; // sound of the play button
     std::string arrow_sound = "Button";  // sound of the scene arrows and the zoom-out button
     bool save_at_pick_up = false;        // a pick-up writes the whole record at once
@@ -155,7 +122,8 @@ public:
     static constexpr int kInstructions = 3;
     static constexpr int kFirstScene = 4;
 
-    explicit GameDocument(GameLayout layout);
+    // The document owns `state` and saves in the store it names, opened in `stores`.
+    GameDocument(GameLayout layout, std::unique_ptr<GameState> state, Stores& stores);
     ~GameDocument() override;
 
     ET_GAME_DOCUMENT_FIELDS(ET_DECLARE_FIELD)
@@ -168,8 +136,14 @@ public:
     int finalFrame() const { return kFirstScene + static_cast<int>(layout_.content.scenes.size()); }
     bool isSceneFrame(int frame) const { return frame >= kFirstScene && frame < finalFrame(); }
     bool atFinalPage() const { return currentLabel() == "finalpages"; }
-    // The game's saved-game store (the state class's `so`).
-    Store* so() const;
+    // The game's state and its saved-game store.
+    GameState& state() { return *state_; }
+    const GameState& state() const { return *state_; }
+    template <class S>
+    S& stateAs() {
+        return dynamic_cast<S&>(*state_);
+    }
+    Store& so() const { return so_; }
 
     // ---- the parts, one job each
     SceneNavigation& navigation() { return *navigation_; }
@@ -217,26 +191,27 @@ public:
     void resetvaribl();
     void FinResetFun();
     void allremovedfuns();
-    // The state class's reset to defaults.
-    void reset_fun();
+    // The state's reset to defaults.
+    void reset_fun() { state_->reset_fun(); }
 
     // ---- scene navigation and zoom (framework/scene_navigation.h)
     // The right arrow, as a tap on it.
     void Right_btnFun();
-    // The state class's zoom state.
-    int& TopCount() const { return *layout_.state.TopCount; }
-    bool& HitClip() const { return *layout_.state.HitClip; }
+    // The state's zoom state.
+    int& TopCount() const { return state_->TopCount(); }
+    bool& HitClip() const { return state_->HitClip(); }
     SceneView* view() const;
     SpotGroup* spotGroup() const;
-    // A flag of the state class by name (closing conditions, close-up rows).
-    bool flag(const std::string& name) const;
 
     // ---- inventory (framework/inventory.h)
-    // The flags that say item N was given; none when the game has no such flag.
-    std::vector<std::string> takenFlagsOf(int item) const;
+    // The flags that say item N was given (its `held_items` row's); none when it has none.
+    std::vector<Flag> takenFlagsOf(int item) const;
     // The inventory order, newest first.
-    std::vector<int>& order() { return layout_.state.array ? *layout_.state.array : array; }
-    const std::vector<int>& order() const { return layout_.state.array ? *layout_.state.array : array; }
+    std::vector<int>& order() {
+        std::vector<int>* kept = state_->order();
+        return kept ? *kept : array;
+    }
+    const std::vector<int>& order() const { return const_cast<GameDocument*>(this)->order(); }
     InventoryBar* pannals() const;
     Clip* itemClip(int n) const;
     Clip* slotMarker(int a) const;
@@ -272,6 +247,7 @@ public:
 
 protected:
     void onAttached() override;
+    void onLeavingStage() override;
     // Hooks of a game on top of the shared frame scripts.
     virtual void onPlayScreen() {}
     virtual void onSceneShown(int /*frame*/) {}
@@ -299,6 +275,8 @@ private:
     void cancelClocks();
 
     GameLayout layout_;
+    std::unique_ptr<GameState> state_;
+    Store& so_;
     FieldSet fields_;
     std::unique_ptr<TryFeedback> feedback_;
     std::unique_ptr<SceneNavigation> navigation_;
@@ -307,5 +285,14 @@ private:
     std::unique_ptr<SavedGame> saved_game_;
     std::unique_ptr<StepHints> hints_;
 };
+
+// Makes a game's document, with its own state, saving in its store among `stores`.
+using GameFactory = std::function<std::unique_ptr<GameDocument>(Stores&)>;
+
+template <class S>
+S* stateOf(const Clip& c) {
+    GameDocument* doc = hostedGame(c);
+    return doc ? dynamic_cast<S*>(&doc->state()) : nullptr;
+}
 
 }  // namespace et

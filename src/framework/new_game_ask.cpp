@@ -28,7 +28,7 @@ Placement newGameAskPlacement(int frame) {
 
 bool GameDocument::hasSavedGame() const {
     const Clip* load = child("loadbtn");
-    return load && load->currentFrame() == 1 && so() && so()->size() > 0;
+    return load && load->currentFrame() == 1 && so().size() > 0;
 }
 
 void GameDocument::askNewGame() {

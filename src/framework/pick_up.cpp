@@ -50,8 +50,9 @@ void PickUp::take() {
     if (way.leaves_zoom && !row_.keeps_zoom) doc->TopCount() = 0;
     bool first_counted = false;
     if (row_.counting) {
-        first_counted = !way.count || *way.count <= 0;
-        if (way.count) *way.count += 1;
+        double* count = way.count.in(doc->state());
+        first_counted = !count || *count <= 0;
+        if (count) *count += 1;
     }
     if (way.shrinks) doc->eff(*this);
     setVisible(false);

@@ -2,6 +2,7 @@
 // How one game's pick-ups are taken, chosen once in its layout.
 #include <functional>
 
+#include "framework/game_flags.h"
 #include "platform/clip.h"
 
 namespace et {
@@ -15,7 +16,7 @@ struct PickUpWay {
     bool leaves_zoom = false;              // taking one sets TopCount 0 (unless its row keeps the zoom)
     // Counting pick-ups (several of one item, held as a count): the count,
     // what shows it, and whether a later one flies to the bar as the first does.
-    double* count = nullptr;
+    Count count;
     std::function<void(GameDocument&)> show_count;
     bool later_counted_fly = false;
 };

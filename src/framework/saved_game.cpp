@@ -20,8 +20,8 @@ nlohmann::json emptyValue(RecordType t) {
 }  // namespace
 
 void SavedGame::write() {
-    Store* store = doc_.so();
-    if (!store) return;
+    Store& store = doc_.so();
+    FieldSet& state = doc_.state().fields();
     // Rebuilt whole in the declared order: whatever was set in the store
     // earlier (the scene frame's "lastFrame") must not decide where a key
     // stands on disk.
@@ -29,18 +29,18 @@ void SavedGame::write() {
     for (const RecordKey& k : documentRecordKeys()) {
         switch (k.source) {
             case RecordSource::Empty: record.emplace_back(k.key, emptyValue(k.type)); break;
-            case RecordSource::State: record.emplace_back(k.key, *doc_.layout_.state.fields->get(k.key)); break;
+            case RecordSource::State: record.emplace_back(k.key, *state.get(k.key)); break;
             case RecordSource::Document: record.emplace_back(k.key, *doc_.fields_.get(k.from ? k.from : k.key)); break;
         }
     }
     // The state class's part; in the games whose class keeps the order, its "array" (the
     // inventory order) replaces the document's.
-    for (const FieldSet::Field& f : doc_.layout_.state.fields->fields())
+    for (const FieldSet::Field& f : state.fields())
         if (f.name != "lastFrame") record.emplace_back(f.name, f.get());
-    store->replace(record);
+    store.replace(record);
     // A failure is the store's to log: once as saving starts failing, once
     // as it works again, however many saves fail in between.
-    (void)store->flush();
+    (void)store.flush();
 }
 
 void SavedGame::sanitiseOrder(std::vector<int>& items) const {
@@ -53,44 +53,39 @@ void SavedGame::sanitiseOrder(std::vector<int>& items) const {
         kept.push_back(n);
     }
     if (kept.size() != items.size() && doc_.runtime())
-        doc_.runtime()->log.line(doc_.layout_.store_name + ": dropped " + std::to_string(items.size() - kept.size()) +
+        doc_.runtime()->log.line(std::string(doc_.state().storeName()) + ": dropped " + std::to_string(items.size() - kept.size()) +
                             " unknown or repeated items from the saved inventory");
     items = std::move(kept);
 }
 
-std::vector<std::string> SavedGame::takenFlagsOf(int item) const {
+std::vector<Flag> SavedGame::takenFlagsOf(int item) const {
     for (const HeldItemRow& row : doc_.layout_.held_items) {
         if (row.item != item) continue;
-        std::vector<std::string> flags;
-        for (const std::string& c : row.given)
-            if (conditionField(c) == c) flags.push_back(c);
-        if (!flags.empty()) return flags;
+        std::vector<Flag> flags;
+        for (const Condition& c : row.given)
+            if (c.isFlag() && !c.flag.none()) flags.push_back(c.flag);
+        return flags;
     }
-    const std::string flag = takenFlag(item).name();
-    if (doc_.layout_.state.fields && doc_.layout_.state.fields->find(flag)) return {flag};
     return {};
 }
 
 void SavedGame::markHeldItemsTaken() {
-    FieldSet* state = doc_.layout_.state.fields;
-    if (!state) return;
     for (int n : doc_.order()) {
-        const std::vector<std::string> flags = takenFlagsOf(n);
+        const std::vector<Flag> flags = takenFlagsOf(n);
         if (flags.empty()) continue;
-        const bool taken = std::any_of(flags.begin(), flags.end(), [&](const std::string& f) {
-            return state->get(f) == nlohmann::json(true);
-        });
+        const bool taken = std::any_of(flags.begin(), flags.end(), [&](const Flag& f) { return flagSet(doc_, f); });
         if (taken) continue;
-        state->set(flags.front(), true);
+        setFlag(doc_, flags.front());
         if (doc_.runtime())
-            doc_.runtime()->log.line(doc_.layout_.store_name + ": item " + std::to_string(n) + " is in the saved bar but \"" +
-                                flags.front() + "\" was not set; set it, so the item is not offered again");
+            doc_.runtime()->log.line(std::string(doc_.state().storeName()) + ": item " + std::to_string(n) +
+                                     " is in the saved bar but \"" + flags.front().field().nameIn(doc_.state()) +
+                                     "\" was not set; set it, so the item is not offered again");
     }
 }
 
 void SavedGame::load() {
-    Store* store = doc_.so();
-    if (!store) return;
+    Store* store = &doc_.so();
+    FieldSet& state = doc_.state().fields();
     // Each field starts from its default, so a key that is missing or holds
     // a value of the wrong type loads as that default.
     auto load = [&](FieldSet& set, const std::string& field, const std::string& key) {
@@ -103,33 +98,33 @@ void SavedGame::load() {
         }
         const FieldSet::Loaded loaded = f->load(*v);
         if (loaded == FieldSet::Loaded::whole || !doc_.runtime()) return;
-        doc_.runtime()->log.line(doc_.layout_.store_name + ": saved \"" + key + "\" " +
+        doc_.runtime()->log.line(std::string(doc_.state().storeName()) + ": saved \"" + key + "\" " +
                             (loaded == FieldSet::Loaded::part ? "has elements that are not valid; kept the others"
                                                               : "is not a valid value; using its default"));
     };
     for (const RecordKey& k : documentRecordKeys()) {
         if (k.source == RecordSource::Empty) continue;  // never acted on after a load
-        if (k.source == RecordSource::State) load(*doc_.layout_.state.fields, k.key, k.key);
+        if (k.source == RecordSource::State) load(state, k.key, k.key);
         else load(doc_.fields_, k.from ? k.from : k.key, k.key);
     }
     load(doc_.fields_, "arr", "arr");
-    for (const FieldSet::Field& f : doc_.layout_.state.fields->fields())
-        if (f.name != "lastFrame") load(*doc_.layout_.state.fields, f.name, f.name);
+    for (const FieldSet::Field& f : state.fields())
+        if (f.name != "lastFrame") load(state, f.name, f.name);
     // A countdown the game cannot show (missing, damaged or run out) resumes in full.
     if (!(doc_.timeCnt >= 1 && doc_.timeCnt <= kCountdownSeconds)) doc_.timeCnt = kCountdownSeconds;
     sanitiseOrder(doc_.array);
-    if (doc_.layout_.state.array) sanitiseOrder(*doc_.layout_.state.array);
+    std::vector<int>* kept = doc_.state().order();
+    if (kept) sanitiseOrder(*kept);
     markHeldItemsTaken();
     restoreHeldItems();
-    if (doc_.layout_.state.array) doc_.array = *doc_.layout_.state.array;
+    if (kept) doc_.array = *kept;
     // No writer stores "once": the scene shown next sets itself up again.
     doc_.once = false;
     doc_.inventory().forgetTap();
 }
 
 std::optional<int> SavedGame::savedScene() const {
-    Store* store = doc_.so();
-    auto last = store ? store->get("lastFrame") : std::nullopt;
+    auto last = doc_.so().get("lastFrame");
     // The range is checked before converting: a huge number from a damaged
     // record would otherwise wrap round onto a scene frame.
     if (!last || !namesASceneFrame(*last, doc_.finalFrame())) return std::nullopt;
@@ -144,7 +139,7 @@ bool SavedGame::namesASceneFrame(const nlohmann::json& last_frame, int final_fra
 
 void SavedGame::showSavedScene() {
     const std::optional<int> frame = savedScene();
-    if (!frame && doc_.runtime()) doc_.runtime()->log.line(doc_.layout_.store_name + ": no saved scene to show; showing the first");
+    if (!frame && doc_.runtime()) doc_.runtime()->log.line(std::string(doc_.state().storeName()) + ": no saved scene to show; showing the first");
     doc_.gotoAndStop(frame.value_or(GameDocument::kFirstScene));
 }
 

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/game_flags.h"
+
 namespace et {
 
 class GameDocument;
@@ -23,7 +25,7 @@ public:
     static bool namesASceneFrame(const nlohmann::json& last_frame, int final_frame);
     // Shows the saved scene, or the first when the record names none.
     void showSavedScene();
-    std::vector<std::string> takenFlagsOf(int item) const;
+    std::vector<Flag> takenFlagsOf(int item) const;
 
 private:
     void sanitiseOrder(std::vector<int>& order) const;

@@ -23,12 +23,6 @@ SpotGroup* SceneNavigation::spotGroup() const {
     return v ? v->dor() : nullptr;
 }
 
-bool SceneNavigation::flag(const std::string& name) const {
-    auto v = doc_.layout().state.fields->get(name);
-    if (!v && doc_.runtime()) doc_.runtime()->log.line(doc_.layout().store_name + ": no flag named " + name);
-    return v && v->is_boolean() && v->get<bool>();
-}
-
 const SceneRow* SceneNavigation::currentScene() const {
     const int frame = doc_.currentFrame();
     return doc_.isSceneFrame(frame) ? &doc_.layout().content.scenes[frame - GameDocument::kFirstScene] : nullptr;
@@ -75,9 +69,9 @@ void SceneNavigation::sceneFrame(int frame) {
     const SceneRow& row = doc_.layout().content.scenes[frame - GameDocument::kFirstScene];
     if (frame == GameDocument::kFirstScene) setUpFirstScene();
     showArrowsFor(row);
-    *doc_.layout().state.lastFrame = frame;
+    doc_.state().lastFrame() = frame;
     // In memory; the next save writes it to disk.
-    if (Store* store = doc_.so()) store->set("lastFrame", frame);
+    doc_.so().set("lastFrame", frame);
     setUpFirstScene();
     doc_.onSceneShown(frame);
 }

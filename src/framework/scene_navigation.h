@@ -18,8 +18,6 @@ public:
 
     SceneView* view() const;
     SpotGroup* spotGroup() const;
-    // A flag of the state class by name; a name it does not have is logged and reads false.
-    bool flag(const std::string& name) const;
     // The row of the scene shown, if a scene is.
     const SceneRow* currentScene() const;
 

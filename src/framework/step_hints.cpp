@@ -59,7 +59,7 @@ Store* StepHints::store() const {
 
 nlohmann::json StepHints::gameEntry() const {
     const Store* s = store();
-    std::optional<nlohmann::json> entry = s ? s->get(doc_.layout().store_name) : std::nullopt;
+    std::optional<nlohmann::json> entry = s ? s->get(doc_.state().storeName()) : std::nullopt;
     // A damaged entry counts as no tips taken; the next tip writes a sound one.
     return entry && entry->is_object() ? *entry : nlohmann::json::object();
 }
@@ -82,14 +82,14 @@ void StepHints::setLevel(const std::string& step_id, int level) {
     if (!s) return;
     nlohmann::json entry = gameEntry();
     entry[step_id] = level;
-    s->set(doc_.layout().store_name, std::move(entry));
+    s->set(doc_.state().storeName(), std::move(entry));
     // At once, like a save: a tip taken is never lost to a crash.
     if (Status st = s->flush(); !st && doc_.runtime()) doc_.runtime()->log.line("hints not saved: " + st.error());
 }
 
 void StepHints::forget() {
-    if (Store* s = store(); s && s->get(doc_.layout().store_name)) {
-        s->erase(doc_.layout().store_name);
+    if (Store* s = store(); s && s->get(doc_.state().storeName())) {
+        s->erase(doc_.state().storeName());
         (void)s->flush();  // a failure is logged by the store and tried again at the next flush
     }
 }
@@ -127,10 +127,9 @@ void StepHints::show(const SolveStep& step, int level) {
 void StepHints::open() {
     if (!order_) return;
     // The flags are the state class's, read by name as scripts name them.
-    const FieldSet* state = doc_.layout().state.fields;
-    const SolveStep* step = firstOpenStep(*order_, [state](const std::string& name) {
-        return state ? state->get(name) : std::nullopt;
-    });
+    const FieldSet& state = doc_.state().fields();
+    const SolveStep* step =
+        firstOpenStep(*order_, [&state](const std::string& name) { return state.get(name); });
     Clip* dialog = doc_.child("tip_dialog");
     if (!dialog) return;
     doc_.playSound(doc_.layout().button_sound);

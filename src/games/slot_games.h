@@ -12,19 +12,23 @@ namespace et {
 
 struct SlotGame {
     const char* state_name = nullptr;  // "MyVar3"
-    FieldSet& (*fields)() = nullptr;   // the state class's saved fields
-    void (*reset_fun)() = nullptr;     // the state class's reset to defaults
-    Store** so = nullptr;              // the state class's store handle
     const char* store_name = nullptr;  // "part3"
-    std::function<std::unique_ptr<GameDocument>()> make;
+    // A state at its defaults: what scripts read under `state_name` while the game is not hosted.
+    std::function<std::unique_ptr<GameState>()> make_state;
+    GameFactory make;
 
     explicit operator bool() const { return static_cast<bool>(make); }
 };
 
+// The slot entry of document class Doc with state class State.
+template <class Doc, class State>
+SlotGame slotGame() {
+    return SlotGame{State::kName, State::kStoreName, [] { return std::make_unique<State>(); },
+                    [](Stores& stores) { return std::make_unique<Doc>(stores); }};
+}
+
 const std::vector<SlotGame>& slotGames();
 // The document makers alone, as the shell keeps them.
-std::vector<std::function<std::unique_ptr<GameDocument>()>> gameFactories(const std::vector<SlotGame>& games);
-// Every state class back to its defaults and its store handle let go, as at start-up.
-void resetStateClasses(const std::vector<SlotGame>& games);
+std::vector<GameFactory> gameFactories(const std::vector<SlotGame>& games);
 
 }  // namespace et

@@ -114,7 +114,7 @@ std::optional<T> fromRecord(const nlohmann::json& j, const Range& range = {}, st
 template <class T>
 void FieldSet::add(std::string name, T& ref, T def, Range range) {
     fields_.push_back(Field{
-        std::move(name), [&ref] { return nlohmann::json(ref); },
+        std::move(name), &ref, [&ref] { return nlohmann::json(ref); },
         [&ref, range](const nlohmann::json& j) {
             std::size_t dropped = 0;
             auto v = fromRecord<T>(j, range, &dropped);

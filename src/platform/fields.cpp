@@ -17,6 +17,12 @@ const FieldSet::Field* FieldSet::find(std::string_view name) const {
     return nullptr;
 }
 
+const FieldSet::Field* FieldSet::findAt(const void* at) const {
+    for (const Field& f : fields_)
+        if (f.at == at) return &f;
+    return nullptr;
+}
+
 std::optional<nlohmann::json> FieldSet::get(std::string_view name) const {
     if (const Field* f = find(name)) return f->get();
     return std::nullopt;

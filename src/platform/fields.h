@@ -35,6 +35,7 @@ public:
 
     struct Field {
         std::string name;
+        const void* at = nullptr;  // the field itself, so a typed reference to it finds its name
         std::function<nlohmann::json()> get;
         // Takes the value if the field can hold it whole, else refuses and keeps its value.
         std::function<bool(const nlohmann::json&)> set;
@@ -54,6 +55,8 @@ public:
     static std::function<bool(const nlohmann::json&)> salvageOf(T& ref, Range range);
 
     const Field* find(std::string_view name) const;
+    // The field that is the object at `at`, if it is one of these.
+    const Field* findAt(const void* at) const;
     std::optional<nlohmann::json> get(std::string_view name) const;
     bool set(std::string_view name, const nlohmann::json& value);
     // As set(), but a value the field cannot hold resets it to its default

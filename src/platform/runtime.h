@@ -37,6 +37,16 @@ struct Services {
 };
 
 class Runtime {
+    // The states scripts read by name: the stand-in the app keeps for each
+    // game, and the states of that game's documents on the stage, the latest
+    // last. Declared before the stage: a document leaving the stage as the
+    // runtime ends still finds it.
+    struct NamedState {
+        FieldSet* stand_in = nullptr;
+        std::vector<FieldSet*> hosted;
+    };
+    std::map<std::string, NamedState> states_;
+
 public:
     Runtime(Log& log, Services services, std::uint64_t run_base = 1);
     ~Runtime();
@@ -69,16 +79,20 @@ public:
     void requestExit() { exit_requested_ = true; }
     bool exitRequested() const { return exit_requested_; }
 
-    // State classes by name ("MyVar3"), for scripts and tests.
-    void registerState(std::string name, FieldSet* fields) { states_[std::move(name)] = fields; }
+    // States by name ("MyVar3"), for scripts and tests. A hosted document's
+    // state answers while it is on the stage (the one that came last, if
+    // several); with none, the stand-in does, holding what the last one left.
+    void registerStandIn(const std::string& name, FieldSet* fields) { states_[name].stand_in = fields; }
+    void registerState(const std::string& name, FieldSet* fields) { states_[name].hosted.push_back(fields); }
+    void unregisterState(const std::string& name, const FieldSet* fields);
     FieldSet* state(const std::string& name) const;
-    const std::map<std::string, FieldSet*>& states() const { return states_; }
+    // Every name with the state that answers for it.
+    std::map<std::string, FieldSet*> states() const;
 
 private:
     bool dirty_ = true;
     bool exit_requested_ = false;
     std::vector<std::unique_ptr<Clip>> retired_;
-    std::map<std::string, FieldSet*> states_;
 };
 
 }  // namespace et

@@ -22,7 +22,6 @@ class SlotButton;
 // The shell's two clocks on a hosted game.
 enum class ShellClock { Countdown, Score };
 
-using GameFactory = std::function<std::unique_ptr<GameDocument>()>;
 
 #define ET_SHELL_FIELDS(X)                   \
     X(bool, hasWifi, false)                  \

@@ -1,8 +1,9 @@
 // Hosting a game document: loading, wiring its buttons, new game, resume,
 // the sound panel, leaving and moving on to the next game.
 #include "framework/art_clip.h"
-#include "platform/field_values.h"
 #include "framework/step_hints.h"
+#include "platform/check.h"
+#include "platform/field_values.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
 #include "platform/store.h"
@@ -23,8 +24,10 @@ void Ads::LoadCompleteFun() {
     const int slot = MyVar::ntmc;
     Clip* red = child("red");
     if (!red || slot < 0 || slot >= static_cast<int>(nArr.size()) || !nArr[slot]) return;
+    Stores* stores = runtime()->services.stores;
+    ET_FAIL_IF(!stores, "a game is hosted with its saved-game store");
     // 1.
-    std::unique_ptr<GameDocument> doc = nArr[slot]();
+    std::unique_ptr<GameDocument> doc = nArr[slot](*stores);
     doc->setName("game");
     if (static_cast<std::size_t>(slot) < solve_orders_.size()) doc->stepHints().setOrder(solve_orders_[static_cast<std::size_t>(slot)]);
     currentSWF = doc.get();

@@ -40,7 +40,7 @@ TEST_P(HeldItemsWalkthrough, TheRowsPredictTheSavedBarAtEverySave) {
         if (!doc || !doc->isSceneFrame(doc->currentFrame())) return;
         if (!doc->childrenInputEnabled()) return;
         // What a save at this moment would write: the state's fields and the order.
-        const FieldSet& state = *doc->layout().state.fields;
+        const FieldSet& state = doc->state().fields();
         nlohmann::json record = nlohmann::json::object();
         for (const FieldSet::Field& f : state.fields()) record[f.name] = f.get();
         record["array"] = doc->order();
@@ -54,9 +54,7 @@ TEST_P(HeldItemsWalkthrough, TheRowsPredictTheSavedBarAtEverySave) {
         }
         last = record;
         ++compared;
-        const std::vector<int> rows = heldItemsByRows(doc->layout().held_items, [&](const std::string& name) {
-            return record.contains(name) ? std::optional<nlohmann::json>(record[name]) : std::nullopt;
-        });
+        const std::vector<int> rows = heldItemsByRows(doc->layout().held_items, doc->state());
         const std::set<int> predicted(rows.begin(), rows.end()), saved = savedBar(record);
         if (predicted != saved && mismatches++ < 5)
             ADD_FAILURE() << "state " << compared << ": the rows predict " << show(predicted) << ", the bar is " << show(saved);

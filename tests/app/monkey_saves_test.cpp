@@ -58,8 +58,8 @@ TEST(MonkeySaves, AFileThatDoesNotLoadOrABarWithoutItsFlagsIsCaught) {
         SCOPED_TRACE(c.what);
         testing::DocumentFixture fx(slotGames());
         GameDocument& doc = fx.startNewGame(1);
-        ASSERT_EQ(doc.layout().store_name, "part3");
-        if (c.held_and_taken) doc.layout().state.fields->set("obj6_taken", true);
+        ASSERT_STREQ(doc.state().storeName(), "part3");
+        if (c.held_and_taken) setFlag(doc, takenFlag(6));
         // Given as a pick-up gives it: flown onto the bar.
         doc.subtakeInv(6);
         fx.wait(2000);

@@ -27,7 +27,7 @@ TEST_P(SolveOrderWalkthrough, StepsBecomeDoneInTheTablesOrder) {
             return false;
         }
         steps = order->steps.size();
-        const FieldSet& state = *doc->layout().state.fields;
+        const FieldSet& state = doc->state().fields();
         const FieldLookup field = [&state](const std::string& name) { return state.get(name); };
         // The steps done now must be the table's first ones, none after a gap.
         std::size_t done = 0;

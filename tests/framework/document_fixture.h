@@ -44,14 +44,10 @@ struct DocumentServices {
 struct DocumentFixture : DocumentServices {
     explicit DocumentFixture(const std::vector<SlotGame>& games) : games_(games) {
         MyVar::fields().resetAll();
-        resetStateClasses(games_);
         log.setCapture(true);
         shell = static_cast<StandInShell*>(&rt.stage.setRoot(std::make_unique<StandInShell>()));
     }
-    ~DocumentFixture() {
-        rt.stage.clear();
-        resetStateClasses(games_);
-    }
+    ~DocumentFixture() { rt.stage.clear(); }
 
     // Creates slot `slot`'s document and shows its play screen.
     GameDocument& host(int slot) {
@@ -59,7 +55,7 @@ struct DocumentFixture : DocumentServices {
             shell->removeChild(doc);
             rt.disposeRetired();
         }
-        doc = &static_cast<GameDocument&>(shell->addChild(games_[slot].make()));
+        doc = &static_cast<GameDocument&>(shell->addChild(games_[slot].make(stores)));
         shell->doc = doc;
         doc->gotoAndStop(GameDocument::kPlayPage);
         return *doc;

@@ -42,31 +42,27 @@ public:
 
 struct GameRow {
     const char* name;
-    std::function<std::unique_ptr<GameDocument>()> make;
+    GameFactory make;
     int total;
     int final_frame;
     std::vector<std::string> scenes;
     const char* store;
     bool clue_reset;             // resetvaribl also resets clueArr and cpp
     bool flags_on_instructions;  // the eight session flags are cleared on page 3, not 2
-    FieldSet& (*state)();
 };
 
 void PrintTo(const GameRow& row, std::ostream* os) { *os << row.name; }
 
 const GameRow kGames[] = {
-    {"VORLEN3", [] { return std::make_unique<VORLEN3>(); }, 37, 8, {"main", "f1", "f2", "f3"}, "part3", true, false,
-     &MyVar3::fields},
-    {"VORLEN1", [] { return std::make_unique<VORLEN1>(); }, 26, 10, {"main", "f1", "f2", "f3", "f4", "f5"},
-     "part3111", true, false, &MyVar1::fields},
-    {"VORLEN2", [] { return std::make_unique<VORLEN2>(); }, 22, 7, {"main", "f1", "f2"}, "vorlen", false, true,
-     &MyVar2::fields},
+    {"VORLEN3", [](Stores& s) { return std::make_unique<VORLEN3>(s); }, 37, 8, {"main", "f1", "f2", "f3"}, "part3",
+     true, false},
+    {"VORLEN1", [](Stores& s) { return std::make_unique<VORLEN1>(s); }, 26, 10, {"main", "f1", "f2", "f3", "f4", "f5"},
+     "part3111", true, false},
+    {"VORLEN2", [](Stores& s) { return std::make_unique<VORLEN2>(s); }, 22, 7, {"main", "f1", "f2"}, "vorlen", false,
+     true},
 };
 
-void resetAllState() {
-    MyVar::fields().resetAll();
-    resetStateClasses(slotGames());
-}
+void resetAllState() { MyVar::fields().resetAll(); }
 
 // The flags the play screen (or VORLEN2's instructions page) clears.
 bool GameDocument::*const kSessionFlags[] = {
@@ -93,13 +89,15 @@ protected:
 
     // Creates the document in the shell, as loading does, and shows its play screen.
     GameDocument& host() {
-        doc = &static_cast<GameDocument&>(shell->addChild(game().make()));
+        doc = &static_cast<GameDocument&>(shell->addChild(game().make(stores)));
         shell->doc = doc;
         doc->gotoAndStop(GameDocument::kPlayPage);
         return *doc;
     }
 
     Store& store() { return stores.open(game().store); }
+    // The hosted document's state.
+    FieldSet& state() { return doc->state().fields(); }
     std::filesystem::path storeFile() const { return dir.path() / (std::string(game().store) + ".json"); }
     // A record on disk from an earlier session.
     void saveEarlierGame() {
@@ -253,9 +251,9 @@ TEST_P(GameDocumentTest, ResumeButtonShowsWhetherASavedGameExists) {
 TEST_P(GameDocumentTest, PlayButtonClearsTheSavedGameAndShowsInstructions) {
     saveEarlierGame();
     GameDocument& d = host();
-    game().state().set("lastFrame", 6);
-    game().state().set("TopCount", 3);
-    game().state().set("HitClip", true);
+    state().set("lastFrame", 6);
+    state().set("TopCount", 3);
+    state().set("HitClip", true);
     d.score = 77;
     sound.clearEvents();
 
@@ -269,7 +267,7 @@ TEST_P(GameDocumentTest, PlayButtonClearsTheSavedGameAndShowsInstructions) {
     ASSERT_NE(ask, nullptr);
     EXPECT_TRUE(ask->visible());
     EXPECT_GT(store().size(), 0u);
-    EXPECT_EQ(*game().state().get("lastFrame"), 6);
+    EXPECT_EQ(*state().get("lastFrame"), 6);
     EXPECT_EQ(d.score, 77);
     sound.clearEvents();
     fire(*ask->child("restart_yes"), EventType::Tap);
@@ -279,9 +277,9 @@ TEST_P(GameDocumentTest, PlayButtonClearsTheSavedGameAndShowsInstructions) {
     EXPECT_EQ(d.currentFrame(), GameDocument::kInstructions);
     EXPECT_EQ(store().size(), 0u);
     EXPECT_FALSE(std::filesystem::exists(storeFile())) << "an abandoned new game leaves no saved game";
-    EXPECT_EQ(*game().state().get("lastFrame"), 0);
-    EXPECT_EQ(*game().state().get("TopCount"), 0);
-    EXPECT_EQ(*game().state().get("HitClip"), false);
+    EXPECT_EQ(*state().get("lastFrame"), 0);
+    EXPECT_EQ(*state().get("TopCount"), 0);
+    EXPECT_EQ(*state().get("HitClip"), false);
     EXPECT_EQ(d.score, 0);
     const auto plays = soundEventsOf(RecordingSound::Event::Kind::Play);
     ASSERT_EQ(plays.size(), 1u);
@@ -527,7 +525,7 @@ TEST_P(GameDocumentTest, SaveWritesNothingBeforeTheFirstSceneIsSetUp) {
     d.gotoAndStop("main");
     d.score = 56;
     d.timeCnt = 470;
-    game().state().set("lastFrame", 5);
+    state().set("lastFrame", 5);
 
     d.once = false;
     d.saveFun();
@@ -592,9 +590,9 @@ TEST_P(GameDocumentTest, LoadFunGivesEveryValueTheGameCouldNotHaveWrittenItsDefa
         d.array = {9};
         d.ans = 9;
         d.clueArr = {"x"};
-        game().state().set("TopCount", 3);
+        state().set("TopCount", 3);
         d.loadFun();
-        const nlohmann::json got = d.field(row.key) ? *d.field(row.key) : *game().state().get(row.key);
+        const nlohmann::json got = d.field(row.key) ? *d.field(row.key) : *state().get(row.key);
         EXPECT_EQ(got, row.loaded);
     }
 }

@@ -25,10 +25,11 @@ struct TransitionCase {
 // The test games with one choice of slot `slot`'s layout changed.
 std::vector<SlotGame> withChoice(int slot, std::function<void(GameLayout&)> change) {
     std::vector<SlotGame> games = testGames();
-    games[slot].make = [slot, change] {
-        GameLayout layout = testGameLayout(slot == 1 ? TestStyle::Instant : TestStyle::Faded);
+    games[slot].make = [slot, change](Stores& stores) {
+        const TestStyle style = slot == 1 ? TestStyle::Instant : TestStyle::Faded;
+        GameLayout layout = testGameLayout(style);
         change(layout);
-        return std::make_unique<GameDocument>(std::move(layout));
+        return makeTestGame(style, std::move(layout), stores);
     };
     return games;
 }
@@ -85,8 +86,8 @@ TEST(LayoutChoices, TheCloseUpLeftOpenIsReopenedOnResumeExactlyWhenThePanelsStat
         EXPECT_TRUE(d.panelOpen()) << c.what;
         d.saveFun();
 
+        // A new document, with a state of its own, as the shell makes for a resume.
         GameDocument& resumed = fx.host(c.slot);
-        games[c.slot].reset_fun();
         resumed.loadFun();
         resumed.GoFun();
         const bool saved = c.persistence == PanelPersistence::Saved;

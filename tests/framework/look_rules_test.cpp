@@ -5,6 +5,7 @@
 #include "document_fixture.h"
 #include "framework/game_flags.h"
 #include "framework/look_rules.h"
+#include "games/slot1/myvar3.h"
 
 namespace et {
 namespace {
@@ -14,16 +15,16 @@ TEST(LookRules, TheFirstRuleOfTheFrameWithAllItsFlagsSetMovesTheSpot) {
     GameDocument& doc = f.startNewGame(1);
     Clip& spot = doc.addChild(std::make_unique<Clip>(Timeline{.frames = 6}));
     const std::vector<LookRule> rules = {
-        {.from = 1, .flags = {Flag{"obj6_taken"}, Flag{"obj7_taken"}}, .to = 4},
-        {.from = 1, .flags = {Flag{"obj6_taken"}}, .to = 3},
+        {.from = 1, .flags = {Flag{&MyVar3::obj6_taken}, Flag{&MyVar3::obj7_taken}}, .to = 4},
+        {.from = 1, .flags = {Flag{&MyVar3::obj6_taken}}, .to = 3},
         {.from = 3, .flags = {}, .to = 5},
-        {.from = 1, .flags = {Flag{"obj6_takn"}}, .to = 6},  // a flag the state class lacks never holds
+        {.from = 1, .flags = {takenFlag(2)}, .to = 6},  // item 2 is never given: no flag, never set
     };
     spot.gotoAndStop(1);
     followLooks(spot, rules);
     EXPECT_EQ(spot.currentFrame(), 1) << "no flag set yet";
 
-    setFlag(spot, Flag{"obj6_taken"});
+    setFlag(spot, Flag{&MyVar3::obj6_taken});
     followLooks(spot, rules);
     EXPECT_EQ(spot.currentFrame(), 3);
     followLooks(spot, rules);
@@ -31,7 +32,7 @@ TEST(LookRules, TheFirstRuleOfTheFrameWithAllItsFlagsSetMovesTheSpot) {
     followLooks(spot, rules);
     EXPECT_EQ(spot.currentFrame(), 5) << "no rule starts from frame 5";
 
-    setFlag(spot, Flag{"obj7_taken"});
+    setFlag(spot, Flag{&MyVar3::obj7_taken});
     spot.gotoAndStop(1);
     followLooks(spot, rules);
     EXPECT_EQ(spot.currentFrame(), 4) << "rules are tried in order";

@@ -78,19 +78,19 @@ TEST(PickUp, OffTheStageATapGivesNothing) {
 TEST(PickUp, AGameThatTakesByPressIgnoresATapAndLeavesTheZoom) {
     testing::DocumentFixture f(slotGames());
     GameDocument& doc = f.startNewGame(3);
-    PickUp& p = lay(doc, {.item = 12, .flag = Flag{"scissor_taken"}});
-    PickUp& loose = lay(doc, {.item = 2, .flag = Flag{"axe_taken"}, .keeps_zoom = true});
+    PickUp& p = lay(doc, {.item = 12, .flag = Flag{&MyVar2::scissor_taken}});
+    PickUp& loose = lay(doc, {.item = 2, .flag = Flag{&MyVar2::axe_taken}, .keeps_zoom = true});
     EXPECT_EQ(p.takenBy(), EventType::Press);
     EXPECT_FALSE(p.hasListener(EventType::Tap, p, "take"));
     p.dispatch(event(EventType::Tap, p));
-    EXPECT_FALSE(MyVar2::scissor_taken) << "a tap is not this game's way";
+    EXPECT_FALSE(doc.stateAs<MyVar2>().scissor_taken) << "a tap is not this game's way";
 
     doc.TopCount() = 3;
     loose.dispatch(event(EventType::Press, loose));
-    EXPECT_TRUE(MyVar2::axe_taken);
+    EXPECT_TRUE(doc.stateAs<MyVar2>().axe_taken);
     EXPECT_EQ(doc.TopCount(), 3) << "a loose item keeps the zoom";
     p.dispatch(event(EventType::Press, p));
-    EXPECT_TRUE(MyVar2::scissor_taken);
+    EXPECT_TRUE(doc.stateAs<MyVar2>().scissor_taken);
     EXPECT_TRUE(holds(doc, 12));
     EXPECT_EQ(doc.TopCount(), 0) << "a close-up's pick-up leaves it";
 }
@@ -99,26 +99,27 @@ TEST(PickUp, CountingPickUpsRaiseTheCountAndOnlyTheFirstBringsTheItem) {
     struct Case {
         int slot;
         int item;
-        const char* first;
-        const char* second;
-        double* count;
-    } cases[] = {{3, 1, "icon1_taken", "icon2_taken", &MyVar2::IconCount},
-                 {2, 15, "diamond1_taken", "diamond2_taken", &MyVar1::WhiteCount}};
+        Flag first;
+        Flag second;
+        Count count;
+    } cases[] = {{3, 1, Flag{&MyVar2::icon1_taken}, Flag{&MyVar2::icon2_taken}, Count{&MyVar2::IconCount}},
+                 {2, 15, Flag{&MyVar1::diamond1_taken}, Flag{&MyVar1::diamond2_taken}, Count{&MyVar1::WhiteCount}}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.first);
+        SCOPED_TRACE(c.slot);
         testing::DocumentFixture f(slotGames());
         GameDocument& doc = f.startNewGame(c.slot);
-        PickUp& a = lay(doc, {.item = c.item, .flag = Flag{c.first}, .counting = true});
-        PickUp& b = lay(doc, {.item = c.item, .flag = Flag{c.second}, .counting = true});
+        const double& count = *c.count.in(doc.state());
+        PickUp& a = lay(doc, {.item = c.item, .flag = c.first, .counting = true});
+        PickUp& b = lay(doc, {.item = c.item, .flag = c.second, .counting = true});
         ASSERT_EQ(a.takenBy(), EventType::Press);
         a.dispatch(event(EventType::Press, a));
-        EXPECT_EQ(*c.count, 1);
+        EXPECT_EQ(count, 1);
         EXPECT_TRUE(holds(doc, c.item));
         b.dispatch(event(EventType::Press, b));
-        EXPECT_EQ(*c.count, 2);
+        EXPECT_EQ(count, 2);
         EXPECT_EQ(std::count(doc.order().begin(), doc.order().end(), c.item), 1) << "held once, with its count";
         b.dispatch(event(EventType::Press, b));
-        EXPECT_EQ(*c.count, 2) << "each is taken once";
+        EXPECT_EQ(count, 2) << "each is taken once";
     }
 }
 

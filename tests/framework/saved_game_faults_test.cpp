@@ -78,16 +78,17 @@ TEST(SavedGameFaults, AValueOfTheWrongTypeLoadsAsTheDefault) {
     for (const WrongValueCase& c : kWrongValues) {
         DocumentFixture fx{testGames()};
         GameDocument& d = fx.host(1);
-        // What a game played before in this run left behind.
-        TestVar1::key_taken = true;
-        TestVar1::TopCount = 2;
-        TestVar1::array = {3};
+        // What the player did before the record was read.
+        TestVar& state = d.stateAs<TestVar>();
+        state.key_taken = true;
+        state.TopCount = 2;
+        state.array = {3};
         d.timeCnt = 200;
         fx.store(1).set("lastFrame", 5);
         fx.store(1).set(c.key, c.value);
         d.loadFun();
         const std::string field = c.field;
-        const nlohmann::json got = field[0] == '@' ? *d.field(field.substr(1)) : *TestVar1::fields().get(field);
+        const nlohmann::json got = field[0] == '@' ? *d.field(field.substr(1)) : *state.fields().get(field);
         EXPECT_EQ(got, c.loads_as) << c.key << " = " << c.value.dump();
     }
 }
@@ -146,8 +147,8 @@ TEST(SavedGameFaults, AStoreFileThatCannotBeReadIsKeptAsideAndNoGameIsOffered) {
 TEST(SavedGameFaults, AFadedPickUpPutsTheWholeRecordOnDiskAtOnce) {
     DocumentFixture fx{slotGames()};
     GameDocument& d = fx.startNewGame(3);
-    MyVar2::axe_taken = true;  // the flag a pick-up sets before it gives the item
-    MyVar2::IconCount = 2;
+    d.stateAs<MyVar2>().axe_taken = true;  // the flag a pick-up sets before it gives the item
+    d.stateAs<MyVar2>().IconCount = 2;
     d.score = 91;
     d.subtakeInv(4);
     // Read from the disk, before any save: one consistent moment of the game.
@@ -161,12 +162,12 @@ TEST(SavedGameFaults, AFadedPickUpPutsTheWholeRecordOnDiskAtOnce) {
     // Resumed from that record, the item is held once and its flag is set;
     // the axe its flag says was taken joins it at the end (the icons' count
     // alone gives none: no icon's flag says it was picked up).
-    MyVar2::reset_fun();
     GameDocument& again = fx.host(3);
+    EXPECT_FALSE(again.stateAs<MyVar2>().axe_taken) << "a new document starts afresh";
     EXPECT_EQ(again.child("loadbtn")->currentFrame(), 1);
     again.loadFun();
     EXPECT_EQ(again.order(), (std::vector<int>{4, 2}));
-    EXPECT_TRUE(MyVar2::axe_taken);
+    EXPECT_TRUE(again.stateAs<MyVar2>().axe_taken);
 }
 
 TEST(SavedGameFaults, AnInstantPickUpWaitsForTheNextSave) {
@@ -273,7 +274,7 @@ TEST(SavedGameFaults, AnItemInTheSavedBarIsTakenAndNeverGivenTwice) {
         fx.store(c.slot).set(c.flag, false);
         if (c.count) fx.store(c.slot).set(c.count, 1);
         d.loadFun();
-        const FieldSet& state = slotGames()[c.slot].fields();
+        const FieldSet& state = d.state().fields();
         EXPECT_EQ(state.get(c.flag), nlohmann::json(true)) << "the held item's pick-up would be offered again";
         EXPECT_TRUE(fx.logged("is in the saved bar but"));
         d.GoFun();
@@ -283,8 +284,9 @@ TEST(SavedGameFaults, AnItemInTheSavedBarIsTakenAndNeverGivenTwice) {
     }
 }
 
-TEST(SavedGameFaults, EveryGamesHeldItemRowsReadFieldsOfItsStateClass) {
-    // A misspelt name would never hold: the item would never be put back.
+TEST(SavedGameFaults, EveryGamesHeldItemRowsReadSavedFieldsOfItsStateClass) {
+    // A condition on a field of another game, or on a member the record does
+    // not keep, would not survive a resume: the item would never be put back.
     DocumentFixture fx{slotGames()};
     for (int slot = 1; slot < static_cast<int>(slotGames().size()); ++slot) {
         if (!slotGames()[slot]) continue;
@@ -294,8 +296,10 @@ TEST(SavedGameFaults, EveryGamesHeldItemRowsReadFieldsOfItsStateClass) {
             EXPECT_TRUE(row.item >= 1 && row.item <= d.layout().total) << "slot " << slot << " item " << row.item;
             EXPECT_FALSE(row.given.empty()) << "slot " << slot << " item " << row.item;
             for (const auto* conditions : {&row.given, &row.used, &row.aside})
-                for (const std::string& c : *conditions)
-                    EXPECT_TRUE(slotGames()[slot].fields().find(conditionField(c))) << "slot " << slot << " has no field for " << c;
+                for (const Condition& c : *conditions) {
+                    const std::string name = c.isFlag() ? c.flag.field().nameIn(d.state()) : c.count.nameIn(d.state());
+                    EXPECT_FALSE(name.empty()) << "slot " << slot << " item " << row.item << ": not a saved field";
+                }
         }
     }
 }
@@ -314,7 +318,7 @@ TEST(SavedGameFaults, TheGardenHousesIconCountLoadsOnlyWithinTheIconsThereAre) {
         fx.store(3).set("lastFrame", 4);
         fx.store(3).set("IconCount", saved);
         d.loadFun();
-        EXPECT_EQ(MyVar2::IconCount, loaded) << saved.dump();
+        EXPECT_EQ(d.stateAs<MyVar2>().IconCount, loaded) << saved.dump();
     }
 }
 

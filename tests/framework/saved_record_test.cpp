@@ -111,7 +111,7 @@ TEST_P(SavedRecordTest, EveryKeyHasItsTypeAndPlace) {
     const RecordRow& row = GetParam();
     const Keys want = kDocumentKeys + *row.state_keys;
     ASSERT_EQ(want.size(), row.distinct) << "the expected table itself";
-    const std::vector<RecordEntry> got = recordLayout(slotGames()[row.slot].fields());
+    const std::vector<RecordEntry> got = recordLayout(slotGames()[row.slot].make_state()->fields());
     ASSERT_EQ(got.size(), want.size());
     for (std::size_t i = 0; i < want.size(); ++i) {
         EXPECT_EQ(got[i].key, want[i].name) << "position " << i;
@@ -166,7 +166,7 @@ nlohmann::json changed(const nlohmann::json& def, const std::string& name) {
 TEST_P(SavedRecordTest, EverySavedFieldComesBackAfterALoad) {
     const RecordRow& row = GetParam();
     GameDocument& d = fx.startNewGame(row.slot);
-    FieldSet& state = slotGames()[row.slot].fields();
+    FieldSet& state = d.state().fields();
     std::vector<std::pair<std::string, nlohmann::json>> state_values, doc_values;
     for (const FieldSet::Field& f : state.fields()) {
         f.set(changed(f.get(), f.name));
@@ -179,9 +179,13 @@ TEST_P(SavedRecordTest, EverySavedFieldComesBackAfterALoad) {
         doc_values.emplace_back(field, *d.field(field));
     }
     d.saveFun();
-    // Everything back to its default: a new document, the state class reset.
+    // Everything back to its default: a new document, with a state of its own.
     GameDocument& fresh = fx.host(row.slot);
-    slotGames()[row.slot].reset_fun();
+    FieldSet& fresh_state = fresh.state().fields();
+    for (const auto& [name, value] : state_values) {
+        if (name == "lastFrame") continue;
+        EXPECT_NE(*fresh_state.get(name), value) << name << " is not carried over";
+    }
     fresh.loadFun();
     // With every flag set, the workshop's diamonds are counted as held (the
     // count moved to 1.5) and every other item as used up: the diamonds,
@@ -190,7 +194,7 @@ TEST_P(SavedRecordTest, EverySavedFieldComesBackAfterALoad) {
     EXPECT_EQ(fresh.order(), want);
     for (const auto& [name, value] : state_values) {
         if (name == "array") continue;  // the order, checked above
-        EXPECT_EQ(*state.get(name), value) << name;
+        EXPECT_EQ(*fresh_state.get(name), value) << name;
     }
     for (const auto& [name, value] : doc_values) {
         // The instant games keep the inventory order in the state class, whose "array" wins.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/spot_looks.h"
+#include "games/slot1/myvar3.h"
 
 namespace et {
 namespace {
@@ -26,7 +27,7 @@ TEST(SpotLooks, TheTablesLooksAreTheSpotsFramesUnlessTheRowGivesItsOwn) {
     SpotRow row;
     const std::string log = logOf([&] {
         row = lookingSpotRow(kArt, 1,
-                             {.key = "f1_m1", .rules = {{1, {Flag{"obj3_hit"}}, 5}, {5, {Flag{"obj4_hit"}}, 3}},
+                             {.key = "f1_m1", .rules = {{1, {Flag{&MyVar3::obj3_hit}}, 5}, {5, {Flag{&MyVar3::obj4_hit}}, 3}},
                               .parts = {lookReward(kArt, 3, 10)}},
                              {});
         spot = row.make();
@@ -50,7 +51,7 @@ TEST(SpotLooks, ARuleOrAPartOnAFrameWithoutALookIsLogged) {
     // are each named; frame 2, the close-up's, never needs one.
     const std::string log = logOf([] {
         lookingSpot(kArt, {.key = "f1_m1",
-                           .rules = {{1, {Flag{"obj3_hit"}}, 4}, {4, {}, 3}, {1, {}, 2}},
+                           .rules = {{1, {Flag{&MyVar3::obj3_hit}}, 4}, {4, {}, 3}, {1, {}, 2}},
                            .parts = {{.frame = 4, .name = "pt1", .art = "slot9/item_1"}}});
     });
     EXPECT_EQ(log, "slot9: no look named f1_m1 frame 4\nslot9: no look named f1_m1 frame 4\n"

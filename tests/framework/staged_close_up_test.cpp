@@ -32,12 +32,12 @@ StageRow fixtureRow() {
             .rests = {{.frame = 1,
                        .hotspot = "mc1",
                        .item = 20,
-                       .flag = Flag{"obj3_hit"},
+                       .flag = Flag{&MyVar3::obj3_hit},
                        .go_to = 2,
                        .input_on = 4,
                        .skip = 5,
                        .item_back = true,
-                       .used_up_if = {Flag{"obj21_hit"}}},
+                       .used_up_if = {Flag{&MyVar3::obj21_hit}}},
                       {.frame = 5, .label = "a3", .rewards = {10, 11}, .after_taken = 6},
                       {.frame = 6, .label = "a5"}}};
 }
@@ -62,6 +62,8 @@ protected:
     static void tap(Clip& c) { c.dispatch(Event{.type = EventType::Tap, .target = &c, .current = &c}); }
     bool held(int item) const { return std::count(game.order().begin(), game.order().end(), item) == 1; }
 
+    MyVar3& var() { return game.stateAs<MyVar3>(); }
+
     GameDocument& game;
 };
 
@@ -71,12 +73,12 @@ TEST_F(StagedCloseUpTest, AStageTakesOnlyItsItemAndPlaysWithInputOff) {
     ASSERT_NE(hot, nullptr);
     EXPECT_TRUE(hot->handCursor);
     tap(*hot);
-    EXPECT_FALSE(MyVar3::obj3_hit) << "nothing selected: refused";
+    EXPECT_FALSE(var().obj3_hit) << "nothing selected: refused";
     EXPECT_EQ(c.currentFrame(), 1);
 
     select(20);
     tap(*hot);
-    EXPECT_TRUE(MyVar3::obj3_hit);
+    EXPECT_TRUE(var().obj3_hit);
     EXPECT_EQ(c.currentFrame(), 2);
     EXPECT_FALSE(game.childrenInputEnabled()) << "the animation starts with input off";
     EXPECT_TRUE(held(20)) << "kept: its used-up rule does not hold yet";
@@ -87,16 +89,16 @@ TEST_F(StagedCloseUpTest, AStageTakesOnlyItsItemAndPlaysWithInputOff) {
 }
 
 TEST_F(StagedCloseUpTest, TheItemIsUsedUpOnceItsRuleHolds) {
-    MyVar3::obj21_hit = true;
+    var().obj21_hit = true;
     StagedCloseUp& c = lay();
     select(20);
     tap(*c.child("mc1"));
-    EXPECT_TRUE(MyVar3::obj3_hit);
+    EXPECT_TRUE(var().obj3_hit);
     EXPECT_FALSE(held(20));
 }
 
 TEST_F(StagedCloseUpTest, ADoneStageIsSkippedAndAllRewardsTakenMoveOn) {
-    MyVar3::obj3_hit = true;
+    var().obj3_hit = true;
     StagedCloseUp& c = lay();
     EXPECT_EQ(c.currentFrame(), 5) << "found done, it goes on to its next resting frame";
     EXPECT_EQ(c.currentLabel(), "a3");
@@ -126,12 +128,12 @@ StageRow spotRow(SpotCalls& calls) {
             .rings = false,
             .place_prefix = "spot",
             .frames = 6,
-            .rests = {{.frame = 1, .flag = Flag{"obj3_hit"}, .skip = 6},
+            .rests = {{.frame = 1, .flag = Flag{&MyVar3::obj3_hit}, .skip = 6},
                       {.frame = 2,
                        .on_shown = [&calls](Clip&) { ++calls.shown; },
                        .hotspot = "mc1",
                        .item = 20,
-                       .flag = Flag{"obj3_hit"},
+                       .flag = Flag{&MyVar3::obj3_hit},
                        .go_to = 3,
                        .input_on = 4,
                        .skip = 5,
@@ -189,7 +191,7 @@ TEST_F(StagedSpotTest, TheStageUsesTheItemItsOwnWayAndKeepsInputOn) {
     s.gotoAndStop(2);
     select(20);
     tap(*s.child("mc1"));
-    EXPECT_TRUE(MyVar3::obj3_hit);
+    EXPECT_TRUE(var().obj3_hit);
     EXPECT_EQ(calls.used_up, 1);
     EXPECT_TRUE(held(20)) << "used up by the row's own use, not by useUpTappedItem";
     EXPECT_EQ(game.itemClip(20)->alpha(), 1);
@@ -203,7 +205,7 @@ TEST_F(StagedSpotTest, TheStageUsesTheItemItsOwnWayAndKeepsInputOn) {
 }
 
 TEST_F(StagedSpotTest, FoundDoneEachFrameGoesOnAndTheRewardFillsItsBox) {
-    MyVar3::obj3_hit = true;
+    var().obj3_hit = true;
     SpotClip& s = laySpot();
     EXPECT_EQ(s.currentFrame(), 6) << "the look goes on to its look after";
     s.gotoAndStop(2);

@@ -58,18 +58,23 @@ inline void expectArtExists(const std::set<std::string>& art, std::initializer_l
     }
 }
 
-// Every spot is closed by some flag, and every flag a spot or close-up row names is a field
-// of the state class (a misspelt one would read as false and block the game for good).
-inline void expectRowFlagsAreFields(const GameContent& content, const FieldSet& fields) {
+// Whether a flag is a saved field of `state` (an item's taken flag is its held items row's).
+inline bool isSavedFlag(const Flag& flag, const GameState& state) {
+    return flag.takenItem() || !flag.field().nameIn(state).empty();
+}
+
+// Every spot is closed by some flag, and every flag a spot or close-up row names is a saved
+// field of the game's state: one of another game, or a member the record does not keep,
+// would never be set on a resume and block the game for good.
+inline void expectRowFlagsAreFields(const GameContent& content, const GameState& state) {
     for (const SceneRow& scene : content.scenes)
         for (const SpotRow& spot : scene.spots) {
             EXPECT_FALSE(spot.closed_when.empty()) << scene.label << " m" << spot.number << " is never closed";
             for (const Flag& flag : spot.closed_when.flags)
-                EXPECT_TRUE(fields.get(flag.name()).has_value())
-                    << scene.label << " m" << spot.number << ": " << flag.name();
+                EXPECT_TRUE(isSavedFlag(flag, state)) << scene.label << " m" << spot.number;
         }
     for (const CloseUpRow& row : content.close_ups)
-        for (const Flag& flag : row.unless_any.flags) EXPECT_TRUE(fields.get(flag.name()).has_value()) << flag.name();
+        for (const Flag& flag : row.unless_any.flags) EXPECT_TRUE(isSavedFlag(flag, state));
 }
 
 }  // namespace et::testing

@@ -20,16 +20,15 @@ using nlohmann::json;
 // The state class's fields as saved: at their defaults, or with every flag
 // set and every count moved (a game far along).
 json recordOf(const SlotGame& game, bool far_along) {
-    game.reset_fun();
+    const std::unique_ptr<GameState> state = game.make_state();
     json record = json::object();
-    for (const FieldSet::Field& f : game.fields().fields()) {
+    for (const FieldSet::Field& f : state->fields().fields()) {
         json v = f.get();
         if (far_along && v.is_boolean()) v = true;
         if (far_along && v.is_number_integer()) v = v.get<long long>() + 1;
         record[f.name] = v;
     }
     record["lastFrame"] = far_along ? 6 : 4;
-    game.reset_fun();
     return record;
 }
 

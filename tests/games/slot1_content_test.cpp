@@ -33,7 +33,7 @@ TEST(Slot1Content, EveryPictureExistsAndEveryPartHasItsPlace) {
     EXPECT_GT(art.size(), 150u) << "the walk reached the close-ups' frames";
 }
 
-TEST(Slot1Content, RowsNameOnlyFlagsOfTheStateClass) { expectRowFlagsAreFields(slot1Content(), MyVar3::fields()); }
+TEST(Slot1Content, RowsNameOnlyFlagsOfTheStateClass) { expectRowFlagsAreFields(slot1Content(), MyVar3{}); }
 
 // The placement named `name` in a clip's timeline, or null.
 const Placement* placed(const Clip& c, const std::string& name) {

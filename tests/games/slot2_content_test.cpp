@@ -46,11 +46,11 @@ TEST(Slot2Content, EveryPictureExistsAndEveryPartHasItsPlace) {
 }
 
 TEST(Slot2Content, RowsNameOnlyFlagsOfTheStateClass) {
-    expectRowFlagsAreFields(slot2Content(), MyVar1::fields());
-    const FieldSet& fields = MyVar1::fields();
+    const MyVar1 state;
+    expectRowFlagsAreFields(slot2Content(), state);
     for (const slot2::CodeRow& code : slot2Codes()) {
-        EXPECT_TRUE(fields.get(code.clue.name()).has_value()) << code.key << ": " << code.clue.name();
-        EXPECT_TRUE(fields.get(code.flag.name()).has_value()) << code.key << ": " << code.flag.name();
+        EXPECT_TRUE(testing::isSavedFlag(code.clue, state)) << code.key;
+        EXPECT_TRUE(testing::isSavedFlag(code.flag, state)) << code.key;
         for (int target : code.targets) {
             EXPECT_GE(target, 1) << code.key;
             EXPECT_LE(target, code.faces) << code.key << ": a clip cannot reach its face";

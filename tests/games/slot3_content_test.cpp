@@ -39,7 +39,7 @@ TEST(Slot3Content, ScenesSpotsAndItemsAreThoseOfTheGame) {
     EXPECT_EQ(content.items.size(), 22u);
 }
 
-TEST(Slot3Content, RowsNameOnlyFlagsOfTheStateClass) { expectRowFlagsAreFields(slot3Content(), MyVar2::fields()); }
+TEST(Slot3Content, RowsNameOnlyFlagsOfTheStateClass) { expectRowFlagsAreFields(slot3Content(), MyVar2{}); }
 
 }  // namespace
 }  // namespace et

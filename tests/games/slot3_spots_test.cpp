@@ -49,6 +49,8 @@ protected:
         ASSERT_TRUE(rt.stage.activate(*down)) << "the way back takes no tap";
         play(kFade);
     }
+    // The hosted document's state.
+    MyVar2& var() { return doc->stateAs<MyVar2>(); }
     int sounds(const std::string& cls) const {
         return static_cast<int>(std::count_if(sound.events().begin(), sound.events().end(), [&](const auto& e) {
             return e.kind == RecordingSound::Event::Kind::Play && e.sound_class == cls;
@@ -59,16 +61,16 @@ protected:
 TEST_F(Slot3Spots, TheNumeralWallOpensFromItsPanelOnly) {
     at("f1");
     press(spot(4));
-    EXPECT_EQ(MyVar2::TopCount, 0) << "the wall's own spot takes no tap";
+    EXPECT_EQ(var().TopCount, 0) << "the wall's own spot takes no tap";
     press(viewChild("dc"));
-    EXPECT_EQ(MyVar2::TopCount, 4);
-    EXPECT_TRUE(MyVar2::HitClip);
+    EXPECT_EQ(var().TopCount, 4);
+    EXPECT_TRUE(var().HitClip);
     back();
-    EXPECT_EQ(MyVar2::TopCount, 0);
-    MyVar2::animal_foots_used = true;
+    EXPECT_EQ(var().TopCount, 0);
+    var().animal_foots_used = true;
     at("f1");
     press(viewChild("dc"));
-    EXPECT_EQ(MyVar2::TopCount, 0) << "closed once the footprint wheels are solved";
+    EXPECT_EQ(var().TopCount, 0) << "closed once the footprint wheels are solved";
 }
 
 TEST_F(Slot3Spots, TheLadderDecidesWhichHighSpotOpens) {
@@ -77,52 +79,53 @@ TEST_F(Slot3Spots, TheLadderDecidesWhichHighSpotOpens) {
         int spot;
         int zoomed;
     } const cases[] = {{true, 5, 5}, {true, 6, 0}, {false, 5, 0}, {false, 6, 6}};
+    at("main");
     for (const Case& c : cases) {
-        MyVar2::lad_hits1 = c.at_start;
-        MyVar2::lad_hits2 = !c.at_start;
+        var().lad_hits1 = c.at_start;
+        var().lad_hits2 = !c.at_start;
         at("f1");
         press(spot(c.spot));
-        EXPECT_EQ(MyVar2::TopCount, c.zoomed) << "ladder at " << (c.at_start ? "df" : "dd") << ", m" << c.spot;
-        if (MyVar2::TopCount) back();
+        EXPECT_EQ(var().TopCount, c.zoomed) << "ladder at " << (c.at_start ? "df" : "dd") << ", m" << c.spot;
+        if (var().TopCount) back();
         if (!c.zoomed) {
             // A refused tap leaves the spot offered: it opens once the ladder has moved.
-            MyVar2::lad_hits1 = !c.at_start;
-            MyVar2::lad_hits2 = c.at_start;
+            var().lad_hits1 = !c.at_start;
+            var().lad_hits2 = c.at_start;
             press(spot(c.spot));
-            EXPECT_EQ(MyVar2::TopCount, c.spot);
+            EXPECT_EQ(var().TopCount, c.spot);
             back();
         }
     }
 }
 
 TEST_F(Slot3Spots, BackingOutOfThePottingRoomCountsTheFootprintsOnlyWithAllFiveNumerals) {
-    bool* const numerals[] = {&MyVar2::roman_hitted1, &MyVar2::roman_hitted2, &MyVar2::roman_hitted3,
-                              &MyVar2::roman_hitted4, &MyVar2::roman_hitted5};
+    bool MyVar2::*const numerals[] = {&MyVar2::roman_hitted1, &MyVar2::roman_hitted2, &MyVar2::roman_hitted3,
+                                      &MyVar2::roman_hitted4, &MyVar2::roman_hitted5};
     at("f1");
-    for (bool* n : numerals) {
+    for (bool MyVar2::*n : numerals) {
         press(spot(1));
         back();
-        EXPECT_FALSE(MyVar2::animal_foots_seen);
-        *n = true;
+        EXPECT_FALSE(var().animal_foots_seen);
+        var().*n = true;
     }
     at("main");
     press(spot(1));
     back();
-    EXPECT_FALSE(MyVar2::animal_foots_seen) << "only the potting room's way back counts them";
+    EXPECT_FALSE(var().animal_foots_seen) << "only the potting room's way back counts them";
     at("f1");
     press(spot(3));
     back();
-    EXPECT_TRUE(MyVar2::animal_foots_seen);
+    EXPECT_TRUE(var().animal_foots_seen);
 }
 
 TEST_F(Slot3Spots, LockKeysSoundOnEveryTapAlsoWhenTheLockCannotOpen) {
     at("main");
     press(spot(2));
-    ASSERT_EQ(MyVar2::TopCount, 2);
+    ASSERT_EQ(var().TopCount, 2);
     const int before = sounds("numtext");
     for (const char* key : {"m1", "m2", "m3", "m4", "m1"}) press(spot(2)->child(key));
     EXPECT_EQ(sounds("numtext") - before, 5);
-    EXPECT_FALSE(MyVar2::dir_used) << "the plaque was never opened";
+    EXPECT_FALSE(var().dir_used) << "the plaque was never opened";
     EXPECT_EQ(spot(2)->currentFrame(), 2);
 }
 

@@ -98,7 +98,7 @@ TEST_F(LifecycleTest, DeactivationAndKeyPressesWriteTheRecordOnlyOnceASceneIsSet
         {"a key press before the set-up", AppEvent::KeyDown, false, false},
     };
     ASSERT_TRUE(playing(1, 0));
-    const std::string store = game()->layout().store_name;
+    const std::string store = game()->state().storeName();
     int score = 0;
     for (const Case& c : cases) {
         game()->once = c.scene_set_up;

@@ -39,10 +39,8 @@ public:
     bool overlap(const Clip&, const Clip&) override { return false; }
 };
 
-inline void resetAllState() {
-    MyVar::fields().resetAll();
-    resetStateClasses(slotGames());
-}
+// The shell's flags are its class's own; each game's state is its document's.
+inline void resetAllState() { MyVar::fields().resetAll(); }
 
 // Long enough for the loading animation (1 s wait, 220 frames) and the unlock after it.
 constexpr TimeMs kLoadingMs = 10000;

@@ -309,7 +309,7 @@ TEST_P(ShellNextGameTest, NextGameButtonOnTheFinalPageLoadsTheNextSlot) {
     EXPECT_TRUE(shell->child("red")->children().empty());
     wait(kLoadingMs);
     ASSERT_NE(game(), nullptr);
-    EXPECT_EQ(game()->layout().store_name, c.store);
+    EXPECT_STREQ(game()->state().storeName(), c.store);
     EXPECT_EQ(game()->currentFrame(), GameDocument::kPlayPage);
 }
 

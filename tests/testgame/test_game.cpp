@@ -5,25 +5,24 @@
 #include "framework/art_clip.h"
 #include "framework/game_flags.h"
 #include "framework/scene_view.h"
+#include "platform/field_values.h"
 #include "platform/runtime.h"
 
 namespace et {
 
 namespace {
 
-bool stateFlag(GameDocument& doc, const std::string& name) { return doc.flag(name); }
-void setState(GameDocument& doc, const std::string& name, nlohmann::json v) { doc.layout().state.fields->set(name, v); }
 
 // A pick-up: shown until its flag is set; a tap sets the flag and gives the item.
 class PickUp : public Clip {
 public:
-    PickUp(int item, std::string taken, std::string shown_when = {})
+    PickUp(int item, Flag taken, Flag shown_when = {})
         : Clip(Timeline{.art = {{1, "testgame/item_" + std::to_string(item)}}}),
           item_(item), taken_(std::move(taken)), shown_when_(std::move(shown_when)) {
         setFrameScript(1, [this] {
             GameDocument* doc = hostedGame(*this);
             if (!doc) return;
-            const bool shown = !stateFlag(*doc, taken_) && (shown_when_.empty() || stateFlag(*doc, shown_when_));
+            const bool shown = !flagSet(*doc, taken_) && (shown_when_.none() || flagSet(*doc, shown_when_));
             setVisible(shown);
             handCursor = true;
             on(EventType::Tap, *this, "take", [this](const Event&) { take(); });
@@ -34,14 +33,14 @@ private:
     void take() {
         GameDocument* doc = hostedGame(*this);
         if (!doc) return;
-        setState(*doc, taken_, true);
+        setFlag(*doc, taken_);
         if (doc->layout().bar_motion == BarMotion::Page) doc->eff(*this);
         else setVisible(false);
         doc->subtakeInv(item_);
     }
 
     int item_;
-    std::string taken_, shown_when_;
+    Flag taken_, shown_when_;
 };
 
 // The chest's lock: opens with the key selected, which is then used up.
@@ -51,7 +50,7 @@ public:
         setFrameScript(1, [this] {
             GameDocument* doc = hostedGame(*this);
             if (!doc) return;
-            setVisible(!stateFlag(*doc, "chest_open"));
+            setVisible(!flagSet(*doc, Flag{&TestVar::chest_open}));
             handCursor = true;
             on(EventType::Tap, *this, "open", [this](const Event&) { open(); });
         });
@@ -61,7 +60,7 @@ private:
     void open() {
         GameDocument* doc = hostedGame(*this);
         if (!doc || !doc->isSelected(1)) return;  // a wrong item is ignored
-        setState(*doc, "chest_open", true);
+        setFlag(*doc, Flag{&TestVar::chest_open});
         doc->useUpTappedItem();
         setVisible(false);
         if (Clip* coin = parent() ? parent()->child("pt2") : nullptr) coin->gotoAndStop(1);
@@ -82,15 +81,14 @@ private:
     void give() {
         GameDocument* doc = hostedGame(*this);
         if (!doc) return;
-        const int given = doc->layout().state.fields->get("crateCount")->get<int>();
+        int& given = doc->stateAs<TestVar>().crateCount;
         if (kFirstCrateItem + given > kTestGameItems) return;
-        setState(*doc, "crateCount", given + 1);
-        doc->subtakeInv(kFirstCrateItem + given);
+        doc->subtakeInv(kFirstCrateItem + given++);
     }
 };
 
 // A spot whose frame 1 moves on to frame 3 once `done` is set.
-std::function<std::unique_ptr<SpotClip>()> spot(std::vector<std::string> art, std::string done,
+std::function<std::unique_ptr<SpotClip>()> spot(std::vector<std::string> art, Flag done,
                                                 std::vector<Placement> closeup) {
     return [art, done, closeup] {
         Timeline tl{.frames = 3};
@@ -104,7 +102,7 @@ std::function<std::unique_ptr<SpotClip>()> spot(std::vector<std::string> art, st
         raw->setFrameScript(1, [raw, done] {
             raw->stop();
             GameDocument* doc = hostedGame(*raw);
-            if (doc && stateFlag(*doc, done)) raw->gotoAndStop(3);
+            if (doc && flagSet(*doc, done)) raw->gotoAndStop(3);
         });
         return s;
     };
@@ -123,21 +121,21 @@ GameContent testGameContent(TestStyle style) {
         {.label = "main",
          .right = "f1",
          .spots = {{.number = 1, .x = 180, .y = 320,
-                    .make = spot({"testgame/box", "testgame/closeup_box", "testgame/box_empty"}, "key_taken",
-                                 {place<PickUp>("pt1", 440, 300, 1, std::string("key_taken"))}),
-                    .closed_when = {Flag{"key_taken"}}},
+                    .make = spot({"testgame/box", "testgame/closeup_box", "testgame/box_empty"}, Flag{&TestVar::key_taken},
+                                 {place<PickUp>("pt1", 440, 300, 1, Flag{&TestVar::key_taken})}),
+                    .closed_when = {Flag{&TestVar::key_taken}}},
                    {.number = 2, .x = 600, .y = 320,
-                    .make = spot({"testgame/chest", "testgame/closeup_chest", "testgame/chest_open"}, "coin_taken",
+                    .make = spot({"testgame/chest", "testgame/closeup_chest", "testgame/chest_open"}, Flag{&TestVar::coin_taken},
                                  {place<ChestLock>("lock", 420, 240),
-                                  place<PickUp>("pt2", 600, 260, 2, std::string("coin_taken"), std::string("chest_open"))}),
-                    .closed_when = {Flag{"coin_taken"}}}}},
+                                  place<PickUp>("pt2", 600, 260, 2, Flag{&TestVar::coin_taken}, Flag{&TestVar::chest_open})}),
+                    .closed_when = {Flag{&TestVar::coin_taken}}}}},
         {.label = "f1",
          .right = "f2",
          .left = "main",
          .spots = {{.number = 1, .x = 390, .y = 300,
-                    .make = spot({"testgame/shelf", "testgame/closeup_shelf", "testgame/shelf"}, "gem_taken",
-                                 {place<PickUp>("pt3", 440, 300, 3, std::string("gem_taken"))}),
-                    .closed_when = {Flag{"gem_taken"}}}}},
+                    .make = spot({"testgame/shelf", "testgame/closeup_shelf", "testgame/shelf"}, Flag{&TestVar::gem_taken},
+                                 {place<PickUp>("pt3", 440, 300, 3, Flag{&TestVar::gem_taken})}),
+                    .closed_when = {Flag{&TestVar::gem_taken}}}}},
         {.label = "f2", .left = "f1", .extras = {place<Crate>("crate", 400, 300)}},
     };
     for (int n = 1; n <= kTestGameItems; ++n)
@@ -153,9 +151,14 @@ GameContent testGameContent(TestStyle style) {
     return c;
 }
 
-namespace {
-template <class Var>
-GameLayout testLayout(TestStyle style, const char* store) {
+TestVar::TestVar(bool instant)
+    : StateClass(instant ? "TestVar1" : "TestVar2", instant ? "testgame1" : "testgame2"), keeps_order_(instant) {
+    FieldSet& set = fields_;
+    ET_TESTVAR_FIELDS(ET_REGISTER_FIELD)
+    if (instant) set.add<std::vector<int>>("array", array, {});
+}
+
+GameLayout testGameLayout(TestStyle style) {
     const bool faded = style == TestStyle::Faded;
     return GameLayout{
         .art_dir = "testgame",
@@ -165,12 +168,6 @@ GameLayout testLayout(TestStyle style, const char* store) {
         .scene_arrows = faded ? SceneArrows::RightAndBack : SceneArrows::LeftAndRight,
         .content = testGameContent(style),
         .total = kTestGameItems,
-        .store_name = store,
-        .state = StateBinding{.fields = &Var::fields(), .so = &Var::so, .TopCount = &Var::TopCount,
-                              .HitClip = &Var::HitClip, .lastFrame = &Var::lastFrame,
-                              .array = style == TestStyle::Instant ? &Var::array : nullptr,
-                              .DragClip = &Var::DragClip, .panelFrame = &Var::panelFrame,
-                              .reset_fun = &Var::reset_fun},
         .arrow_sound = faded ? "button" : "Button",
         .save_at_pick_up = faded,
         .clock_label = faded,
@@ -180,21 +177,23 @@ GameLayout testLayout(TestStyle style, const char* store) {
         .score_rgb = 0xfff4da,
     };
 }
-}  // namespace
 
-GameLayout testGameLayout(TestStyle style) {
-    return style == TestStyle::Instant ? testLayout<TestVar1>(style, "testgame1") : testLayout<TestVar2>(style, "testgame2");
+std::unique_ptr<GameDocument> makeTestGame(TestStyle style, GameLayout layout, Stores& stores) {
+    return std::make_unique<GameDocument>(std::move(layout), std::make_unique<TestVar>(style == TestStyle::Instant),
+                                          stores);
 }
 
-std::unique_ptr<GameDocument> makeTestGame(TestStyle style) { return std::make_unique<GameDocument>(testGameLayout(style)); }
+std::unique_ptr<GameDocument> makeTestGame(TestStyle style, Stores& stores) {
+    return makeTestGame(style, testGameLayout(style), stores);
+}
 
 const std::vector<SlotGame>& testGames() {
     static const std::vector<SlotGame> games = {
         SlotGame{},
-        SlotGame{"TestVar1", &TestVar1::fields, &TestVar1::reset_fun, &TestVar1::so, "testgame1",
-                 [] { return makeTestGame(TestStyle::Instant); }},
-        SlotGame{"TestVar2", &TestVar2::fields, &TestVar2::reset_fun, &TestVar2::so, "testgame2",
-                 [] { return makeTestGame(TestStyle::Faded); }},
+        SlotGame{"TestVar1", "testgame1", [] { return std::make_unique<TestVar>(true); },
+                 [](Stores& stores) { return makeTestGame(TestStyle::Instant, stores); }},
+        SlotGame{"TestVar2", "testgame2", [] { return std::make_unique<TestVar>(false); },
+                 [](Stores& stores) { return makeTestGame(TestStyle::Faded, stores); }},
     };
     return games;
 }

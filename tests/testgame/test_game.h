@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "framework/game_document.h"
+#include "framework/game_state.h"
 #include "games/slot_games.h"
-#include "platform/field_values.h"
-#include "platform/fields.h"
 
 namespace et {
 
@@ -25,26 +24,19 @@ namespace et {
     X(bool, gem_taken, false)                    \
     X(int, crateCount, 0)
 
-template <int Slot>
-struct TestVar {
-    ET_TESTVAR_FIELDS(ET_DECLARE_STATIC_FIELD)
+// The test game's state; the instant build's is "TestVar1" (store "testgame1"),
+// the faded build's "TestVar2" ("testgame2").
+struct TestVar final : StateClass<TestVar> {
+    ET_TESTVAR_FIELDS(ET_DECLARE_FIELD)
     // The inventory order: the instant game keeps it here, the faded one on its document.
-    static inline std::vector<int> array;
-    static inline Store* so = nullptr;
-    static FieldSet& fields() {
-        static FieldSet set = [] {
-            FieldSet set;
-            ET_TESTVAR_FIELDS(ET_REGISTER_FIELD)
-            if constexpr (Slot == 1) set.add<std::vector<int>>("array", array, {});
-            return set;
-        }();
-        return set;
-    }
-    static void reset_fun() { fields().resetAll(); }
-};
+    std::vector<int> array;
 
-using TestVar1 = TestVar<1>;  // the instant game
-using TestVar2 = TestVar<2>;  // the faded game
+    explicit TestVar(bool instant);
+    std::vector<int>* order() override { return keeps_order_ ? &array : nullptr; }
+
+private:
+    bool keeps_order_;
+};
 
 inline constexpr int kTestGameItems = 12;
 // The crate's items: 4 to 12.
@@ -57,7 +49,9 @@ enum class TestStyle { Instant, Faded };
 GameContent testGameContent(TestStyle style);
 // The layout makeTestGame builds its document from (a test may change one choice of it).
 GameLayout testGameLayout(TestStyle style);
-std::unique_ptr<GameDocument> makeTestGame(TestStyle style);
+std::unique_ptr<GameDocument> makeTestGame(TestStyle style, Stores& stores);
+// A document of the test game built from `layout` (a test's change of it).
+std::unique_ptr<GameDocument> makeTestGame(TestStyle style, GameLayout layout, Stores& stores);
 // Slot 1: the instant test game ("testgame1"), slot 2: the faded one ("testgame2").
 const std::vector<SlotGame>& testGames();
 

@@ -4,11 +4,6 @@
 
 namespace et {
 
-FieldSet& MyVar3::fields() { ET_STATIC_FIELD_SET(ET_MYVAR3_FIELDS) }
-
-void MyVar3::reset_fun() {
-    fields().resetAll();
-    yes_Clicked = no_Clicked = screenDismiss = monopen = monVal = Hint_clicked = false;
-}
+MyVar3::MyVar3() ET_STATE_FIELDS(ET_MYVAR3_FIELDS)
 
 }  // namespace et

@@ -1,15 +1,13 @@
 #pragma once
-// MyVar3: the progress of this game, its zoom state and its saved-game store.
+// MyVar3: the progress of this game and its zoom state.
 // The fields are declared once, in the order the saved record writes them
 // (after "lastFrame", which the record writes among the document's keys).
 #include <string>
 #include <vector>
 
-#include "platform/fields.h"
+#include "framework/game_state.h"
 
 namespace et {
-
-class Store;
 
 #define ET_MYVAR3_FIELDS(X) \
     X(int, lastFrame, 0) \
@@ -136,20 +134,16 @@ class Store;
     X(bool, drag, false) \
     X(double, BlackCount, 0.0)
 
-struct MyVar3 {
-    ET_MYVAR3_FIELDS(ET_DECLARE_STATIC_FIELD)
-    // Kept beside the progress but neither saved nor read.
-    static inline bool yes_Clicked = false, no_Clicked = false, screenDismiss = false, monopen = false,
-                       monVal = false, Hint_clicked = false;
-    // Survives a reset: reset_fun leaves it alone.
-    static inline bool pause_clicked = false;
-    // The saved-game store "part3", opened when the game is created.
-    static inline Store* so = nullptr;
+// One document's state: every field an ordinary member, the saved ones
+// registered in record order as the state is made.
+struct MyVar3 final : StateClass<MyVar3> {
+    static constexpr const char* kName = "MyVar3";
+    // The saved-game store.
     static constexpr const char* kStoreName = "part3";
 
-    static FieldSet& fields();
-    // Every field back to its default, except `so` and `pause_clicked`.
-    static void reset_fun();
+    ET_MYVAR3_FIELDS(ET_DECLARE_FIELD)
+
+    MyVar3();
 };
 
 }  // namespace et

@@ -7,6 +7,7 @@
 #include "framework/try_feedback.h"
 #include "games/slot1/pieces.h"
 #include "games/slot1/places.h"
+#include "games/slot1/myvar3.h"
 #include "platform/clip_fields.h"
 
 namespace et::slot1 {
@@ -271,11 +272,11 @@ private:
     }
     void showMissing() {
         if (Clip* mc = child("mc1"))
-            mc->gotoAndStop(flagSet(*this, Flag{"obj2_hit"}) ? 3 : flagSet(*this, Flag{"obj1_hit"}) ? 2 : 1);
+            mc->gotoAndStop(flagSet(*this, Flag{&MyVar3::obj2_hit}) ? 3 : flagSet(*this, Flag{&MyVar3::obj1_hit}) ? 2 : 1);
     }
     void restFrame() {
         stop();
-        if (flagSet(*this, Flag{"obj1_hit"}) && flagSet(*this, Flag{"obj2_hit"})) {
+        if (flagSet(*this, Flag{&MyVar3::obj1_hit}) && flagSet(*this, Flag{&MyVar3::obj2_hit})) {
             gotoAndStop(26);
             return;
         }
@@ -287,19 +288,19 @@ private:
             makeButton(*mc);
             mc->on(EventType::Tap, *this, "place", [this](const Event&) { placed(); });
         }
-        if (ss && flagSet(*this, Flag{"obj1_hit"})) ss->gotoAndStop("l");
-        if (bb && flagSet(*this, Flag{"obj2_hit"})) bb->gotoAndStop("l");
+        if (ss && flagSet(*this, Flag{&MyVar3::obj1_hit})) ss->gotoAndStop("l");
+        if (bb && flagSet(*this, Flag{&MyVar3::obj2_hit})) bb->gotoAndStop("l");
         showMissing();
     }
     void placed() {
         GameDocument* doc = hostedGame(*this);
         if (!doc) return;
-        if (doc->isSelected(35) && !flagSet(*this, Flag{"obj1_hit"})) use(35, Flag{"obj1_hit"}, "ss");
-        else if (doc->isSelected(9) && !flagSet(*this, Flag{"obj2_hit"})) use(9, Flag{"obj2_hit"}, "bb");
+        if (doc->isSelected(35) && !flagSet(*this, Flag{&MyVar3::obj1_hit})) use(35, Flag{&MyVar3::obj1_hit}, "ss");
+        else if (doc->isSelected(9) && !flagSet(*this, Flag{&MyVar3::obj2_hit})) use(9, Flag{&MyVar3::obj2_hit}, "bb");
         else if (Clip* mc = child("mc1")) return refuseItem(*mc);
         else return;
         showMissing();
-        if (flagSet(*this, Flag{"obj1_hit"}) && flagSet(*this, Flag{"obj2_hit"})) {
+        if (flagSet(*this, Flag{&MyVar3::obj1_hit}) && flagSet(*this, Flag{&MyVar3::obj2_hit})) {
             doc->DisabledFunc();
             after(kSolvedWaitMs, [this] { gotoAndPlay(2); });
         }
@@ -332,12 +333,12 @@ private:
     }
     void socketsFrame() {
         stop();
-        if (flagSet(*this, Flag{"done1_hit"}) && flagSet(*this, Flag{"done2_hit"})) {
+        if (flagSet(*this, Flag{&MyVar3::done1_hit}) && flagSet(*this, Flag{&MyVar3::done2_hit})) {
             gotoAndStop(2);
             return;
         }
-        if (Clip* s1 = child("s1")) s1->gotoAndStop(flagSet(*this, Flag{"done1_hit"}) ? 2 : 1);
-        if (Clip* s2 = child("s2")) s2->gotoAndStop(flagSet(*this, Flag{"done2_hit"}) ? 2 : 1);
+        if (Clip* s1 = child("s1")) s1->gotoAndStop(flagSet(*this, Flag{&MyVar3::done1_hit}) ? 2 : 1);
+        if (Clip* s2 = child("s2")) s2->gotoAndStop(flagSet(*this, Flag{&MyVar3::done2_hit}) ? 2 : 1);
         if (Clip* mc = child("mc1")) {
             makeButton(*mc);
             mc->on(EventType::Tap, *this, "fit", [this](const Event&) { fit(); });
@@ -346,12 +347,12 @@ private:
     void fit() {
         GameDocument* doc = hostedGame(*this);
         if (!doc) return;
-        if (doc->isSelected(13)) place(13, Flag{"done1_hit"}, "s1");
-        else if (doc->isSelected(14)) place(14, Flag{"done2_hit"}, "s2");
+        if (doc->isSelected(13)) place(13, Flag{&MyVar3::done1_hit}, "s1");
+        else if (doc->isSelected(14)) place(14, Flag{&MyVar3::done2_hit}, "s2");
         else if (Clip* mc = child("mc1")) return refuseItem(*mc);
-        if (flagSet(*this, Flag{"done1_hit"}) && flagSet(*this, Flag{"done2_hit"}) &&
-            !flagSet(*this, Flag{"obj32_hit"})) {
-            setFlag(*this, Flag{"obj32_hit"});
+        if (flagSet(*this, Flag{&MyVar3::done1_hit}) && flagSet(*this, Flag{&MyVar3::done2_hit}) &&
+            !flagSet(*this, Flag{&MyVar3::obj32_hit})) {
+            setFlag(*this, Flag{&MyVar3::obj32_hit});
             doc->DisabledFunc();
             after(kSolvedWaitMs, [this] {
                 if (GameDocument* d = hostedGame(*this)) d->EnabledFunc();

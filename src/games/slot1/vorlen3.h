@@ -3,12 +3,15 @@
 // of the framework: the award of the assembled medallion (item 37) and its
 // marks (`StarVis`).
 #include "framework/game_document.h"
+#include "games/slot1/myvar3.h"
 
 namespace et {
 
 class VORLEN3 : public GameDocument {
 public:
-    VORLEN3();
+    explicit VORLEN3(Stores& stores);
+    // This document's own state.
+    MyVar3& var() { return stateAs<MyVar3>(); }
     // Shows md37's marks s1 and s2 for the halves that are in place.
     void StarVis();
 

@@ -7,6 +7,7 @@
 #include "framework/staged_close_up.h"
 #include "games/slot2/places.h"
 #include "games/slot2/puzzles.h"
+#include "games/slot2/myvar1.h"
 
 namespace et {
 
@@ -43,8 +44,8 @@ Rest stage(int frame, std::string hotspot, int item, Flag flag, int go_to, int i
 }
 
 // A white diamond lying in a resting frame: a counting pick-up of item 15.
-Reward diamond(const std::string& name) {
-    return {name, {.item = 15, .flag = Flag{name + "_taken"}, .counting = true}};
+Reward diamond(const std::string& name, Flag taken) {
+    return {name, {.item = 15, .flag = std::move(taken), .counting = true}};
 }
 Reward pt(const std::string& name, int item) { return {name, {.item = item}}; }
 
@@ -55,28 +56,31 @@ StageRow oneStep(const std::string& key, int item, Flag flag, int enable, int re
                   {stage(1, "mc1", item, std::move(flag), 2, enable)}, std::move(rewards), std::move(clue));
 }
 
-StageRow mainM1() { return oneStep("main_m1", 1, Flag{"obj1_hit"}, 30, 31, {pt("pt2", 2)}, "closed", "open"); }
+StageRow mainM1() { return oneStep("main_m1", 1, Flag{&MyVar1::obj1_hit}, 30, 31, {pt("pt2", 2)}, "closed", "open"); }
 
 StageRow mainM2() {
     return useRow("main_m2.close",
                   {{1, closeArt("main_m2", "rusty")}, {2, closeArt("main_m2", "oiled")}, {28, closeArt("main_m2", "open")}},
-                  54, {stage(1, "mc1", 4, Flag{"obj4_hit"}, 2, 0, 2), stage(2, "mc2", 5, Flag{"obj5_hit"}, 3, 53)},
+                  54, {stage(1, "mc1", 4, Flag{&MyVar1::obj4_hit}, 2, 0, 2), stage(2, "mc2", 5, Flag{&MyVar1::obj5_hit}, 3, 53)},
                   {pt("pt2", 6)});
 }
 
-StageRow f1m2() { return oneStep("f1_m2", 6, Flag{"obj6_hit"}, 28, 29, {pt("pt2", 11)}, "closed", "open"); }
-StageRow f1m5() { return oneStep("f1_m5", 9, Flag{"obj9_hit"}, 40, 41, {}, "off", "on", Flag{"hint1"}); }
-StageRow f2m1() { return oneStep("f2_m1", 8, Flag{"obj8_hit"}, 32, 33, {pt("pt2", 5)}, "tied", "open"); }
-StageRow f2m3() { return oneStep("f2_m3", 2, Flag{"obj2_hit"}, 21, 22, {pt("pt2", 14)}, "closed", "open"); }
-StageRow f3m1() { return oneStep("f3_m1", 19, Flag{"obj19_hit"}, 36, 37, {}, "dark", "lit", Flag{"hint2"}); }
-StageRow f4m1() { return oneStep("f4_m1", 7, Flag{"obj7_hit"}, 16, 17, {diamond("diamond2")}, "nailed", "open"); }
-StageRow f4m3() { return oneStep("f4_m3", 20, Flag{"obj20_hit"}, 41, 42, {pt("pt2", 12)}, "bolted", "open"); }
-StageRow f5m1() { return oneStep("f5_m1", 17, Flag{"obj17_hit"}, 34, 35, {pt("pt2", 22)}, "planted", "dug"); }
+StageRow f1m2() { return oneStep("f1_m2", 6, Flag{&MyVar1::obj6_hit}, 28, 29, {pt("pt2", 11)}, "closed", "open"); }
+StageRow f1m5() { return oneStep("f1_m5", 9, Flag{&MyVar1::obj9_hit}, 40, 41, {}, "off", "on", Flag{&MyVar1::hint1}); }
+StageRow f2m1() { return oneStep("f2_m1", 8, Flag{&MyVar1::obj8_hit}, 32, 33, {pt("pt2", 5)}, "tied", "open"); }
+StageRow f2m3() { return oneStep("f2_m3", 2, Flag{&MyVar1::obj2_hit}, 21, 22, {pt("pt2", 14)}, "closed", "open"); }
+StageRow f3m1() { return oneStep("f3_m1", 19, Flag{&MyVar1::obj19_hit}, 36, 37, {}, "dark", "lit", Flag{&MyVar1::hint2}); }
+StageRow f4m1() {
+    return oneStep("f4_m1", 7, Flag{&MyVar1::obj7_hit}, 16, 17, {diamond("diamond2", Flag{&MyVar1::diamond2_taken})},
+                   "nailed", "open");
+}
+StageRow f4m3() { return oneStep("f4_m3", 20, Flag{&MyVar1::obj20_hit}, 41, 42, {pt("pt2", 12)}, "bolted", "open"); }
+StageRow f5m1() { return oneStep("f5_m1", 17, Flag{&MyVar1::obj17_hit}, 34, 35, {pt("pt2", 22)}, "planted", "dug"); }
 
 StageRow f3m2() {
     return useRow("f3_m2.close",
                   {{1, closeArt("f3_m2", "bare")}, {2, closeArt("f3_m2", "geared")}, {18, closeArt("f3_m2", "running")}},
-                  33, {stage(1, "mc1", 14, Flag{"obj14_hit"}, 2, 0, 2), stage(2, "mc2", 18, Flag{"obj18_hit"}, 3, 32)},
+                  33, {stage(1, "mc1", 14, Flag{&MyVar1::obj14_hit}, 2, 0, 2), stage(2, "mc2", 18, Flag{&MyVar1::obj18_hit}, 3, 32)},
                   {pt("pt2", 19)});
 }
 
@@ -133,77 +137,77 @@ SpotRow twoLooks(int k, const std::string& key, Flag changed, std::vector<LookPa
 std::vector<SceneRow> scenes() {
     SceneRow main{.label = "main", .right = "f1", .left = ""};
     main.spots = {
-        twoLooks(1, "main_m1", Flag{"obj1_hit"}, {reward(3, 2)}, use(mainM1), {Flag{"obj2_taken"}}),
+        twoLooks(1, "main_m1", Flag{&MyVar1::obj1_hit}, {reward(3, 2)}, use(mainM1), {Flag{&MyVar1::obj2_taken}}),
         lookingSpotRow(gameArt(), 2,
                 {.key = "main_m2",
-                 .rules = {{1, {Flag{"obj4_hit"}}, 3}, {3, {Flag{"obj5_hit"}}, 4}},
+                 .rules = {{1, {Flag{&MyVar1::obj4_hit}}, 3}, {3, {Flag{&MyVar1::obj5_hit}}, 4}},
                  .parts = {reward(4, 6)}, .closeup = use(mainM2)},
-                {Flag{"obj6_taken"}}),
-        twoLooks(3, "main_m3", Flag{"solve1"}, {reward(3, 3)}, code("main_m3"), {Flag{"obj3_taken"}}),
+                {Flag{&MyVar1::obj6_taken}}),
+        twoLooks(3, "main_m3", Flag{&MyVar1::solve1}, {reward(3, 3)}, code("main_m3"), {Flag{&MyVar1::obj3_taken}}),
     };
-    main.extras = {roomHotspot(roomPlace("MainOpener", 0, Flag{"Click3"}, 9, 10, {pt("pt2", 7)}, "closed", "open"))};
+    main.extras = {roomHotspot(roomPlace("MainOpener", 0, Flag{&MyVar1::Click3}, 9, 10, {pt("pt2", 7)}, "closed", "open"))};
 
     SceneRow f1{.label = "f1", .right = "f2", .left = "main"};
     f1.spots = {
-        twoLooks(1, "f1_m1", Flag{"solve2"}, {reward(3, 10)}, code("f1_m1"), {Flag{"obj10_taken"}}),
-        twoLooks(2, "f1_m2", Flag{"obj6_hit"}, {reward(3, 11)}, use(f1m2), {Flag{"obj11_taken"}}),
+        twoLooks(1, "f1_m1", Flag{&MyVar1::solve2}, {reward(3, 10)}, code("f1_m1"), {Flag{&MyVar1::obj10_taken}}),
+        twoLooks(2, "f1_m2", Flag{&MyVar1::obj6_hit}, {reward(3, 11)}, use(f1m2), {Flag{&MyVar1::obj11_taken}}),
         SpotRow{.number = 3, .x = gameArt().box("f1_m3.look").x, .y = gameArt().box("f1_m3.look").y, .make = exitSpot,
-                .closed_when = {Flag{"obj10_hit"}}},
+                .closed_when = {Flag{&MyVar1::obj10_hit}}},
         // The desk shows in the room what was done to it: lit with the battery in, then open
         // on the punched card once the third board is won.
         lookingSpotRow(gameArt(), 4,
-                {.key = "f1_m4", .rules = {{1, {Flag{"obj12_hit"}}, 3}, {3, {Flag{"solve5"}}, 4}},
+                {.key = "f1_m4", .rules = {{1, {Flag{&MyVar1::obj12_hit}}, 3}, {3, {Flag{&MyVar1::solve5}}, 4}},
                  .parts = {{.frame = 4, .name = "pt1", .art = gameArt().item(13), .hidden_when = takenFlag(13)}},
                  .closeup = [] { return controlDeskCloseUp(); }},
-                {Flag{"obj13_taken"}}),
-        twoLooks(5, "f1_m5", Flag{"obj9_hit"}, {}, use(f1m5), {Flag{"solve2"}}),
+                {Flag{&MyVar1::obj13_taken}}),
+        twoLooks(5, "f1_m5", Flag{&MyVar1::obj9_hit}, {}, use(f1m5), {Flag{&MyVar1::solve2}}),
     };
     f1.extras = {looseItem("F1LooseItem", 8)};
 
     SceneRow f2{.label = "f2", .right = "f3", .left = "f1"};
     f2.spots = {
-        twoLooks(1, "f2_m1", Flag{"obj8_hit"}, {reward(3, 5)}, use(f2m1), {Flag{"obj5_taken"}}),
+        twoLooks(1, "f2_m1", Flag{&MyVar1::obj8_hit}, {reward(3, 5)}, use(f2m1), {Flag{&MyVar1::obj5_taken}}),
         lookingSpotRow(gameArt(), 2,
-                {.key = "f2_m2", .rules = {{1, {Flag{"diamond1_hit"}, Flag{"diamond2_hit"}}, 3}},
-                 .parts = {{.frame = 1, .name = "s1", .art = "slot2/socket_full", .shown_when = Flag{"diamond1_hit"}, .art_w = 56},
-                           {.frame = 1, .name = "s2", .art = "slot2/socket_full", .shown_when = Flag{"diamond2_hit"}, .art_w = 56},
+                {.key = "f2_m2", .rules = {{1, {Flag{&MyVar1::diamond1_hit}, Flag{&MyVar1::diamond2_hit}}, 3}},
+                 .parts = {{.frame = 1, .name = "s1", .art = "slot2/socket_full", .shown_when = Flag{&MyVar1::diamond1_hit}, .art_w = 56},
+                           {.frame = 1, .name = "s2", .art = "slot2/socket_full", .shown_when = Flag{&MyVar1::diamond2_hit}, .art_w = 56},
                            reward(3, 9)},
                  .closeup = [] { return socketCloseUp(); }},
-                {Flag{"obj9_taken"}}),
-        twoLooks(3, "f2_m3", Flag{"obj2_hit"}, {reward(3, 14)}, use(f2m3), {Flag{"obj14_taken"}}),
+                {Flag{&MyVar1::obj9_taken}}),
+        twoLooks(3, "f2_m3", Flag{&MyVar1::obj2_hit}, {reward(3, 14)}, use(f2m3), {Flag{&MyVar1::obj14_taken}}),
     };
-    f2.extras = {roomHotspot(roomPlace("F2Opener", 0, Flag{"Click1"}, 13, 14, {pt("pt1", 16), pt("pt2", 17)}, "closed", "open"))};
+    f2.extras = {roomHotspot(roomPlace("F2Opener", 0, Flag{&MyVar1::Click1}, 13, 14, {pt("pt1", 16), pt("pt2", 17)}, "closed", "open"))};
 
     SceneRow f3{.label = "f3", .right = "f4", .left = "f2"};
     f3.spots = {
-        twoLooks(1, "f3_m1", Flag{"obj19_hit"}, {}, use(f3m1), {Flag{"solve7"}}),
+        twoLooks(1, "f3_m1", Flag{&MyVar1::obj19_hit}, {}, use(f3m1), {Flag{&MyVar1::solve7}}),
         lookingSpotRow(gameArt(), 2,
                 {.key = "f3_m2",
-                 .rules = {{1, {Flag{"obj14_hit"}}, 3}, {3, {Flag{"obj18_hit"}}, 4}},
+                 .rules = {{1, {Flag{&MyVar1::obj14_hit}}, 3}, {3, {Flag{&MyVar1::obj18_hit}}, 4}},
                  .parts = {reward(4, 19)}, .closeup = use(f3m2)},
-                {Flag{"obj19_taken"}}),
-        twoLooks(3, "f3_m3", Flag{"solve6"}, {reward(3, 1)}, [] { return buttonBoxCloseUp(); },
-                 {Flag{"obj1_taken"}}),
+                {Flag{&MyVar1::obj19_taken}}),
+        twoLooks(3, "f3_m3", Flag{&MyVar1::solve6}, {reward(3, 1)}, [] { return buttonBoxCloseUp(); },
+                 {Flag{&MyVar1::obj1_taken}}),
     };
-    f3.extras = {roomHotspot(roomPlace("F3Opener", 0, Flag{"Click2"}, 9, 10, {pt("pt2", 18)}, "closed", "open"))};
+    f3.extras = {roomHotspot(roomPlace("F3Opener", 0, Flag{&MyVar1::Click2}, 9, 10, {pt("pt2", 18)}, "closed", "open"))};
 
     SceneRow f4{.label = "f4", .right = "f5", .left = "f3"};
     f4.spots = {
-        twoLooks(1, "f4_m1", Flag{"obj7_hit"},
-                 {{.frame = 3, .name = "diamond2", .art = gameArt().item(15), .hidden_when = Flag{"diamond2_taken"}}}, use(f4m1),
-                 {Flag{"diamond2_taken"}}),
-        twoLooks(2, "f4_m2", Flag{"solve7"}, {reward(3, 21)}, code("f4_m2"), {Flag{"obj21_taken"}}),
-        twoLooks(3, "f4_m3", Flag{"obj20_hit"}, {reward(3, 12)}, use(f4m3), {Flag{"obj12_taken"}}),
+        twoLooks(1, "f4_m1", Flag{&MyVar1::obj7_hit},
+                 {{.frame = 3, .name = "diamond2", .art = gameArt().item(15), .hidden_when = Flag{&MyVar1::diamond2_taken}}}, use(f4m1),
+                 {Flag{&MyVar1::diamond2_taken}}),
+        twoLooks(2, "f4_m2", Flag{&MyVar1::solve7}, {reward(3, 21)}, code("f4_m2"), {Flag{&MyVar1::obj21_taken}}),
+        twoLooks(3, "f4_m3", Flag{&MyVar1::obj20_hit}, {reward(3, 12)}, use(f4m3), {Flag{&MyVar1::obj12_taken}}),
     };
     f4.extras = {looseItem("F4LooseItem", 4)};
 
     SceneRow f5{.label = "f5", .right = "", .left = "f4"};
     f5.spots = {
-        twoLooks(1, "f5_m1", Flag{"obj17_hit"}, {reward(3, 22)}, use(f5m1), {Flag{"obj22_taken"}}),
-        twoLooks(2, "f5_m2", Flag{"solve8"}, {reward(3, 24)}, code("f5_m2"), {Flag{"obj24_taken"}}),
+        twoLooks(1, "f5_m1", Flag{&MyVar1::obj17_hit}, {reward(3, 22)}, use(f5m1), {Flag{&MyVar1::obj22_taken}}),
+        twoLooks(2, "f5_m2", Flag{&MyVar1::solve8}, {reward(3, 24)}, code("f5_m2"), {Flag{&MyVar1::obj24_taken}}),
     };
     f5.extras = {looseItem("F5LooseItem", 23),
-                 roomHotspot(roomPlace("F5UseSpot", 26, Flag{"obj26_hit"}, 60, 61, {pt("pt2", 25)}, "idle", "dispensed"))};
+                 roomHotspot(roomPlace("F5UseSpot", 26, Flag{&MyVar1::obj26_hit}, 60, 61, {pt("pt2", 25)}, "idle", "dispensed"))};
     return {main, f1, f2, f3, f4, f5};
 }
 
@@ -215,22 +219,22 @@ std::vector<StageRow> panelRows() {
     return {
         // 2: the folded note; opened, it shows the bench safe's code.
         useRow("panel.2", {{1, panelArt(2, "folded")}, {2, panelArt(2, "open")}}, 2,
-               {stage(1, "mc1", 0, Flag{"open1"}, 2, 0)}, {}, Flag{"hint3"}),
+               {stage(1, "mc1", 0, Flag{&MyVar1::open1}, 2, 0)}, {}, Flag{&MyVar1::hint3}),
         // 3: the punched card, read as soon as it shows.
-        useRow("panel.3", {{1, panelArt(3, "card")}}, 1, {}, {}, Flag{"hint4"}),
+        useRow("panel.3", {{1, panelArt(3, "card")}}, 1, {}, {}, Flag{&MyVar1::hint4}),
         // 4: the clockwork box: open its lid, wind it with item 21, take the token.
         useRow("panel.4", {{1, panelArt(4, "closed")}, {2, panelArt(4, "open")}, {5, panelArt(4, "sprung")}}, 7,
-               {stage(1, "mc1", 0, Flag{"open2"}, 2, 0, 2), stage(2, "mc2", 21, Flag{"obj21_hit"}, 3, 6)},
+               {stage(1, "mc1", 0, Flag{&MyVar1::open2}, 2, 0, 2), stage(2, "mc2", 21, Flag{&MyVar1::obj21_hit}, 3, 6)},
                {pt("pt2", 26)}, {}, {{3, "a2"}}, 23),
         // 5: the ticket, read as soon as it shows.
-        useRow("panel.5", {{1, panelArt(5, "ticket")}}, 1, {}, {}, Flag{"hint5"}),
+        useRow("panel.5", {{1, panelArt(5, "ticket")}}, 1, {}, {}, Flag{&MyVar1::hint5}),
         // 6: the casket: item 24 unlocks it, then its inner lid opens on the first white diamond.
         useRow("panel.6", {{1, panelArt(6, "locked")}, {10, panelArt(6, "inner")}, {27, panelArt(6, "open")}}, 35,
-               {stage(1, "mc1", 24, Flag{"obj24_hit"}, 2, 18, 19), stage(19, "mc2", 0, Flag{"open3"}, 20, 34)},
-               {diamond("diamond1")}, {}, {{19, "a1"}, {20, "a2"}}, 22),
+               {stage(1, "mc1", 24, Flag{&MyVar1::obj24_hit}, 2, 18, 19), stage(19, "mc2", 0, Flag{&MyVar1::open3}, 20, 34)},
+               {diamond("diamond1", Flag{&MyVar1::diamond1_taken})}, {}, {{19, "a1"}, {20, "a2"}}, 22),
         // 7: the tin box: item 16 unlocks it on the hex key.
         useRow("panel.7", {{1, panelArt(7, "locked")}, {7, panelArt(7, "open")}}, 12,
-               {stage(1, "mc2", 16, Flag{"obj16_hit"}, 2, 11)}, {pt("pt2", 20)}, {}, {}, 3),
+               {stage(1, "mc2", 16, Flag{&MyVar1::obj16_hit}, 2, 11)}, {pt("pt2", 20)}, {}, {}, 3),
     };
 }
 
@@ -278,12 +282,12 @@ CodeRow wheels(const std::string& key, const std::string& opener, std::vector<in
 // leaves the bar, the frame taking input again, the resting frame, the reward.
 std::vector<CodeRow> slot2Codes() {
     return {
-        wheels("main_m3", "ss", {8, 5, 2, 7, 3}, Flag{"hint3"}, Flag{"solve1"}, 11, 18, 19, 3),
-        wheels("f4_m2", "mc1", {4, 1, 3}, Flag{"hint2"}, Flag{"solve7"}, 0, 19, 20, 21),
-        wheels("f5_m2", "mc1", {2, 4, 1}, Flag{"hint5"}, Flag{"solve8"}, 25, 11, 12, 24),
+        wheels("main_m3", "ss", {8, 5, 2, 7, 3}, Flag{&MyVar1::hint3}, Flag{&MyVar1::solve1}, 11, 18, 19, 3),
+        wheels("f4_m2", "mc1", {4, 1, 3}, Flag{&MyVar1::hint2}, Flag{&MyVar1::solve7}, 0, 19, 20, 21),
+        wheels("f5_m2", "mc1", {2, 4, 1}, Flag{&MyVar1::hint5}, Flag{&MyVar1::solve8}, 25, 11, 12, 24),
         // The tiles: light (1) or turned dark (2), m1 to m9 row by row.
         CodeRow{.key = "f1_m1", .opener = "mc1", .clip_prefix = "m", .face_art = "slot2/tile_", .faces = 2,
-                .face_w = 90, .targets = {1, 1, 2, 2, 2, 2, 1, 2, 2}, .clue = Flag{"hint1"}, .flag = Flag{"solve2"}, .enable = 12,
+                .face_w = 90, .targets = {1, 1, 2, 2, 2, 2, 1, 2, 2}, .clue = Flag{&MyVar1::hint1}, .flag = Flag{&MyVar1::solve2}, .enable = 12,
                 .rest = 13, .reward = 10},
     };
 }

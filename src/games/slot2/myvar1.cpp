@@ -4,11 +4,6 @@
 
 namespace et {
 
-FieldSet& MyVar1::fields() { ET_STATIC_FIELD_SET(ET_MYVAR1_FIELDS) }
-
-void MyVar1::reset_fun() {
-    fields().resetAll();
-    yes_Clicked = no_Clicked = screenDismiss = monopen = monVal = Hint_clicked = false;
-}
+MyVar1::MyVar1() ET_STATE_FIELDS(ET_MYVAR1_FIELDS)
 
 }  // namespace et

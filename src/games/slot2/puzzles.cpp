@@ -173,9 +173,9 @@ struct Board {
     Flag flag;
     int next;            // the frame after it once solved
 };
-const Board kBoards[] = {{10, "d", 0, "d2", Flag{"solve3"}, 11},
-                         {11, "m", 3, "m8", Flag{"solve4"}, 12},
-                         {12, "c", 6, "c9", Flag{"solve5"}, 26}};
+const Board kBoards[] = {{10, "d", 0, "d2", Flag{&MyVar1::solve3}, 11},
+                         {11, "m", 3, "m8", Flag{&MyVar1::solve4}, 12},
+                         {12, "c", 6, "c9", Flag{&MyVar1::solve5}, 26}};
 
 class ControlDesk : public Clip {
 public:
@@ -219,7 +219,7 @@ private:
 
     void powerFrame() {
         stop();
-        if (flagSet(*this, Flag{"obj12_hit"})) {
+        if (flagSet(*this, Flag{&MyVar1::obj12_hit})) {
             gotoAndStop(9);
             return;
         }
@@ -228,9 +228,9 @@ private:
         makeButton(*mc1);
         mc1->on(EventType::Tap, *this, "power", [this, mc1](const Event&) {
             GameDocument* doc = hostedGame(*this);
-            if (!doc || flagSet(*this, Flag{"obj12_hit"})) return;
+            if (!doc || flagSet(*this, Flag{&MyVar1::obj12_hit})) return;
             if (!doc->isSelected(12)) return refuseItem(*mc1);
-            setFlag(*this, Flag{"obj12_hit"});
+            setFlag(*this, Flag{&MyVar1::obj12_hit});
             if (Clip* md = doc->itemClip(12)) md->gotoAndStop(1);
             doc->useUpTappedItem();
             gotoAndPlay(2);
@@ -239,7 +239,7 @@ private:
 
     void litFrame() {
         stop();
-        if (flagSet(*this, Flag{"solve5"})) {
+        if (flagSet(*this, Flag{&MyVar1::solve5})) {
             gotoAndStop(26);
             return;
         }
@@ -321,7 +321,7 @@ private:
 
     void closedFrame() {
         stop();
-        if (flagSet(*this, Flag{"solve6"})) {
+        if (flagSet(*this, Flag{&MyVar1::solve6})) {
             gotoAndStop(15);
             return;
         }
@@ -338,7 +338,7 @@ private:
         stop();
         armFaceDown(*this, 1);
         taps_ = KeyEntry("m1m1m1m1m1m2m2m2");
-        if (flagSet(*this, Flag{"solve6"})) {
+        if (flagSet(*this, Flag{&MyVar1::solve6})) {
             gotoAndStop(15);
             return;
         }
@@ -349,11 +349,11 @@ private:
             b->gotoAndStop(1);
             makeButton(*b);
             b->on(EventType::Tap, *this, "press", [this, name](const Event&) {
-                if (!answerKey(*this, taps_, name, flagSet(*this, Flag{"hint4"}))) return;
+                if (!answerKey(*this, taps_, name, flagSet(*this, Flag{&MyVar1::hint4}))) return;
                 GameDocument* doc = hostedGame(*this);
                 if (!doc) return;
                 offAll(*this, {"m1", "m2"}, EventType::Tap, "press");
-                setFlag(*this, Flag{"solve6"});
+                setFlag(*this, Flag{&MyVar1::solve6});
                 doc->takeAwayItem(13);
                 gotoAndPlay(3);
             });
@@ -395,9 +395,11 @@ private:
 
     void socketsFrame() {
         stop();
-        if (Clip* s1 = child("s1")) s1->gotoAndStop(MyVar1::diamond1_hit ? 2 : 1);
-        if (Clip* s2 = child("s2")) s2->gotoAndStop(MyVar1::diamond2_hit ? 2 : 1);
-        if (MyVar1::diamond1_hit && MyVar1::diamond2_hit) {
+        const bool first_in = flagSet(*this, Flag{&MyVar1::diamond1_hit});
+        const bool second_in = flagSet(*this, Flag{&MyVar1::diamond2_hit});
+        if (Clip* s1 = child("s1")) s1->gotoAndStop(first_in ? 2 : 1);
+        if (Clip* s2 = child("s2")) s2->gotoAndStop(second_in ? 2 : 1);
+        if (first_in && second_in) {
             gotoAndStop(15);
             return;
         }
@@ -414,11 +416,12 @@ private:
             if (Clip* mc1 = child("mc1")) refuseItem(*mc1);
             return;
         }
-        const bool second = MyVar1::diamond1_hit;
-        if (second && MyVar1::diamond2_hit) return;
-        (second ? MyVar1::diamond2_hit : MyVar1::diamond1_hit) = true;
+        MyVar1& v = doc->var();
+        const bool second = v.diamond1_hit;
+        if (second && v.diamond2_hit) return;
+        (second ? v.diamond2_hit : v.diamond1_hit) = true;
         if (Clip* s = child(second ? "s2" : "s1")) s->gotoAndStop(2);
-        MyVar1::WhiteCount -= 1;
+        v.WhiteCount -= 1;
         if (Clip* md = doc->itemClip(15)) md->gotoAndStop(1);
         for (int a = 0; a <= 21; ++a)
             if (Clip* nn = doc->slotMarker(a)) nn->gotoAndStop(1);
@@ -467,7 +470,7 @@ private:
 
     void lockFrame() {
         stop();
-        if (flagSet(*this, Flag{"obj10_hit"})) {
+        if (flagSet(*this, Flag{&MyVar1::obj10_hit})) {
             // A game saved during the ending plays it on to the final page.
             gotoAndPlay("a3");
             return;
@@ -477,9 +480,9 @@ private:
         makeButton(*mc1);
         mc1->on(EventType::Tap, *this, "unlock", [this, mc1](const Event&) {
             GameDocument* doc = hostedGame(*this);
-            if (!doc || flagSet(*this, Flag{"obj10_hit"})) return;
+            if (!doc || flagSet(*this, Flag{&MyVar1::obj10_hit})) return;
             if (!doc->isSelected(10)) return refuseItem(*mc1);
-            setFlag(*this, Flag{"obj10_hit"});
+            setFlag(*this, Flag{&MyVar1::obj10_hit});
             if (Clip* md = doc->itemClip(10)) md->gotoAndStop(1);
             doc->useUpTappedItem();
             gotoAndPlay(2);
@@ -507,7 +510,7 @@ std::unique_ptr<SpotClip> exitSpot() {
         raw->stop();
         GameDocument* doc = hostedGame(*raw);
         // Only as the room's look: a game resumed zoomed into the lock plays its ending there.
-        if (doc && flagSet(*raw, Flag{"obj10_hit"}) && doc->TopCount() != 3) {
+        if (doc && flagSet(*raw, Flag{&MyVar1::obj10_hit}) && doc->TopCount() != 3) {
             doc->DisabledFunc();
             raw->gotoAndPlay("a3");
         }

@@ -94,9 +94,9 @@ std::unique_ptr<Clip> clueViewer() {
         raw->stop();
         Clip* btn = raw->child("cc");
         if (!btn) return;
-        dimClueButton(*raw, MyVar2::HitClip);
+        dimClueButton(*raw, flagSet(*raw, Flag{&MyVar2::HitClip}));
         arm(*btn, *raw, "open", [raw, btn] {
-            if (MyVar2::HitClip) return;
+            if (flagSet(*raw, Flag{&MyVar2::HitClip})) return;
             disarm(*btn, *raw, "open");
             raw->gotoAndStop(2);
         });

@@ -28,10 +28,11 @@ void lockInput(Clip& c, int off_at, int on_at) {
 // ---------------------------------------------------------------- icon slots
 
 void showIconMarks(Clip& spot) {
-    const std::pair<const char*, bool> marks[] = {
-        {"b1", MyVar2::icon1_hitted}, {"b2", MyVar2::icon2_hitted}, {"b3", MyVar2::icon3_hitted}};
+    const std::pair<const char*, Flag> marks[] = {{"b1", Flag{&MyVar2::icon1_hitted}},
+                                                  {"b2", Flag{&MyVar2::icon2_hitted}},
+                                                  {"b3", Flag{&MyVar2::icon3_hitted}}};
     for (const auto& [name, filled] : marks)
-        if (Clip* m = spot.child(name)) m->gotoAndStop(filled ? 2 : 1);
+        if (Clip* m = spot.child(name)) m->gotoAndStop(flagSet(spot, filled) ? 2 : 1);
 }
 
 std::function<void(Clip&)> iconSlots() {
@@ -43,19 +44,19 @@ std::function<void(Clip&)> iconSlots() {
             VORLEN2* doc = house(spot);
             if (!doc) return;
             doc->playSound("numtext");
-            if (!doc->isSelected(1) || MyVar2::IconCount < 1) return refuseItem(*w1);
-            bool* const slots[] = {&MyVar2::icon1_hitted, &MyVar2::icon2_hitted};
-            for (bool* filled : slots) {
+            MyVar2& v = doc->var();
+            if (!doc->isSelected(1) || v.IconCount < 1) return refuseItem(*w1);
+            for (bool* filled : {&v.icon1_hitted, &v.icon2_hitted}) {
                 if (*filled) continue;
                 *filled = true;
-                MyVar2::IconCount -= 1;
+                v.IconCount -= 1;
                 showIconMarks(spot);
-                if (MyVar2::IconCount >= 1) doc->icon_hitted_text();
+                if (v.IconCount >= 1) doc->icon_hitted_text();
                 else doc->icon_used_fun();
                 return;
             }
             disarm(*w1, spot, "place");
-            MyVar2::icon3_hitted = true;
+            v.icon3_hitted = true;
             showIconMarks(spot);
             doc->icon_used_fun();
             spot.gotoAndPlay(3);
@@ -65,27 +66,26 @@ std::function<void(Clip&)> iconSlots() {
 
 // ---------------------------------------------------------------- numeral sockets
 
+const AllOf& numeralsPlaced() {
+    static const AllOf placed{Flag{&MyVar2::roman_hitted1}, Flag{&MyVar2::roman_hitted2}, Flag{&MyVar2::roman_hitted3},
+                              Flag{&MyVar2::roman_hitted4}, Flag{&MyVar2::roman_hitted5}};
+    return placed;
+}
+
 namespace {
 struct SocketRow {
     int number;
     int item;
-    bool* done;
     int input_on;
+    const Flag& done() const { return numeralsPlaced().flags[number - 1]; }
 };
-const SocketRow kSockets[] = {
-    {1, 9, &MyVar2::roman_hitted1, 41}, {2, 7, &MyVar2::roman_hitted2, 40}, {3, 8, &MyVar2::roman_hitted3, 32},
-    {4, 11, &MyVar2::roman_hitted4, 25}, {5, 4, &MyVar2::roman_hitted5, 47},
-};
+const SocketRow kSockets[] = {{1, 9, 41}, {2, 7, 40}, {3, 8, 32}, {4, 11, 25}, {5, 4, 47}};
 
-bool allNumeralsIn() {
-    for (const SocketRow& s : kSockets)
-        if (!*s.done) return false;
-    return true;
-}
+bool allNumeralsIn(const Clip& c) { return holds(c, numeralsPlaced()); }
 
 // The footprint clue shows on the wall once every socket is filled.
 void showFootprints(Clip& wall) {
-    if (Clip* clue = wall.child("clue")) clue->setVisible(allNumeralsIn());
+    if (Clip* clue = wall.child("clue")) clue->setVisible(allNumeralsIn(wall));
 }
 
 // The numeral drops into its socket from above over the animation.
@@ -105,7 +105,7 @@ std::unique_ptr<Clip> socket(const SocketRow& row, const Rect& b) {
     raw->setHitArea(Rect{0, 0, b.w, b.h});
     raw->setFrameScript(1, [raw, row, last] {
         raw->stop();
-        if (*row.done) {
+        if (flagSet(*raw, row.done())) {
             raw->gotoAndStop(last);
             return;
         }
@@ -115,7 +115,7 @@ std::unique_ptr<Clip> socket(const SocketRow& row, const Rect& b) {
             if (!doc) return;
             if (!doc->isSelected(row.item)) return refuseItem(*raw);
             disarm(*raw, *raw, "place");
-            *row.done = true;
+            setFlag(*doc, row.done());
             doc->useUpTappedItem();
             raw->gotoAndPlay(2);
         });
@@ -143,7 +143,7 @@ std::vector<Placement> romanSockets() {
                                 Clip* raw = c.get();
                                 raw->setFrameScript(1, [raw] {
                                     raw->stop();
-                                    raw->setVisible(allNumeralsIn());
+                                    raw->setVisible(allNumeralsIn(*raw));
                                 });
                                 return c;
                             },
@@ -166,7 +166,7 @@ std::unique_ptr<Clip> stickPanel() {
     tl.placements.push_back(targetAt("w1", "panel2.w1", 1, 1));
     tl.placements.push_back(targetAt("w2", "panel2.w2", 15, 15));
     tl.placements.push_back(pickUpAt(gameArt(), "pt1", "panel2.pt1",
-                                     {.item = 16, .flag = Flag{"sharpstick_taken"}, .keeps_zoom = true,
+                                     {.item = 16, .flag = Flag{&MyVar2::sharpstick_taken}, .keeps_zoom = true,
                                       .then = [](Clip& p) {
                                           if (VORLEN2* doc = house(p)) {
                                               doc->stick_used_fun();
@@ -178,18 +178,18 @@ std::unique_ptr<Clip> stickPanel() {
     Clip* raw = c.get();
     raw->setFrameScript(1, [raw] {
         raw->stop();
-        if (MyVar2::knife_hitted) {
+        if (flagSet(*raw, Flag{&MyVar2::knife_hitted})) {
             raw->gotoAndStop(kLast);
             return;
         }
-        if (MyVar2::stick_clicked) {
+        if (flagSet(*raw, Flag{&MyVar2::stick_clicked})) {
             raw->gotoAndStop(15);
             return;
         }
         if (Clip* w1 = raw->child("w1"))
             arm(*w1, *raw, "lay", [raw, w1] {
                 disarm(*w1, *raw, "lay");
-                MyVar2::stick_clicked = true;
+                setFlag(*raw, Flag{&MyVar2::stick_clicked});
                 raw->gotoAndPlay(2);
             });
     });
@@ -202,7 +202,7 @@ std::unique_ptr<Clip> stickPanel() {
                 if (!doc) return;
                 if (!doc->isSelected(14)) return refuseItem(*w2);
                 disarm(*w2, *raw, "cut");
-                MyVar2::knife_hitted = true;
+                setFlag(*doc, Flag{&MyVar2::knife_hitted});
                 doc->useUpTappedItem();
                 raw->gotoAndPlay(16);
             });
@@ -214,11 +214,11 @@ std::unique_ptr<Clip> stickPanel() {
 
 std::unique_ptr<Clip> paperPanel() {
     constexpr int kLast = 9;
-    StageRow row = tapOnce(kLast, 8, 0, Flag{"paper_clicked"},
+    StageRow row = tapOnce(kLast, 8, 0, Flag{&MyVar2::paper_clicked},
                            {{1, pic("panel_3_folded")}, {2, pic("panel_3_unfolding")}, {kLast, pic("panel_3_open")}},
                            {targetAt("w1", "panel3.w1", 1, 1)});
     row.rests[0].at_start = [](Clip& c) {
-        MyVar2::paper_seen = true;
+        setFlag(c, Flag{&MyVar2::paper_seen});
         if (GameDocument* doc = hostedGame(c)) keepClue(*doc, "paper");
     };
     return stagedCloseUp(std::move(row));
@@ -227,7 +227,7 @@ std::unique_ptr<Clip> paperPanel() {
 namespace {
 struct EggRow {
     int item;
-    bool* placed;
+    bool MyVar2::*placed;
     const char* mark;
     const char* colour;
 };
@@ -239,16 +239,17 @@ const EggRow kEggs[] = {{19, &MyVar2::green_egg_clicked, "b1", "green"},
 
 void showEggMarks(Clip& holder) {
     for (const EggRow& e : kEggs)
-        if (Clip* m = holder.child(e.mark); m && *e.placed) m->gotoAndStop(2);
+        if (Clip* m = holder.child(e.mark); m && flagSet(holder, Flag{e.placed})) m->gotoAndStop(2);
 }
 
 // The holder says what it waits for next, and what the moved eggs did.
 void sayNextStep(Clip& holder) {
     Clip* say = holder.child("say");
-    if (!say) return;
-    if (MyVar2::eggs_moved) say->setText("Click! The eggs are set: the stone disc in the garden room is free to turn now.");
-    else if (MyVar2::all_egg_clicked) say->setText("All four eggs are in. Tap the holder to set them.");
-    else if (VORLEN2::anyEggPlaced()) say->setText("Tap an egg in the bar, then the holder: each egg has its cup.");
+    VORLEN2* doc = house(holder);
+    if (!say || !doc) return;
+    if (doc->var().eggs_moved) say->setText("Click! The eggs are set: the stone disc in the garden room is free to turn now.");
+    else if (doc->var().all_egg_clicked) say->setText("All four eggs are in. Tap the holder to set them.");
+    else if (doc->anyEggPlaced()) say->setText("Tap an egg in the bar, then the holder: each egg has its cup.");
     else say->setText("An egg holder with four cups. Tap an egg in the bar, then the holder.");
 }
 }  // namespace
@@ -284,27 +285,28 @@ std::unique_ptr<Clip> eggHolderPanel() {
         showEggMarks(*raw);
         sayNextStep(*raw);
         if (GameDocument* doc = hostedGame(*raw)) keepClue(*doc, "eggs");
-        if (MyVar2::eggs_moved) {
+        if (flagSet(*raw, Flag{&MyVar2::eggs_moved})) {
             raw->gotoAndStop(kLast);
             return;
         }
         Clip* w1 = raw->child("w1");
         if (!w1) return;
         arm(*w1, *raw, "place", [raw, w1] {
-            GameDocument* doc = hostedGame(*raw);
+            VORLEN2* doc = house(*raw);
             if (!doc) return;
+            MyVar2& v = doc->var();
             // The tap after the fourth egg went in moves them.
-            if (MyVar2::all_egg_clicked) {
+            if (v.all_egg_clicked) {
                 disarm(*w1, *raw, "place");
                 raw->gotoAndPlay(2);
                 return;
             }
             for (const EggRow& e : kEggs) {
                 if (!doc->isSelected(e.item)) continue;
-                *e.placed = true;
+                v.*e.placed = true;
                 bool all = true;
-                for (const EggRow& o : kEggs) all = all && *o.placed;
-                if (all) MyVar2::all_egg_clicked = true;
+                for (const EggRow& o : kEggs) all = all && v.*o.placed;
+                if (all) v.all_egg_clicked = true;
                 if (Clip* m = raw->child(e.mark)) m->gotoAndStop(2);
                 doc->useUpTappedItem();
                 sayNextStep(*raw);
@@ -315,7 +317,7 @@ std::unique_ptr<Clip> eggHolderPanel() {
     });
     raw->setFrameScript(2, [raw] {
         if (GameDocument* doc = hostedGame(*raw)) doc->DisabledFunc();
-        MyVar2::eggs_moved = true;
+        setFlag(*raw, Flag{&MyVar2::eggs_moved});
         if (Clip* say = raw->child("say")) say->setText("");
     });
     raw->setFrameScript(15, [raw] {

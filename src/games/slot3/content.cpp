@@ -88,7 +88,7 @@ PickUpRow icon(Flag flag) { return {.item = 1, .flag = std::move(flag), .countin
 
 // The axe's blow keeps input on: the player may back out while it falls.
 Rest chopping() {
-    Rest r = useOn(2, Flag{"axe_hitted"});
+    Rest r = useOn(2, Flag{&MyVar2::axe_hitted});
     r.keeps_input = true;
     return r;
 }
@@ -169,52 +169,52 @@ const std::vector<std::string> kFootprints = {pic("wheel_foot_1"), pic("wheel_fo
 
 SceneRow mainScene() {
     SceneRow s{.label = "main", .right = "f1", .left = ""};
-    Rest brushing = useOn(5, Flag{"brush_hitted"});
+    Rest brushing = useOn(5, Flag{&MyVar2::brush_hitted});
     // Opening the plaque shows the arrows; while the dust lies, it says something is under it.
-    brushing.on_shown = [arrows = seen(Flag{"dir_seen"}, "arrows")](Clip& spot) {
+    brushing.on_shown = [arrows = seen(Flag{&MyVar2::dir_seen}, "arrows")](Clip& spot) {
         arrows(spot);
-        if (!MyVar2::brush_hitted) sayLine(spot, kCarvedUnderDust);
+        if (!flagSet(spot, Flag{&MyVar2::brush_hitted})) sayLine(spot, kCarvedUnderDust);
     };
-    brushing.at_start = seen(Flag{"num_4132_seen"}, "4132");
+    brushing.at_start = seen(Flag{&MyVar2::num_4132_seen}, "4132");
     StageRow brush = itemUseSpot("main_m1", 37, {{2, "dusty"}, {3, "brushing"}, {20, "clean"}}, std::move(brushing));
     s.spots = {
-        spot(1, "main", brush, {Flag{"dir_used"}, Flag{"num_4132_used"}}),
+        spot(1, "main", brush, {Flag{&MyVar2::dir_used}, Flag{&MyVar2::num_4132_used}}),
         spot(2, "main",
-             lockSpot("main_m2", 7, Flag{"dir_used"}, tapSequence([] { return MyVar2::dir_seen; }, Flag{"dir_used"}),
+             lockSpot("main_m2", 7, Flag{&MyVar2::dir_used}, tapSequence({Flag{&MyVar2::dir_seen}}, Flag{&MyVar2::dir_used}),
                       keysOf("main_m2", {pic("key_arrow_up"), pic("key_arrow_left"), pic("key_arrow_down"), pic("key_arrow_right")}, 7),
-                      icon(Flag{"icon1_taken"})),
-             {Flag{"icon1_taken"}}),
+                      icon(Flag{&MyVar2::icon1_taken})),
+             {Flag{&MyVar2::icon1_taken}}),
         spot(3, "main",
              wheelLockSpot("main_m3", 11,
                            {.answer = {10, 8, 4, 7},
-                            .ready = [] { return MyVar2::num_9736_seen && MyVar2::paper_seen; },
-                            .done = Flag{"num_9736_used"},
+                            .ready = {Flag{&MyVar2::num_9736_seen}, Flag{&MyVar2::paper_seen}},
+                            .done = Flag{&MyVar2::num_9736_used},
                             .also = [](GameDocument& d) { house(d).paper_used_fun(); }},
-                           kDigits, icon(Flag{"icon3_taken"})),
-             {Flag{"icon3_taken"}}),
+                           kDigits, icon(Flag{&MyVar2::icon3_taken})),
+             {Flag{&MyVar2::icon3_taken}}),
         spot(4, "main",
              itemUseSpot("main_m4", 17, useStates(17, "shut", "prying", "open"),
-                         rodUse(Flag{"rod_hitted1"}, Flag{"rod_hitted2"}),
-                         reward({.item = 11, .flag = Flag{"roman_taken4"}})),
-             {Flag{"roman_taken4"}}),
+                         rodUse(Flag{&MyVar2::rod_hitted1}, Flag{&MyVar2::rod_hitted2}),
+                         reward({.item = 11, .flag = Flag{&MyVar2::roman_taken4}})),
+             {Flag{&MyVar2::roman_taken4}}),
         spot(5, "main",
              wheelLockSpot("main_m5", 8,
                            {.answer = {4, 6, 2, 5, 3},
-                            .ready = [] { return MyVar2::animal_foots_seen; },
-                            .done = Flag{"animal_foots_used"}},
-                           kFootprints, {.item = 13, .flag = Flag{"key_taken"}}),
-             {Flag{"key_taken"}}),
+                            .ready = {Flag{&MyVar2::animal_foots_seen}},
+                            .done = Flag{&MyVar2::animal_foots_used}},
+                           kFootprints, {.item = 13, .flag = Flag{&MyVar2::key_taken}}),
+             {Flag{&MyVar2::key_taken}}),
         spot(6, "main",
-             plainSpot("main_m6", "pot", {Reward{"s2", {.item = 20, .flag = Flag{"yellow_egg_taken"}}}}),
-             {Flag{"yellow_egg_taken"}}),
+             plainSpot("main_m6", "pot", {Reward{"s2", {.item = 20, .flag = Flag{&MyVar2::yellow_egg_taken}}}}),
+             {Flag{&MyVar2::yellow_egg_taken}}),
         spot(7, "main",
-             itemUseSpot("main_m7", 30, useStates(30, "tied", "cutting", "cut"), useOn(12, Flag{"scissor_hitted"}),
-                         reward({.item = 21, .flag = Flag{"red_egg_taken"}})),
-             {Flag{"red_egg_taken"}}),
+             itemUseSpot("main_m7", 30, useStates(30, "tied", "cutting", "cut"), useOn(12, Flag{&MyVar2::scissor_hitted}),
+                         reward({.item = 21, .flag = Flag{&MyVar2::red_egg_taken}})),
+             {Flag{&MyVar2::red_egg_taken}}),
     };
     const Rect door = box("main.m8");
-    s.spots.push_back(SpotRow{.number = 8, .x = door.x, .y = door.y, .make = exitDoor, .closed_when = {Flag{"key_hitted1"}}});
-    s.extras = {loose("main.s1", 4, Flag{"roman_taken5"}),
+    s.spots.push_back(SpotRow{.number = 8, .x = door.x, .y = door.y, .make = exitDoor, .closed_when = {Flag{&MyVar2::key_hitted1}}});
+    s.extras = {loose("main.s1", 4, Flag{&MyVar2::roman_taken5}),
                 Placement{.name = "mm", .make = fishSpot, .x = box("main.mm").x, .y = box("main.mm").y}};
     s.over = overScene();
     // The fish hides while a close-up of the hall is open.
@@ -230,20 +230,13 @@ SceneRow mainScene() {
 
 // ---------------------------------------------------------------- "f1", the potting room
 
-bool allNumeralsPlaced() {
-    return MyVar2::roman_hitted1 && MyVar2::roman_hitted2 && MyVar2::roman_hitted3 && MyVar2::roman_hitted4 &&
-           MyVar2::roman_hitted5;
-}
-
 // The wall panel as the room shows it: the numerals already set stand in their sockets
 // (drawn as its own parts, so a tap on one still opens the panel).
 std::unique_ptr<Clip> socketPanel() {
     Timeline tl{.art = {{1, look("f1_m4", "wall")}}};
-    const Flag placed[] = {Flag{"roman_hitted1"}, Flag{"roman_hitted2"}, Flag{"roman_hitted3"}, Flag{"roman_hitted4"},
-                           Flag{"roman_hitted5"}};
     for (int k = 1; k <= 5; ++k) {
         const std::string n = std::to_string(k);
-        tl.placements.push_back(flagMarkAt("n" + n, "f1.dc.r" + n, pic("f1_socket_filled_" + n), placed[k - 1], "f1.dc"));
+        tl.placements.push_back(flagMarkAt("n" + n, "f1.dc.r" + n, pic("f1_socket_filled_" + n), numeralsPlaced().flags[k - 1], "f1.dc"));
     }
     return std::make_unique<Clip>(std::move(tl));
 }
@@ -264,40 +257,40 @@ SceneRow pottingScene() {
     s.spots = {
         spot(1, "f1",
              itemUseSpot("f1_m1", 42, useStates(42, "whole", "chopping", "split"), chopping(),
-                         reward(icon(Flag{"icon2_taken"}))),
-             {Flag{"icon2_taken"}}),
+                         reward(icon(Flag{&MyVar2::icon2_taken}))),
+             {Flag{&MyVar2::icon2_taken}}),
         spot(2, "f1",
-             lockSpot("f1_m2", 14, Flag{"num_4132_used"},
-                      tapSequence([] { return MyVar2::num_4132_seen; }, Flag{"num_4132_used"}),
+             lockSpot("f1_m2", 14, Flag{&MyVar2::num_4132_used},
+                      tapSequence({Flag{&MyVar2::num_4132_seen}}, Flag{&MyVar2::num_4132_used}),
                       keysOf("f1_m2", {pic("key_digit_4"), pic("key_digit_1"), pic("key_digit_3"), pic("key_digit_2")}, 14),
-                      {.item = 6, .flag = Flag{"paper_taken"}}),
-             {Flag{"paper_taken"}}),
+                      {.item = 6, .flag = Flag{&MyVar2::paper_taken}}),
+             {Flag{&MyVar2::paper_taken}}),
         spot(3, "f1",
              itemUseSpot("f1_m3", 18, useStates(18, "stuck", "poking", "free"),
-                         rodUse(Flag{"rod_hitted2"}, Flag{"rod_hitted1"}),
-                         reward({.item = 12, .flag = Flag{"scissor_taken"}})),
-             {Flag{"scissor_taken"}}),
-        spot(4, "f1", wallSpot(), {Flag{"animal_foots_used"}}),
+                         rodUse(Flag{&MyVar2::rod_hitted2}, Flag{&MyVar2::rod_hitted1}),
+                         reward({.item = 12, .flag = Flag{&MyVar2::scissor_taken}})),
+             {Flag{&MyVar2::scissor_taken}}),
+        spot(4, "f1", wallSpot(), {Flag{&MyVar2::animal_foots_used}}),
         spot(5, "f1",
-             itemUseSpot("f1_m5", 45, useStates(45, "stork", "feeding", "empty"), useOn(17, Flag{"fish_hitted"}),
-                         reward({.item = 18, .flag = Flag{"blue_egg_taken"}})),
-             {Flag{"blue_egg_taken"}}),
-        spot(6, "f1", plainSpot("f1_m6", "number", {}, seen(Flag{"num_9736_seen"}, "9736")),
-             {Flag{"num_9736_used"}}),
+             itemUseSpot("f1_m5", 45, useStates(45, "stork", "feeding", "empty"), useOn(17, Flag{&MyVar2::fish_hitted}),
+                         reward({.item = 18, .flag = Flag{&MyVar2::blue_egg_taken}})),
+             {Flag{&MyVar2::blue_egg_taken}}),
+        spot(6, "f1", plainSpot("f1_m6", "number", {}, seen(Flag{&MyVar2::num_9736_seen}, "9736")),
+             {Flag{&MyVar2::num_9736_used}}),
     };
     s.spots[3].opened_by = "dc";
-    s.spots[4].opens_if = reachedWhen(Flag{"lad_hits1"});
-    s.spots[5].opens_if = reachedWhen(Flag{"lad_hits2"});
+    s.spots[4].opens_if = reachedWhen(Flag{&MyVar2::lad_hits1});
+    s.spots[5].opens_if = reachedWhen(Flag{&MyVar2::lad_hits2});
     s.extras = {partAt("dc", "f1.dc", socketPanel),
                 Placement{.name = "mush", .make = mushroomSpot, .x = box("f1.mush").x, .y = box("f1.mush").y},
-                loose("f1.s1", 19, Flag{"green_egg_taken"}), loose("f1.s2", 10, Flag{"rod_taken"}),
+                loose("f1.s1", 19, Flag{&MyVar2::green_egg_taken}), loose("f1.s2", 10, Flag{&MyVar2::rod_taken}),
                 Placement{.name = "ladder", .make = ladder}};
     s.over = overScene();
     s.on_zoom = roomAfterZoom;
     // Backing out with every numeral in place: the footprints have been seen.
     s.on_back = [](GameDocument& doc) {
-        if (!allNumeralsPlaced()) return;
-        MyVar2::animal_foots_seen = true;
+        if (!holds(doc, numeralsPlaced())) return;
+        setFlag(doc, Flag{&MyVar2::animal_foots_seen});
         keepClue(doc, "footprints");
     };
     return s;
@@ -307,9 +300,9 @@ SceneRow pottingScene() {
 
 SceneRow gardenScene() {
     SceneRow s{.label = "f2", .right = "", .left = "f1"};
-    StageRow slots = lockSpot("f2_m1", 13, Flag{"icon3_hitted"}, iconSlots(), {},
+    StageRow slots = lockSpot("f2_m1", 13, Flag{&MyVar2::icon3_hitted}, iconSlots(), {},
                               // The countdown stops before the key is given, so the record it saves says so.
-                              {.item = 3, .flag = Flag{"key_taken1"}, .before = [](Clip& p) {
+                              {.item = 3, .flag = Flag{&MyVar2::key_taken1}, .before = [](Clip& p) {
                                    if (auto* doc = dynamic_cast<VORLEN2*>(hostedGame(p))) doc->stopCountdown();
                                }},
                               "tablet");
@@ -323,26 +316,26 @@ SceneRow gardenScene() {
     slots.parts.push_back(targetAt("w1", "f2_m1.w1", 2, 2));
     // The tablet at rest shows the icons already set in it.
     const std::pair<const char*, Flag> placed[] = {
-        {"1", Flag{"icon1_hitted"}}, {"2", Flag{"icon2_hitted"}}, {"3", Flag{"icon3_hitted"}}};
+        {"1", Flag{&MyVar2::icon1_hitted}}, {"2", Flag{&MyVar2::icon2_hitted}}, {"3", Flag{&MyVar2::icon3_hitted}}};
     for (const auto& [k, flag] : placed)
         slots.parts.push_back(flagMarkAt(std::string("l") + k, std::string("f2.m1.b") + k, pic("icon_in_room_hollow"), flag,
                                          "f2.m1", 1, 1));
     s.spots = {
-        spot(1, "f2", slots, {Flag{"key_taken1"}}),
+        spot(1, "f2", slots, {Flag{&MyVar2::key_taken1}}),
     };
     const Rect disc = box("f2.m2");
-    s.spots.push_back(SpotRow{.number = 2, .x = disc.x, .y = disc.y, .make = ringPuzzle, .closed_when = {Flag{"brush_taken"}},
-                              .opens_if = [](const GameDocument&) { return !MyVar2::puzzle_solved; }});
+    s.spots.push_back(SpotRow{.number = 2, .x = disc.x, .y = disc.y, .make = ringPuzzle, .closed_when = {Flag{&MyVar2::brush_taken}},
+                              .opens_if = [](const GameDocument& doc) { return !flagSet(doc, Flag{&MyVar2::puzzle_solved}); }});
     s.spots.push_back(spot(3, "f2",
-                           plainSpot("f2_m3", "nest", {Reward{"s2", {.item = 8, .flag = Flag{"roman_taken3"}}}}),
-                           {Flag{"roman_taken3"}}));
+                           plainSpot("f2_m3", "nest", {Reward{"s2", {.item = 8, .flag = Flag{&MyVar2::roman_taken3}}}}),
+                           {Flag{&MyVar2::roman_taken3}}));
     s.spots.push_back(spot(4, "f2",
                            itemUseSpot("f2_m4", 12, useStates(12, "locked", "opening", "open"),
-                                       useOn(13, Flag{"key_hitted"}),
-                                       reward({.item = 14, .flag = Flag{"knife_taken"}})),
-                           {Flag{"knife_taken"}}));
-    s.extras = {loose("f2.s1", 2, Flag{"axe_taken"}), loose("f2.s2", 7, Flag{"roman_taken2"}),
-                loose("f2.s3", 15, Flag{"stick_taken"})};
+                                       useOn(13, Flag{&MyVar2::key_hitted}),
+                                       reward({.item = 14, .flag = Flag{&MyVar2::knife_taken}})),
+                           {Flag{&MyVar2::knife_taken}}));
+    s.extras = {loose("f2.s1", 2, Flag{&MyVar2::axe_taken}), loose("f2.s2", 7, Flag{&MyVar2::roman_taken2}),
+                loose("f2.s3", 15, Flag{&MyVar2::stick_taken})};
     s.over = overScene();
     s.on_zoom = roomAfterZoom;
     return s;
@@ -391,7 +384,8 @@ GameContent slot3Content() {
         {.items = {6}, .frame = 3, .blocked_by = {2, 4}, .on_open = [](GameDocument& d) { house(d).paper_used_fun(); }},
         {.items = {15}, .frame = 2, .blocked_by = {3, 4}, .on_open = [](GameDocument& d) { house(d).stick_used_fun(); }},
         {.items = {18, 19, 20, 21}, .frame = 4, .blocked_by = {2, 3, 4},
-         .unless_any = {Flag{"green_egg_clicked"}, Flag{"yellow_egg_clicked"}, Flag{"red_egg_clicked"}, Flag{"blue_egg_clicked"}}},
+         .unless_any = {Flag{&MyVar2::green_egg_clicked}, Flag{&MyVar2::yellow_egg_clicked},
+                        Flag{&MyVar2::red_egg_clicked}, Flag{&MyVar2::blue_egg_clicked}}},
         {.items = {22}, .frame = 4, .blocked_by = {2, 3}, .on_open = [](GameDocument& d) { house(d).eggs_used_fun(); }},
     };
     return c;

@@ -31,7 +31,7 @@ void openSoon(Clip& spot) {
 }
 }  // namespace
 
-std::function<void(Clip&)> tapSequence(std::function<bool()> ready, Flag done) {
+std::function<void(Clip&)> tapSequence(AllOf ready, Flag done) {
     return [ready, done](Clip& spot) {
         auto entered = std::make_shared<KeyEntry>(kAnswer);
         showEntry(spot, *entered);
@@ -42,7 +42,7 @@ std::function<void(Clip&)> tapSequence(std::function<bool()> ready, Flag done) {
                 GameDocument* doc = hostedGame(spot);
                 if (!doc) return;
                 doc->playSound("numtext");
-                if (!answerKey(spot, *entered, name, ready())) return;
+                if (!answerKey(spot, *entered, name, holds(*doc, ready))) return;
                 setFlag(spot, done);
                 for (const char* other : kKeys)
                     if (Clip* o = spot.child(other)) disarm(*o, spot, "press");
@@ -64,9 +64,9 @@ std::function<void(Clip&)> wheelSequence(WheelLock lock) {
                 GameDocument* doc = hostedGame(spot);
                 if (!doc) return;
                 doc->playSound("numtext");
-                if (!answerWheel(spot, *code, i, at, lock.ready())) return;
+                if (!answerWheel(spot, *code, i, at, holds(*doc, lock.ready))) return;
                 setFlag(spot, lock.done);
-                MyVar2::TopCount = 0;
+                doc->TopCount() = 0;
                 if (lock.also) lock.also(*doc);
                 for (std::size_t j = 0; j < lock.answer.size(); ++j)
                     if (Clip* d = spot.child("d" + std::to_string(j + 1))) disarm(*d, spot, "turn");

@@ -4,11 +4,6 @@
 
 namespace et {
 
-FieldSet& MyVar2::fields() { ET_STATIC_FIELD_SET(ET_MYVAR2_FIELDS) }
-
-void MyVar2::reset_fun() {
-    fields().resetAll();
-    yes_Clicked = no_Clicked = screenDismiss = monopen = monVal = Hint_clicked = false;
-}
+MyVar2::MyVar2() ET_STATE_FIELDS(ET_MYVAR2_FIELDS)
 
 }  // namespace et

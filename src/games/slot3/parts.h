@@ -14,10 +14,10 @@ namespace et::slot3 {
 
 // Waiting steps of the lock close-ups: keys `m1` … `m4` tapped in that order,
 // or wheels `d1` … set to `answer`; each opens only once `ready` holds.
-std::function<void(Clip&)> tapSequence(std::function<bool()> ready, Flag done);
+std::function<void(Clip&)> tapSequence(AllOf ready, Flag done);
 struct WheelLock {
     std::vector<int> answer;                 // frames of d1, d2, …
-    std::function<bool()> ready;
+    AllOf ready;
     Flag done;
     std::function<void(GameDocument&)> also;  // on success, besides the done flag
 };
@@ -33,6 +33,8 @@ std::function<void(Clip&)> iconSlots();
 void showIconMarks(Clip& spot);
 // "f1" m4's five sockets, numeral k into socket k.
 std::vector<Placement> romanSockets();
+// Socket k filled, k = 1 to 5 (flags[k - 1]): all of them show the footprint clue.
+const AllOf& numeralsPlaced();
 // The panel's frames 2 (the stick), 3 (the paper) and 4 (the egg holder).
 std::unique_ptr<Clip> stickPanel();
 std::unique_ptr<Clip> paperPanel();

@@ -73,8 +73,8 @@ public:
         });
         setFrameScript(1, [this] {
             stop();
-            MyVar2::HitClip = false;
-            if (MyVar2::puzzle_solved) gotoAndStop(kLast);
+            setFlag(*this, Flag{&MyVar2::HitClip}, false);
+            if (flagSet(*this, Flag{&MyVar2::puzzle_solved})) gotoAndStop(kLast);
         });
         setFrameScript(2, [this] {
             stop();
@@ -91,7 +91,7 @@ public:
         });
         setFrameScript(kLast, [this] {
             stop();
-            MyVar2::HitClip = false;
+            setFlag(*this, Flag{&MyVar2::HitClip}, false);
         });
     }
 
@@ -126,7 +126,7 @@ private:
                                               return t;
                                           },
                                           .first = 2, .last = kZoomEnds, .x = note.x, .y = note.y});
-        Placement brush = pickUpAt(gameArt(), "pt1", "f2.m2.pt1", {.item = 5, .flag = Flag{"brush_taken"}}, kLast);
+        Placement brush = pickUpAt(gameArt(), "pt1", "f2.m2.pt1", {.item = 5, .flag = Flag{&MyVar2::brush_taken}}, kLast);
         const Rect look = box("f2.m2");
         brush.x -= look.x;
         brush.y -= look.y;
@@ -174,7 +174,7 @@ private:
     void opening() {
         if (GameDocument* doc = hostedGame(*this)) keepClue(*doc, "ring");
         if (Clip* say = child("say"))
-            say->setText(MyVar2::eggs_moved
+            say->setText(flagSet(*this, Flag{&MyVar2::eggs_moved})
                              ? "Bring each piece to its mark on the centre ring, as the key shows. Tap a piece, then a "
                                "round hollow next to it. The side buttons turn the rings."
                              : "The centre does not move yet: it is locked until four eggs are set in their holder.");
@@ -299,10 +299,11 @@ private:
     }
 
     void testGoal() {
-        if (!ring::atGoal(board_) || !MyVar2::eggs_moved) return;
-        MyVar2::puzzle_solved = true;
-        MyVar2::TopCount = 0;
-        if (auto* doc = dynamic_cast<VORLEN2*>(hostedGame(*this))) doc->eggs_used_fun();
+        auto* doc = dynamic_cast<VORLEN2*>(hostedGame(*this));
+        if (!doc || !ring::atGoal(board_) || !doc->var().eggs_moved) return;
+        doc->var().puzzle_solved = true;
+        doc->TopCount() = 0;
+        doc->eggs_used_fun();
         stopMoves();
         pres_ = true;
         for (int n = 1; n <= ring::kPlaces; ++n)

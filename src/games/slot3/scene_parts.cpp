@@ -26,7 +26,7 @@ double relY(const std::string& key, const Rect& origin) { return box(key).y - or
 std::unique_ptr<Clip> fishSpot() {
     constexpr int kLast = 44;
     const Rect at = box("main.mm");
-    StageRow row = tapOnce(kLast, 43, 16, Flag{"sharpstick_hitted"},
+    StageRow row = tapOnce(kLast, 43, 16, Flag{&MyVar2::sharpstick_hitted},
                            {{1, pic("look_main_mm_pond")}, {2, pic("look_main_mm_spearing")}, {kLast, pic("look_main_mm_done")}},
                            {});
     row.parts.push_back(Placement{.name = "w1", .make = [at] { return target(at); }, .first = 1, .last = 1});
@@ -38,7 +38,7 @@ std::unique_ptr<Clip> fishSpot() {
                                   .first = kLast, .x = relX("main_mm.ss", at), .y = relY("main_mm.ss", at)});
     // The fish spot is no close-up: taking the fish leaves the zoom alone.
     Placement pt1 = pickUpAt(gameArt(), "pt1", "main_mm.pt1",
-                             {.item = 17, .flag = Flag{"fish_taken"}, .keeps_zoom = true, .then = [](Clip& p) {
+                             {.item = 17, .flag = Flag{&MyVar2::fish_taken}, .keeps_zoom = true, .then = [](Clip& p) {
                                   if (Clip* ss = p.parent() ? p.parent()->child("ss") : nullptr) ss->setVisible(false);
                               }},
                              kLast);
@@ -46,7 +46,7 @@ std::unique_ptr<Clip> fishSpot() {
     pt1.y -= at.y;
     row.parts.push_back(pt1);
     row.rests[1].custom = [](Clip& c) {
-        if (Clip* ss = c.child("ss")) ss->setVisible(!MyVar2::fish_taken);
+        if (Clip* ss = c.child("ss")) ss->setVisible(!flagSet(c, Flag{&MyVar2::fish_taken}));
     };
     return stagedCloseUp(std::move(row));
 }
@@ -56,10 +56,10 @@ std::unique_ptr<Clip> fishSpot() {
 std::unique_ptr<Clip> mushroomSpot() {
     constexpr int kLast = 10;
     const Rect at = box("f1.mush");
-    StageRow row = tapOnce(kLast, 9, 0, Flag{"mushroom_clicked"},
+    StageRow row = tapOnce(kLast, 9, 0, Flag{&MyVar2::mushroom_clicked},
                            {{1, pic("f1_mushroom_up")}, {2, pic("f1_mushroom_tipping")}, {kLast, pic("f1_mushroom_down")}}, {});
     row.parts.push_back(Placement{.name = "w1", .make = [at] { return target(at); }, .first = 1, .last = 1});
-    Placement pt1 = pickUpAt(gameArt(), "pt1", "f1.mush.pt1", {.item = 9, .flag = Flag{"roman_taken1"}}, kLast);
+    Placement pt1 = pickUpAt(gameArt(), "pt1", "f1.mush.pt1", {.item = 9, .flag = Flag{&MyVar2::roman_taken1}}, kLast);
     pt1.x -= at.x;
     pt1.y -= at.y;
     row.parts.push_back(pt1);
@@ -103,7 +103,13 @@ private:
         return tl;
     }
 
-    static bool movable() { return !(MyVar2::num_9736_used && MyVar2::blue_egg_taken); }
+    bool movable() const {
+        return !(flagSet(*this, Flag{&MyVar2::num_9736_used}) && flagSet(*this, Flag{&MyVar2::blue_egg_taken}));
+    }
+    // Standing at the far place, by the wall (`dd`), rather than where it starts (`df`).
+    bool atFarPlace() const {
+        return flagSet(*this, Flag{&MyVar2::lad_hits2}) && !flagSet(*this, Flag{&MyVar2::lad_hits1});
+    }
 
     void shown() {
         stop();
@@ -126,7 +132,7 @@ private:
         Clip* dup = child("dup");
         if (!lad || !dup) return;
         const Rect size = box("f1.lad");
-        const Point at = standingOn(box(MyVar2::lad_hits2 && !MyVar2::lad_hits1 ? "f1.dd" : "f1.df"), size);
+        const Point at = standingOn(box(atFarPlace() ? "f1.dd" : "f1.df"), size);
         lad->setRotation(0);
         wobble_left_ = 0;
         lad->setPosition(at.x, at.y);
@@ -198,12 +204,14 @@ private:
         if (!lad || !dup) return;
         const Point finger = runtime() ? runtime()->stage.pointer() : pressed_at_;
         const bool tapped = std::abs(finger.x - pressed_at_.x) < kTapSlop && std::abs(finger.y - pressed_at_.y) < kTapSlop;
-        if (overlaps(*dup, "dd") && MyVar2::lad_hits1 && !MyVar2::lad_hits2) {
-            MyVar2::lad_hits2 = true;
-            MyVar2::lad_hits1 = false;
-        } else if (overlaps(*dup, "df") && MyVar2::lad_hits2 && !MyVar2::lad_hits1) {
-            MyVar2::lad_hits2 = false;
-            MyVar2::lad_hits1 = true;
+        if (MyVar2* v = stateOf<MyVar2>(*this)) {
+            if (overlaps(*dup, "dd") && v->lad_hits1 && !v->lad_hits2) {
+                v->lad_hits2 = true;
+                v->lad_hits1 = false;
+            } else if (overlaps(*dup, "df") && v->lad_hits2 && !v->lad_hits1) {
+                v->lad_hits2 = false;
+                v->lad_hits1 = true;
+            }
         }
         takes = false;
         standAtItsPlace();
@@ -255,7 +263,7 @@ std::function<void(Clip&)> toFinalPage(TimeMs wait) {
 std::unique_ptr<SpotClip> exitDoor() {
     constexpr int kLast = 54;
     static constexpr TimeMs kFinalWaitMs = 500;
-    const Flag unlocked{"key_hitted1"};
+    const Flag unlocked{&MyVar2::key_hitted1};
     return stagedSpot(StageRow{
         .art = &gameArt(),
         .rings = false,

@@ -4,12 +4,15 @@
 // hooks that take an item out of the bar whether or not it is selected, and
 // what the panel hands back as it closes.
 #include "framework/game_document.h"
+#include "games/slot3/myvar2.h"
 
 namespace et {
 
 class VORLEN2 : public GameDocument {
 public:
-    VORLEN2();
+    explicit VORLEN2(Stores& stores);
+    // This document's own state.
+    MyVar2& var() { return stateAs<MyVar2>(); }
     // md22's marks b1 (green), b2 (yellow), b3 (red), b4 (blue) show the eggs placed.
     void StarVis();
     // Items 1, 6, 10, 15, 22 out of the bar, selected or not.
@@ -22,7 +25,7 @@ public:
     void icon_text();
     void icon_hitted_text() { icon_text(); }
     // Whether any egg sits in the holder.
-    static bool anyEggPlaced();
+    bool anyEggPlaced();
     // The countdown stops for good: the final key is in hand.
     void stopCountdown();
 

@@ -49,9 +49,10 @@ TEST(Slot2Content, RowsNameOnlyFlagsOfTheStateClass) {
     const MyVar1 state;
     expectRowFlagsAreFields(slot2Content(), state);
     for (const slot2::CodeRow& code : slot2Codes()) {
-        EXPECT_TRUE(testing::isSavedFlag(code.clue, state)) << code.key;
-        EXPECT_TRUE(testing::isSavedFlag(code.flag, state)) << code.key;
-        for (int target : code.targets) {
+        ASSERT_FALSE(code.lock.ready.empty()) << code.key << ": every code waits for its clue";
+        for (const Flag& clue : code.lock.ready.flags) EXPECT_TRUE(testing::isSavedFlag(clue, state)) << code.key;
+        EXPECT_TRUE(testing::isSavedFlag(code.lock.flag, state)) << code.key;
+        for (int target : code.lock.targets) {
             EXPECT_GE(target, 1) << code.key;
             EXPECT_LE(target, code.faces) << code.key << ": a clip cannot reach its face";
         }
@@ -82,10 +83,10 @@ TEST(Slot2Content, TheDrumCodesAreTheOnesTheCluesShow) {
         auto art = clue_art.find(code.key);
         if (art == clue_art.end()) continue;
         std::string answer;
-        for (int face : code.targets) answer += std::to_string(face);  // drum face n shows the digit n
+        for (int face : code.lock.targets) answer += std::to_string(face);  // drum face n shows the digit n
         EXPECT_EQ(digitsOf(readAsset(art->second), art->second), answer) << code.key;
-        EXPECT_NE(readAsset("slot2/wheel_" + std::to_string(code.targets.front())).find(
-                      ">" + std::to_string(code.targets.front()) + "<"),
+        EXPECT_NE(readAsset("slot2/wheel_" + std::to_string(code.lock.targets.front())).find(
+                      ">" + std::to_string(code.lock.targets.front()) + "<"),
                   std::string::npos);
         ++checked;
     }
@@ -101,7 +102,7 @@ TEST(Slot2Content, TheProjectedPatternIsTheTilesAnswer) {
         shown.push_back((*it)[1].str() == "#25504c" ? 2 : 1);
     for (const slot2::CodeRow& code : slot2Codes()) {
         if (code.key != "f1_m1") continue;
-        EXPECT_EQ(shown, code.targets);
+        EXPECT_EQ(shown, code.lock.targets);
     }
 }
 

@@ -13,7 +13,6 @@ namespace et::slot1 {
 
 namespace {
 
-constexpr TimeMs kKeyUpMs = 300;        // a pressed key comes back up after this
 constexpr TimeMs kMissMs = 200;         // the pair board's cross shows this long
 // A key lock's row of entered keys: under the bell push, or under the keypad's keys.
 constexpr double kEntryX = 545, kBellEntryY = 420, kKeypadEntryY = 458;
@@ -25,7 +24,11 @@ std::unique_ptr<Clip> twoFrames(const std::string& up, const std::string& down) 
 class PuzzleCloseUp : public Clip {
 public:
     explicit PuzzleCloseUp(PuzzleRow row)
-        : Clip(timelineOf(row)), row_(std::move(row)), wheels_(row_.targets), keys_(row_.sequence) {
+        : Clip(timelineOf(row)), row_(std::move(row)) {
+        // The study's keys are the names their art is given by, drawn up and down.
+        if (row_.lock.keys.empty())
+            for (const auto& [name, art] : row_.key_art) row_.lock.keys.push_back(name);
+        row_.lock.press_frame = true;
         setFrameScript(1, [this] { closedFrame(); });
         setFrameScript(2, [this] { faceFrame(); });
         setFrameScript(3, [this] {
@@ -34,7 +37,7 @@ public:
         });
         setFrameScript(row_.anim_end, [this] {
             if (GameDocument* doc = hostedGame(*this)) doc->EnabledFunc();
-            if (row_.kind != PuzzleKind::Sequence) setViewDownInput(*this, true);
+            if (!keyLock()) setViewDownInput(*this, true);
             if (row_.at_end) row_.at_end(*this);
         });
         setFrameScript(row_.anim_end + 1, [this] {
@@ -45,8 +48,8 @@ public:
     }
 
     std::optional<nlohmann::json> field(std::string_view name) const override {
-        if (name == "strr") return keys_.entered();
-        if (name == "strr1") return keys_.answer();
+        if (name == "strr") return face_ ? face_->entry().entered() : std::string{};
+        if (name == "strr1") return row_.lock.sequence;
         return Clip::field(name);
     }
 
@@ -57,9 +60,8 @@ private:
         const std::string close = row.key + ".close.", face = row.key + ".face.";
         tl.placements.push_back(gameArt().hotspotAt(row.opener, close + row.opener, 1, 1));
         tl.placements.push_back(faceDownButton(2, 2));
-        if (row.kind == PuzzleKind::Wheels) {
-            for (std::size_t i = 0; i < row.targets.size(); ++i) {
-                const std::string name = "d" + std::to_string(i + 1);
+        if (row.kind == PuzzleKind::Code && row.lock.wheels()) {
+            for (const std::string& name : row.lock.controls()) {
                 tl.placements.push_back(gameArt().placeAt(
                     name, face + name,
                     [art = row.wheel_art, faces = row.faces] {
@@ -70,11 +72,11 @@ private:
                     },
                     2, 2, 70));
             }
-        } else if (row.kind == PuzzleKind::Sequence) {
-            for (const auto& [name, art] : row.keys)
+        } else if (row.kind == PuzzleKind::Code) {
+            for (const auto& [name, art] : row.key_art)
                 tl.placements.push_back(gameArt().placeAt(
                     name, face + name, [a = art] { return twoFrames(a + "_up", a + "_down"); }, 2, 2, row.key_w));
-            tl.placements.push_back(entryRowAt(kEntryX, row.keys.size() == 1 ? kBellEntryY : kKeypadEntryY, 2, 2));
+            tl.placements.push_back(entryRowAt(kEntryX, row.key_art.size() == 1 ? kBellEntryY : kKeypadEntryY, 2, 2));
         } else {
             tl.placements.push_back(gameArt().placeAt(
                 "wrg", face + "wrg", [] { return artClip("slot1/pair_miss"); }, 2, 2, 640));
@@ -94,8 +96,8 @@ private:
         return tl;
     }
 
-    bool solved() const { return flagSet(*this, row_.flag); }
-    bool ready() const { return row_.prerequisite.none() || flagSet(*this, row_.prerequisite); }
+    bool solved() const { return flagSet(*this, row_.lock.flag); }
+    bool keyLock() const { return row_.kind == PuzzleKind::Code && !row_.lock.wheels(); }
 
     void closedFrame() {
         stop();
@@ -126,46 +128,9 @@ private:
             return;
         }
         if (row_.at_face) row_.at_face(*this);
-        if (row_.kind == PuzzleKind::Wheels) setUpWheels();
-        else if (row_.kind == PuzzleKind::Sequence) setUpKeys();
-        else setUpPairs();
-    }
-
-    // ---- wheels
-    Clip* wheel(std::size_t i) const { return child("d" + std::to_string(i + 1)); }
-    void setUpWheels() {
-        const auto at = [this](std::size_t i) { return wheel(i); };
-        wheels_.reset(at);
-        for (std::size_t i = 0; i < wheels_.size(); ++i)
-            if (Clip* w = wheel(i)) {
-                makeButton(*w);
-                w->on(EventType::Tap, *this, "turn", [this, i, at](const Event&) {
-                    if (!answerWheel(*this, wheels_, i, at, ready())) return;
-                    std::vector<Clip*> controls;
-                    for (std::size_t j = 0; j < wheels_.size(); ++j) controls.push_back(wheel(j));
-                    solve(controls, "turn", true);
-                });
-            }
-    }
-
-    // ---- keys
-    void setUpKeys() {
-        keys_.clear();
-        showEntry(*this, keys_);
-        for (const auto& [name, art] : row_.keys)
-            if (Clip* k = child(name)) {
-                k->gotoAndStop(1);
-                k->handCursor = true;
-                k->focusable = false;
-                k->on(EventType::Tap, *this, "press", [this, k, name = name](const Event&) {
-                    k->gotoAndStop(2);
-                    k->after(kKeyUpMs, [k] { k->gotoAndStop(1); });
-                    if (!answerKey(*this, keys_, name, ready())) return;
-                    std::vector<Clip*> controls;
-                    for (const auto& [n, a] : row_.keys) controls.push_back(child(n));
-                    solve(controls, "press", false);
-                });
-            }
+        if (row_.kind == PuzzleKind::Pairs) return setUpPairs();
+        // A wheel lock takes no input while it waits to open; the keys stay as they are.
+        face_ = CodeLockFace::arm(*this, row_.lock, [this](Clip&) { open(!keyLock()); });
     }
 
     // ---- pairs
@@ -192,7 +157,7 @@ private:
                 tiles.push_back(t);
             }
         if (Clip* wrg = child("wrg")) wrg->off(EventType::Tap, *this, "miss");
-        solve(tiles, "find", true);
+        solvePairs(tiles);
     }
     void missed() {
         GameDocument* doc = hostedGame(*this);
@@ -206,26 +171,29 @@ private:
         });
     }
 
-    // The shared solution step: the flag, the controls disconnected, the opening 300 ms later.
-    void solve(const std::vector<Clip*>& controls, const std::string& method, bool input_off) {
-        setFlag(*this, row_.flag);
-        for (Clip* c : controls) {
-            if (!c) continue;
-            c->off(EventType::Tap, *this, method);
-            if (row_.kind != PuzzleKind::Sequence) c->handCursor = false;
+    // The board's solution: the flag, the tiles disconnected, the opening 300 ms later.
+    void solvePairs(const std::vector<Clip*>& tiles) {
+        setFlag(*this, row_.lock.flag);
+        for (Clip* c : tiles) {
+            c->off(EventType::Tap, *this, "find");
+            c->handCursor = false;
         }
-        if (row_.at_solution) row_.at_solution(*this);
+        if (GameDocument* doc = hostedGame(*this)) doc->DisabledFunc();
+        after(kSolvedWaitMs, [this] { gotoAndPlay(3); });
+    }
+
+    // A code's solution: input off if asked, the opening 300 ms later with the scene's zoom-out free.
+    void open(bool input_off) {
         if (input_off)
             if (GameDocument* doc = hostedGame(*this)) doc->DisabledFunc();
         after(kSolvedWaitMs, [this] {
-            if (row_.kind != PuzzleKind::Pairs) setViewDownInput(*this, true);
+            setViewDownInput(*this, true);
             gotoAndPlay(3);
         });
     }
 
     PuzzleRow row_;
-    WheelCode wheels_;
-    KeyEntry keys_;
+    std::shared_ptr<CodeLockFace> face_;
 };
 
 // ---------------------------------------------------------------- "main" m2

@@ -51,14 +51,6 @@ std::unique_ptr<Clip> stepper(const std::string& art, int faces) {
     return c;
 }
 
-void offAll(Clip& c, const std::vector<std::string>& names, EventType type, const std::string& method) {
-    for (const std::string& n : names)
-        if (Clip* k = c.child(n)) {
-            k->handCursor = false;
-            k->off(type, c, method);
-        }
-}
-
 // The face's own way back to the closed box.
 void armFaceDown(Clip& c, int back_to) {
     Clip* down = c.child("Down_btn");
@@ -74,10 +66,7 @@ void armFaceDown(Clip& c, int back_to) {
 
 class CodeCloseUp : public Clip {
 public:
-    explicit CodeCloseUp(CodeRow row)
-        : Clip(timelineOf(row)),
-          row_(std::move(row)),
-          wheels_(row_.targets, row_.faces == 2 ? WheelRule::AsManySet : WheelRule::EveryTurned) {
+    explicit CodeCloseUp(CodeRow row) : Clip(timelineOf(row)), row_(std::move(row)) {
         setFrameScript(1, [this] { closedFrame(); });
         setFrameScript(2, [this] { codeFrame(); });
         animation(*this, 3, row_.enable);
@@ -92,26 +81,18 @@ private:
         addFade(tl, {3, row.enable}, art + "open");
         tl.placements.push_back(gameArt().hotspotAt(row.opener, row.key + ".close." + row.opener, 1, 1));
         tl.placements.push_back(faceDownButton(2, 2));
-        for (std::size_t i = 0; i < row.targets.size(); ++i) {
-            const std::string name = row.clip_prefix + std::to_string(i + 1);
+        for (const std::string& name : row.lock.controls())
             tl.placements.push_back(gameArt().placeAt(
                 name, row.key + ".face." + name,
                 [art = row.face_art, faces = row.faces] { return stepper(art, faces); }, 2, 2, row.face_w));
-        }
         tl.placements.push_back(
             pickUpAt(gameArt(), "pt2", row.key + ".close.pt2", {.item = row.reward}, row.rest, row.rest));
         return tl;
     }
 
-    std::vector<std::string> clipNames() const {
-        std::vector<std::string> names;
-        for (std::size_t i = 0; i < row_.targets.size(); ++i) names.push_back(row_.clip_prefix + std::to_string(i + 1));
-        return names;
-    }
-
     void closedFrame() {
         stop();
-        if (flagSet(*this, row_.flag)) {
+        if (flagSet(*this, row_.lock.flag)) {
             gotoAndStop("a3");
             return;
         }
@@ -127,36 +108,20 @@ private:
     void codeFrame() {
         stop();
         armFaceDown(*this, 1);
-        if (flagSet(*this, row_.flag)) {
+        if (flagSet(*this, row_.lock.flag)) {
             gotoAndStop("a3");
             return;
         }
-        const auto at = [this](std::size_t i) { return child(row_.clip_prefix + std::to_string(i + 1)); };
-        wheels_.reset(at);
-        for (std::size_t i = 0; i < wheels_.size(); ++i)
-            if (Clip* w = at(i)) {
-                makeButton(*w);
-                w->on(EventType::Tap, *this, "step", [this, i, at](const Event&) {
-                    if (answerWheel(*this, wheels_, i, at, flagSet(*this, row_.clue))) open();
-                });
-            }
-    }
-
-    void open() {
-        GameDocument* doc = hostedGame(*this);
-        if (!doc) return;
-        doc->DisabledFunc();
-        offAll(*this, clipNames(), EventType::Tap, "step");
-        setFlag(*this, row_.flag);
-        if (row_.clue_item) doc->takeAwayItem(row_.clue_item);
-        after(kSolvedWaitMs, [this] {
-            setViewDownInput(*this, true);
-            gotoAndPlay(3);
+        CodeLockFace::arm(*this, row_.lock, [this](Clip&) {
+            disableInput(*this);
+            after(kSolvedWaitMs, [this] {
+                setViewDownInput(*this, true);
+                gotoAndPlay(3);
+            });
         });
     }
 
     CodeRow row_;
-    WheelCode wheels_;
 };
 
 // ---------------------------------------------------------------- "f1" m4: the control desk
@@ -297,7 +262,7 @@ public:
     }
 
     std::optional<nlohmann::json> field(std::string_view name) const override {
-        if (name == "record") return taps_.entered();
+        if (name == "record") return face_ ? face_->entry().entered() : std::string{};
         return Clip::field(name);
     }
 
@@ -320,7 +285,7 @@ private:
 
     void closedFrame() {
         stop();
-        if (flagSet(*this, Flag{&MyVar1::solve6})) {
+        if (flagSet(*this, lock().flag)) {
             gotoAndStop(15);
             return;
         }
@@ -336,30 +301,25 @@ private:
     void faceFrame() {
         stop();
         armFaceDown(*this, 1);
-        taps_ = KeyEntry("m1m1m1m1m1m2m2m2");
-        if (flagSet(*this, Flag{&MyVar1::solve6})) {
+        if (flagSet(*this, lock().flag)) {
             gotoAndStop(15);
             return;
         }
-        showEntry(*this, taps_);
-        for (const std::string name : {"m1", "m2"}) {
-            Clip* b = child(name);
-            if (!b) continue;
-            b->gotoAndStop(1);
-            makeButton(*b);
-            b->on(EventType::Tap, *this, "press", [this, name](const Event&) {
-                if (!answerKey(*this, taps_, name, flagSet(*this, Flag{&MyVar1::hint4}))) return;
-                GameDocument* doc = hostedGame(*this);
-                if (!doc) return;
-                offAll(*this, {"m1", "m2"}, EventType::Tap, "press");
-                setFlag(*this, Flag{&MyVar1::solve6});
-                doc->takeAwayItem(13);
-                gotoAndPlay(3);
-            });
-        }
+        face_ = CodeLockFace::arm(*this, lock(), [](Clip& c) { c.gotoAndPlay(3); });
     }
 
-    KeyEntry taps_;
+    // Five taps on the round button, three on the square, once the hint is seen; the stick
+    // that gave the hint leaves the bar.
+    static CodeLock lock() {
+        return {.keys = {"m1", "m2"},
+                .sequence = "m1m1m1m1m1m2m2m2",
+                .ready = {Flag{&MyVar1::hint4}},
+                .flag = Flag{&MyVar1::solve6},
+                .also = [](Clip& c) {
+                    if (GameDocument* doc = hostedGame(c)) doc->takeAwayItem(13);
+                }};
+    }
+    std::shared_ptr<CodeLockFace> face_;
 };
 
 // ---------------------------------------------------------------- "f2" m2: the diamond sockets

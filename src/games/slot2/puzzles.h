@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/code_lock.h"
 #include "framework/scene_view.h"
 #include "framework/game_flags.h"
 #include "platform/clip.h"
@@ -19,14 +20,10 @@ namespace et::slot2 {
 struct CodeRow {
     std::string key;                 // "main_m3": art and places
     std::string opener;              // "ss", "mc1"
-    std::string clip_prefix = "d";   // stepping clips d1, d2, … or m1, m2, …
     std::string face_art;            // "slot2/wheel_" or "slot2/tile_"
     int faces = 9;
     double face_w = 70;              // art width of one face
-    std::vector<int> targets;
-    Flag clue;                       // the clue-seen flag the code needs
-    Flag flag;                       // set when solved
-    int clue_item = 0;               // the clue item that leaves the bar when solved (0: none)
+    CodeLock lock;                   // its stepping clips (d1, … or m1, …), answer, clue and flag
     int enable = 0, rest = 0;        // the frame that takes input again, the resting frame
     int reward = 0;
 };

@@ -1,6 +1,7 @@
 #include "games/slot2/puzzles.h"
 
 #include "framework/art_clip.h"
+#include "framework/code_close_up.h"
 #include "framework/game_document.h"
 #include "framework/lock_entry.h"
 #include "framework/pick_up.h"
@@ -64,65 +65,20 @@ void armFaceDown(Clip& c, int back_to) {
 
 // ---------------------------------------------------------------- code close-ups
 
-class CodeCloseUp : public Clip {
-public:
-    explicit CodeCloseUp(CodeRow row) : Clip(timelineOf(row)), row_(std::move(row)) {
-        setFrameScript(1, [this] { closedFrame(); });
-        setFrameScript(2, [this] { codeFrame(); });
-        animation(*this, 3, row_.enable);
-        setFrameScript(row_.rest, [this] { stop(); });
-    }
-
-private:
-    static Timeline timelineOf(const CodeRow& row) {
-        const std::string art = "slot2/close_" + row.key + "_";
-        Timeline tl{.frames = row.rest, .labels = {{row.rest, "a3"}},
-                    .art = {{1, art + "closed"}, {2, art + "face"}, {3, art + "closed"}}};
-        addFade(tl, {3, row.enable}, art + "open");
-        tl.placements.push_back(gameArt().hotspotAt(row.opener, row.key + ".close." + row.opener, 1, 1));
-        tl.placements.push_back(faceDownButton(2, 2));
-        for (const std::string& name : row.lock.controls())
-            tl.placements.push_back(gameArt().placeAt(
-                name, row.key + ".face." + name,
-                [art = row.face_art, faces = row.faces] { return stepper(art, faces); }, 2, 2, row.face_w));
-        tl.placements.push_back(
-            pickUpAt(gameArt(), "pt2", row.key + ".close.pt2", {.item = row.reward}, row.rest, row.rest));
-        return tl;
-    }
-
-    void closedFrame() {
-        stop();
-        if (flagSet(*this, row_.lock.flag)) {
-            gotoAndStop("a3");
-            return;
-        }
-        Clip* opener = child(row_.opener);
-        if (!opener) return;
-        makeButton(*opener);
-        opener->on(EventType::Tap, *this, "open_code", [this](const Event&) {
-            setViewDownInput(*this, false);
-            gotoAndStop(2);
-        });
-    }
-
-    void codeFrame() {
-        stop();
-        armFaceDown(*this, 1);
-        if (flagSet(*this, row_.lock.flag)) {
-            gotoAndStop("a3");
-            return;
-        }
-        CodeLockFace::arm(*this, row_.lock, [this](Clip&) {
-            disableInput(*this);
-            after(kSolvedWaitMs, [this] {
-                setViewDownInput(*this, true);
-                gotoAndPlay(3);
-            });
-        });
-    }
-
-    CodeRow row_;
-};
+// The art of a workshop code close-up: closed, the face, closed again as the opening fades in.
+CodeCloseUpRow workshopCloseUp(const std::string& key, const std::string& opener, CodeLock lock,
+                               std::vector<Placement> face, int opened, Reward reward) {
+    const std::string art = "slot2/close_" + key + "_";
+    return {.art = &gameArt(),
+            .key = key,
+            .opener = opener,
+            .pictures = {{1, art + "closed"}, {2, art + "face"}, {3, art + "closed"}},
+            .fade_to = art + "open",
+            .lock = std::move(lock),
+            .face = std::move(face),
+            .opened = opened,
+            .rewards = {std::move(reward)}};
+}
 
 // ---------------------------------------------------------------- "f1" m4: the control desk
 
@@ -248,78 +204,6 @@ private:
     }
 
     KeyEntry taps_;
-};
-
-// ---------------------------------------------------------------- "f3" m3: the button box
-
-class ButtonBox : public Clip {
-public:
-    ButtonBox() : Clip(timeline()) {
-        setFrameScript(1, [this] { closedFrame(); });
-        setFrameScript(2, [this] { faceFrame(); });
-        animation(*this, 3, 14);
-        setFrameScript(15, [this] { stop(); });
-    }
-
-    std::optional<nlohmann::json> field(std::string_view name) const override {
-        if (name == "record") return face_ ? face_->entry().entered() : std::string{};
-        return Clip::field(name);
-    }
-
-private:
-    static Timeline timeline() {
-        const std::string art = "slot2/close_f3_m3_";
-        Timeline tl{.frames = 15, .labels = {{15, "a3"}},
-                    .art = {{1, art + "closed"}, {2, art + "face"}, {3, art + "closed"}}};
-        addFade(tl, {3, 14}, art + "open");
-        tl.placements.push_back(gameArt().hotspotAt("mc1", "f3_m3.close.mc1", 1, 1));
-        tl.placements.push_back(faceDownButton(2, 2));
-        tl.placements.push_back(gameArt().placeAt(
-            "m1", "f3_m3.face.m1", [] { return artClip("slot2/seq_round"); }, 2, 2, 150));
-        tl.placements.push_back(gameArt().placeAt(
-            "m2", "f3_m3.face.m2", [] { return artClip("slot2/seq_square"); }, 2, 2, 150));
-        tl.placements.push_back(entryRowAt(kBoxEntryX, kBoxEntryY, 2, 2));
-        tl.placements.push_back(pickUpAt(gameArt(), "pt2", "f3_m3.close.pt2", {.item = 1}, 15, 15));
-        return tl;
-    }
-
-    void closedFrame() {
-        stop();
-        if (flagSet(*this, lock().flag)) {
-            gotoAndStop(15);
-            return;
-        }
-        Clip* mc1 = child("mc1");
-        if (!mc1) return;
-        makeButton(*mc1);
-        mc1->on(EventType::Tap, *this, "open_face", [this](const Event&) {
-            setViewDownInput(*this, false);
-            gotoAndStop(2);
-        });
-    }
-
-    void faceFrame() {
-        stop();
-        armFaceDown(*this, 1);
-        if (flagSet(*this, lock().flag)) {
-            gotoAndStop(15);
-            return;
-        }
-        face_ = CodeLockFace::arm(*this, lock(), [](Clip& c) { c.gotoAndPlay(3); });
-    }
-
-    // Five taps on the round button, three on the square, once the hint is seen; the stick
-    // that gave the hint leaves the bar.
-    static CodeLock lock() {
-        return {.keys = {"m1", "m2"},
-                .sequence = "m1m1m1m1m1m2m2m2",
-                .ready = {Flag{&MyVar1::hint4}},
-                .flag = Flag{&MyVar1::solve6},
-                .also = [](Clip& c) {
-                    if (GameDocument* doc = hostedGame(c)) doc->takeAwayItem(13);
-                }};
-    }
-    std::shared_ptr<CodeLockFace> face_;
 };
 
 // ---------------------------------------------------------------- "f2" m2: the diamond sockets
@@ -451,9 +335,36 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Clip> codeCloseUp(CodeRow row) { return std::make_unique<CodeCloseUp>(std::move(row)); }
+std::unique_ptr<Clip> codeCloseUp(CodeRow row) {
+    std::vector<Placement> face;
+    for (const std::string& name : row.lock.controls())
+        face.push_back(gameArt().placeAt(
+            name, row.key + ".face." + name, [art = row.face_art, faces = row.faces] { return stepper(art, faces); }, 2,
+            2, row.face_w));
+    return et::codeCloseUp(workshopCloseUp(row.key, row.opener, std::move(row.lock), std::move(face), row.enable,
+                                           Reward{"pt2", {.item = row.reward}}));
+}
 std::unique_ptr<Clip> controlDeskCloseUp() { return std::make_unique<ControlDesk>(); }
-std::unique_ptr<Clip> buttonBoxCloseUp() { return std::make_unique<ButtonBox>(); }
+std::unique_ptr<Clip> buttonBoxCloseUp() {
+    // Five taps on the round button, three on the square, once the hint is seen; the stick
+    // that gave the hint leaves the bar, and the box opens at once.
+    CodeLock lock{.keys = {"m1", "m2"},
+                  .sequence = "m1m1m1m1m1m2m2m2",
+                  .ready = {Flag{&MyVar1::hint4}},
+                  .flag = Flag{&MyVar1::solve6},
+                  .also = [](Clip& c) {
+                      if (GameDocument* doc = hostedGame(c)) doc->takeAwayItem(13);
+                  }};
+    std::vector<Placement> face{
+        gameArt().placeAt("m1", "f3_m3.face.m1", [] { return artClip("slot2/seq_round"); }, 2, 2, 150),
+        gameArt().placeAt("m2", "f3_m3.face.m2", [] { return artClip("slot2/seq_square"); }, 2, 2, 150),
+        entryRowAt(kBoxEntryX, kBoxEntryY, 2, 2)};
+    CodeCloseUpRow row = workshopCloseUp("f3_m3", "mc1", std::move(lock), std::move(face), 14, Reward{"pt2", {.item = 1}});
+    row.open_wait = 0;
+    row.input_off_waiting = false;
+    row.entered_field = "record";
+    return et::codeCloseUp(std::move(row));
+}
 std::unique_ptr<Clip> socketCloseUp() { return std::make_unique<SocketPlate>(); }
 
 std::unique_ptr<SpotClip> exitSpot() {

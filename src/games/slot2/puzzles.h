@@ -14,9 +14,9 @@
 
 namespace et::slot2 {
 
-// A code close-up: frame 1 the closed box with its opener, frame 2 the code
-// view (stepping clips and its own `Down_btn`), from frame 3 the opening,
-// then the resting frame "a3" with the reward `pt2`.
+// A code close-up (framework/code_close_up.h): the closed box with its opener,
+// the code view of stepping clips, the opening fading in, then "a3" with the
+// reward `pt2`.
 struct CodeRow {
     std::string key;                 // "main_m3": art and places
     std::string opener;              // "ss", "mc1"
@@ -24,7 +24,7 @@ struct CodeRow {
     int faces = 9;
     double face_w = 70;              // art width of one face
     CodeLock lock;                   // its stepping clips (d1, … or m1, …), answer, clue and flag
-    int enable = 0, rest = 0;        // the frame that takes input again, the resting frame
+    int enable = 0;                  // the frame that takes input again; the next one rests
     int reward = 0;
 };
 std::unique_ptr<Clip> codeCloseUp(CodeRow row);

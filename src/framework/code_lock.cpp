@@ -30,6 +30,8 @@ std::shared_ptr<CodeLockFace> CodeLockFace::arm(Clip& lock, const CodeLock& row,
         if (!c) continue;
         if (!row.wheels()) c->gotoAndStop(1);
         makeButton(*c);
+        // A control kept from an earlier showing answers to this try, not that one's.
+        c->off(EventType::Tap, lock, methodOf(row));
         c->on(EventType::Tap, lock, methodOf(row), [face, &lock, i](const Event&) { face->tapped(lock, i); });
     }
     return face;

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Runs every generator of committed files: the art (tools/art/, SVG under assets/ and the
-layout tables src/games/slotN/art_places.h) and the walkthrough pages (tools/walkthrough/).
+layout tables src/games/slotN/art_places.h), the games' solve orders (tools/hints/, from
+data/solve_order/) and the walkthrough pages (tools/walkthrough/).
 
     python3 tools/regenerate.py                  rewrite them all in the tree
     python3 tools/regenerate.py --out DIR        write them under DIR instead, at the same paths
@@ -50,6 +51,7 @@ GENERATORS = [
     ("art/slot2_make.py", True),
     ("art/slot3_make.py", True),
     ("art/testgame_art.py", False),
+    ("hints/solve_orders.py", False),
 ]
 WALKTHROUGH = "walkthrough/make_pages.py"
 SCREENSHOTS = "screenshots/take.py"

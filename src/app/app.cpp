@@ -45,6 +45,20 @@ std::vector<std::string> walkthroughPages(LinkService& links) {
     return pages;
 }
 
+// Each slot's solve order for the step tips, from its game's art folder (a
+// game hosted in another's slot has its own table, or none).
+std::vector<std::shared_ptr<const SolveOrder>> solveOrders(const std::vector<SlotGame>& games, Stores& stores,
+                                                           FileSystem& fs, Log& log) {
+    std::vector<std::shared_ptr<const SolveOrder>> orders(games.size());
+    const std::filesystem::path root = findAssetsRoot();
+    for (std::size_t slot = 0; slot < games.size(); ++slot) {
+        if (!games[slot]) continue;
+        const std::string dir = games[slot].make(stores)->layout().art_dir;
+        orders[slot] = loadSolveOrder(fs, root / dir / "solve_order.json", log, dir);
+    }
+    return orders;
+}
+
 }  // namespace
 
 namespace {
@@ -164,6 +178,7 @@ void App::start() {
     for (const SlotGame& g : games()) stores.emplace_back(g && g.store_name ? g.store_name : "");
     auto shell = std::make_unique<Ads>(gameFactories(games()), std::move(stores));
     shell->setWalkthroughPages(walkthroughPages(*run_->links));
+    shell->setSolveOrders(solveOrders(games(), run_->stores, run_->fs, log_));
     rt.stage.setRoot(std::move(shell));
     rt.disposeRetired();
 }

@@ -6,6 +6,7 @@
 #include "framework/inventory_bar.h"
 #include "framework/new_game_ask.h"
 #include "framework/scene_view.h"
+#include "framework/step_hints.h"
 #include "platform/stage.h"
 
 namespace et {
@@ -15,6 +16,7 @@ namespace {
 // The round buttons every game screen carries, in a row at the top right.
 constexpr double kTopRowY = 6;
 constexpr double kTopRowX[] = {584, 660, 736, 812, 888};
+constexpr double kTopRowStep = 76;
 // The scene arrows.
 constexpr double kArrowY = 260, kRightX = 872, kLeftX = 112;
 
@@ -149,9 +151,13 @@ Timeline GameDocument::timelineOf(const GameLayout& L, GameDocument* self) {
                   .first = kPlayPage, .last = kPlayPage, .x = 350, .y = 440},
         placeArt({.name = "next_btns", .art = "shell/btn_start", .first = kInstructions, .last = kInstructions, .x = 360, .y = 472}),
         placeArt({.name = "total_txt", .art = "", .first = final_frame, .last = final_frame}),
+        placeArt({.name = "hints_txt", .art = "", .first = final_frame, .last = final_frame}),
         placeArt({.name = "again_btn", .art = "shell/btn_again", .first = final_frame, .last = final_frame, .x = 230, .y = 440}),
         placeArt({.name = "nxtset", .art = "shell/btn_next_game", .first = final_frame, .last = final_frame, .x = 490, .y = 440}),
         placeArt({.name = "walk_btn", .art = "shell/btn_hint", .first = kPlayPage, .last = last_scene, .x = kTopRowX[0], .y = kTopRowY}),
+        // The step tip beside it, in the scenes only; shown once the game has its solve order.
+        placeArt({.name = "tip_btn", .art = "shell/btn_tip", .first = first_scene, .last = last_scene,
+                  .x = kTopRowX[0] - kTopRowStep, .y = kTopRowY, .visible = false}),
         // Frame 2: music and effects both off.
         Placement{.name = "mute_btn",
                   .make = [] { return framesClip({"shell/btn_sound", "shell/btn_sound_off"}); },
@@ -160,6 +166,9 @@ Timeline GameDocument::timelineOf(const GameLayout& L, GameDocument* self) {
         placeArt({.name = "rateBtn", .art = "shell/btn_rate", .first = kPlayPage, .last = final_frame, .x = kTopRowX[3], .y = kTopRowY}),
         placeArt({.name = "hm_btn", .art = "shell/btn_home", .first = kPlayPage, .last = last_scene, .x = kTopRowX[4], .y = kTopRowY}),
         newGameAskPlacement(kPlayPage),  // over everything on the play screen
+        // Over everything in the scenes, the bar and the panel too.
+        Placement{.name = "tip_dialog", .make = [] { return tipDialogClip(); }, .first = first_scene, .last = last_scene,
+                  .visible = false},
     };
     tl.placements.insert(tl.placements.end(), pages.begin(), pages.end());
     return tl;

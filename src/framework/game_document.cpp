@@ -10,8 +10,10 @@
 #include "framework/saved_game.h"
 #include "framework/scene_navigation.h"
 #include "framework/shell_host.h"
+#include "framework/step_hints.h"
 #include "framework/try_feedback.h"
 #include "platform/check.h"
+#include "platform/field_values.h"
 #include "platform/runtime.h"
 #include "platform/store.h"
 
@@ -26,7 +28,8 @@ GameDocument::GameDocument(GameLayout layout, std::unique_ptr<GameState> state, 
       navigation_(std::make_unique<SceneNavigation>(*this)),
       inventory_(std::make_unique<Inventory>(*this)),
       close_up_(std::make_unique<CloseUpPanel>(*this)),
-      saved_game_(std::make_unique<SavedGame>(*this)) {
+      saved_game_(std::make_unique<SavedGame>(*this)),
+      hints_(std::make_unique<StepHints>(*this)) {
     ET_FAIL_IF(layout_.panel_persistence == PanelPersistence::Saved && (!state_->DragClip() || !state_->panelFrame()),
                "a game that saves its panel's open state keeps it in its state class");
     FieldSet& set = fields_;
@@ -37,7 +40,11 @@ GameDocument::GameDocument(GameLayout layout, std::unique_ptr<GameState> state, 
     setFrameScript(1, [this] { stop(); });
     setFrameScript(kPlayPage, [this] { playScreenFrame(); });
     setFrameScript(kInstructions, [this] { instructionsFrame(); });
-    for (int f = kFirstScene; f < finalFrame(); ++f) setFrameScript(f, [this, f] { navigation_->sceneFrame(f); });
+    for (int f = kFirstScene; f < finalFrame(); ++f)
+        setFrameScript(f, [this, f] {
+            navigation_->sceneFrame(f);
+            hints_->sceneShown();
+        });
     setFrameScript(finalFrame(), [this] { finalFrameScript(); });
 }
 
@@ -55,6 +62,7 @@ std::optional<nlohmann::json> GameDocument::field(std::string_view name) const {
     if (name == "store") return state_->storeName();  // read-only: which store the game keeps
     if (name == "order") return order();             // the inventory order, whichever class keeps it
     if (auto v = feedback_->field(name)) return v;    // the answers to tries: never saved
+    if (auto v = hints_->field(name)) return v;       // the tips taken: in their own store
     return Clip::field(name);
 }
 
@@ -133,6 +141,7 @@ void GameDocument::finalFrameScript() {
     EnabledFunc();
     if (Clip* again = child("again_btn")) again->focusable = false;
     if (Clip* txt = child("total_txt")) printScore(*txt, score, layout_.score_box, layout_.score_rgb);
+    if (Clip* txt = child("hints_txt")) printHintsTaken(*txt, hints_->hintsTaken(), layout_.score_box, layout_.score_rgb);
     resetvaribl();
     reset_fun();
     FinResetFun();
@@ -160,6 +169,7 @@ void GameDocument::startNewGame() {
     resetvaribl();
     reset_fun();
     so_.clear();
+    hints_->forget();
     gotoAndStop("instrcutionpage");
 }
 

@@ -31,12 +31,7 @@ class SceneNavigation;
 class Inventory;
 class CloseUpPanel;
 class SavedGame;
-
-// Timer and sound handles are looked up by scripts as plain numbers.
-inline void to_json(nlohmann::json& j, const TimerHandle& h) { j = h.id; }
-inline void from_json(const nlohmann::json& j, TimerHandle& h) { h.id = wholeNumberOrThrow<std::uint64_t>(j); }
-inline void to_json(nlohmann::json& j, const SoundChannel& c) { j = c.id; }
-inline void from_json(const nlohmann::json& j, SoundChannel& c) { c.id = wholeNumberOrThrow<std::uint64_t>(j); }
+class StepHints;
 
 // The countdown's length in seconds; a saved countdown outside 1..this is
 // damaged and resumes from the full length.
@@ -160,6 +155,9 @@ public:
     const SavedGame& savedGame() const { return *saved_game_; }
     // The answers to a player's tries (framework/try_feedback.h).
     TryFeedback& feedback() { return *feedback_; }
+    // The step tips of the game's solve order (framework/step_hints.h).
+    StepHints& stepHints() { return *hints_; }
+    const StepHints& stepHints() const { return *hints_; }
 
     // ---- the contract with the shell and the clips
     // Input lock of the whole document, for the length of an animation.
@@ -285,6 +283,7 @@ private:
     std::unique_ptr<Inventory> inventory_;
     std::unique_ptr<CloseUpPanel> close_up_;
     std::unique_ptr<SavedGame> saved_game_;
+    std::unique_ptr<StepHints> hints_;
 };
 
 // Makes a game's document, with its own state, saving in its store among `stores`.

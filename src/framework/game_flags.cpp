@@ -5,6 +5,7 @@
 #include "framework/game_document.h"
 #include "framework/shell_host.h"
 #include "platform/check.h"
+#include "platform/clip_fields.h"
 
 namespace et {
 

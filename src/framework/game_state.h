@@ -83,7 +83,8 @@ private:
     S& self() { return static_cast<S&>(*this); }
 };
 
-// The body of a state class's constructor: its list's fields, in order.
+// The body of a state class's constructor: its list's fields, in order
+// (where platform/field_values.h is included, which registering needs).
 #define ET_STATE_FIELDS(FIELDS)   \
     {                             \
         FieldSet& set = fields_;  \

@@ -5,6 +5,7 @@
 
 #include "framework/art_clip.h"
 #include "framework/game_document.h"
+#include "platform/clip_fields.h"
 #include "platform/runtime.h"
 
 namespace et {

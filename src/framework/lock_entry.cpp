@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "framework/art_clip.h"
+#include "platform/clip_fields.h"
 
 namespace et {
 

@@ -3,6 +3,7 @@
 #include "framework/art_clip.h"
 #include "framework/game_document.h"
 #include "framework/scene_navigation.h"
+#include "platform/clip_fields.h"
 #include "platform/runtime.h"
 
 namespace et {

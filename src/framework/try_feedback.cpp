@@ -2,6 +2,7 @@
 
 #include "framework/game_document.h"
 #include "framework/game_flags.h"
+#include "platform/clip_fields.h"
 
 namespace et {
 

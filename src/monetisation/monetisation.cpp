@@ -2,6 +2,7 @@
 
 #include "framework/game_document.h"
 #include "monetisation/monetisation_settings.h"
+#include "platform/field_values.h"
 #include "platform/links.h"
 #include "platform/sound.h"
 

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/scheduler.h"
 
@@ -225,7 +225,8 @@ public:
     // A token that expires when the clip leaves the stage.
     std::weak_ptr<void> aliveToken() const { return alive_; }
 
-    // ---- fields by name, for scripts and tests
+    // ---- fields by name, for scripts and tests (their values are JSON:
+    // platform/clip_fields.h brings the library to read them)
     virtual std::optional<nlohmann::json> field(std::string_view name) const;
     virtual bool setField(std::string_view name, const nlohmann::json& value);
 

@@ -1,6 +1,6 @@
 #include "platform/runtime.h"
 
-#include "platform/fields.h"
+#include "platform/field_values.h"
 
 namespace et {
 

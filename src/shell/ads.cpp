@@ -6,6 +6,7 @@
 #include "framework/art_clip.h"
 #include "monetisation/advert_overlay.h"
 #include "monetisation/hint_dialog.h"
+#include "platform/field_values.h"
 #include "platform/links.h"
 #include "platform/runtime.h"
 #include "platform/store.h"
@@ -42,6 +43,7 @@ Timeline Ads::timeline() {
         placeClip<LevelMenu>("lmc", kMenu, kMenu),
         placeClip<LoadingClip>("red2", kMenu, kMenu),
         placeClip<Red1>("red", kMenu, kMenu),
+        // Left of the games' row of round buttons, clear of the step tip's button.
         Placement{.name = "SampTxt",
                   .make = [] {
                       auto t = textClip(Rect{36, 6, 116, 32},
@@ -50,7 +52,7 @@ Timeline Ads::timeline() {
                       t->setArt("shell/timer_pill");
                       return t;
                   },
-                  .first = kMenu, .last = kMenu, .x = 400, .y = 8, .visible = false},
+                  .first = kMenu, .last = kMenu, .x = 330, .y = 8, .visible = false},
         placeClip<HomeDialog>("HomeMc", kMenu, kMenu),
         placeClip<SoundPanel>("mute_bg", kMenu, kMenu, 0, settings::kSoundPanelParkedY),
         placeClip<HintDialog>("watch_vid", kMenu, kMenu),

@@ -9,6 +9,7 @@
 
 #include "framework/game_document.h"
 #include "framework/shell_host.h"
+#include "framework/solve_order.h"
 #include "monetisation/advert_host.h"
 #include "monetisation/monetisation.h"
 #include "platform/fields.h"
@@ -63,6 +64,8 @@ public:
     void markGamesInProgress();
     // pages[i]: the address of slot i's walkthrough page ("" for none).
     void setWalkthroughPages(std::vector<std::string> pages) { walkthrough_pages_ = std::move(pages); }
+    // Each slot's solve order for the step tips (none: that game offers no tip).
+    void setSolveOrders(std::vector<std::shared_ptr<const SolveOrder>> orders) { solve_orders_ = std::move(orders); }
     void DisFunc() { setInputLocked(true); }
     void playNow1();
     void nxtpage1();
@@ -149,6 +152,7 @@ public:
 
 private:
     std::vector<std::string> walkthrough_pages_;
+    std::vector<std::shared_ptr<const SolveOrder>> solve_orders_;
     void onAttached() override;
     enum LinkKind { kMore, kPrivacy };
     static Timeline timeline();

@@ -44,6 +44,12 @@ const Closable kClosables[] = {
          return d && d->visible() ? d : nullptr;
      },
      "restart_no"},
+    // The step tip's dialog: Escape closes it, as its "Got it" does.
+    {[](const Ads& s) -> Clip* {
+         Clip* d = s.currentSWF ? s.currentSWF->child("tip_dialog") : nullptr;
+         return d && d->visible() ? d : nullptr;
+     },
+     "tip_close"},
     // The walkthrough-hint dialog: Escape declines, as its "no" does.
     {[](const Ads& s) -> Clip* {
          Clip* d = s.child("watch_vid");

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/game_document.h"
-#include "platform/fields.h"
+#include "platform/field_values.h"
 #include "platform/log.h"
 #include "platform/store.h"
 

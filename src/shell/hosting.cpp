@@ -1,7 +1,9 @@
 // Hosting a game document: loading, wiring its buttons, new game, resume,
 // the sound panel, leaving and moving on to the next game.
 #include "framework/art_clip.h"
+#include "framework/step_hints.h"
 #include "platform/check.h"
+#include "platform/field_values.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
 #include "platform/store.h"
@@ -27,6 +29,7 @@ void Ads::LoadCompleteFun() {
     // 1.
     std::unique_ptr<GameDocument> doc = nArr[slot](*stores);
     doc->setName("game");
+    if (static_cast<std::size_t>(slot) < solve_orders_.size()) doc->stepHints().setOrder(solve_orders_[static_cast<std::size_t>(slot)]);
     currentSWF = doc.get();
     // 2.
     if (Clip* hint = child("watch_vid")) hint->setVisible(false);

@@ -1,5 +1,6 @@
 // The level menu, the loading clip and its animation.
 #include "framework/art_clip.h"
+#include "platform/clip_fields.h"
 #include "shell/ads.h"
 #include "shell/shell_clips.h"
 #include "shell/shell_settings.h"

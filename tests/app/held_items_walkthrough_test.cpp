@@ -4,27 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <set>
-#include <sstream>
 
-#include "app/app.h"
-#include "app/script_runner.h"
+#include <nlohmann/json.hpp>
+
 #include "framework/game_document.h"
-#include "platform/store.h"
-#include "platform/temp_dir.h"
+#include "walkthrough_lines.h"
 
 namespace et {
 namespace {
-
-std::string readScenario(const std::string& name) {
-    const std::filesystem::path file = std::filesystem::path(__FILE__).parent_path().parent_path() / "scenarios" / name;
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::set<int> savedBar(const nlohmann::json& record) {
     std::set<int> bar;
@@ -42,18 +31,11 @@ std::string show(const std::set<int>& items) {
 class HeldItemsWalkthrough : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(HeldItemsWalkthrough, TheRowsPredictTheSavedBarAtEverySave) {
-    testing::TempDir dir;
-    Log log;
-    log.setCapture(true);
-    App app{AppConfig{.data_dir = dir.path(), .headless = true}, log};
-    app.start();
-    std::ostringstream out, err;
-    ScriptRunner runner(app, out);
     // Set to print every saved bar and the flags that changed on the way.
     const bool trace = std::getenv("ET_HELD_TRACE") != nullptr;
     nlohmann::json last = nlohmann::json::object();
     int compared = 0, mismatches = 0;
-    auto check = [&] {
+    auto check = [&](App& app) {
         auto* doc = dynamic_cast<GameDocument*>(app.gameDocument());
         if (!doc || !doc->isSceneFrame(doc->currentFrame())) return;
         if (!doc->childrenInputEnabled()) return;
@@ -80,14 +62,10 @@ TEST_P(HeldItemsWalkthrough, TheRowsPredictTheSavedBarAtEverySave) {
     // Line by line, so each state compared is one the script settled on (a
     // wait ran out, a tap was answered) rather than one mid-animation, and
     // not while the game holds off the player's taps.
-    std::istringstream script(readScenario(GetParam()));
-    int number = 0;
-    for (std::string line; std::getline(script, line);) {
-        ++number;
-        ASSERT_TRUE(runner.run(line, std::string(GetParam()) + ":" + std::to_string(number), err)) << err.str();
-        if (app.ended()) break;
-        check();
-    }
+    testing::playLineByLine(GetParam(), [&](App& app, int) {
+        check(app);
+        return true;
+    });
     // The walkthrough moves the state often: a check that never compared would prove nothing.
     EXPECT_GT(compared, 10);
 }

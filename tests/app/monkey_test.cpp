@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/script_runner.h"
+#include "platform/clip_fields.h"
 #include "platform/runtime.h"
 #include "platform/testing/box_shapes.h"
 

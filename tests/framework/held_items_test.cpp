@@ -1,8 +1,10 @@
 // The rows that say when an item is in the bar, read against a state: any
 // giving flag, every use, every aside, and a count's bounds.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "framework/game_document.h"
+#include "platform/field_values.h"
 
 namespace et {
 namespace {

@@ -16,9 +16,9 @@ namespace et {
 namespace {
 
 // Every part of the row has a box, so none is logged as unknown.
-constexpr ArtBox kBoxes[] = {{"test.mc1", 0, 0, 60, 60}, {"test.obj10_0", 0, 0, 80, 80}, {"test.obj11_0", 0, 0, 80, 80}};
-constexpr ArtLayout kLayout{"slot1", kBoxes, {}, 30};
-const GameArt kArt{.dir = "slot1", .layout = &kLayout};
+constexpr ArtBox kStageBoxes[] = {{"test.mc1", 0, 0, 60, 60}, {"test.obj10_0", 0, 0, 80, 80}, {"test.obj11_0", 0, 0, 80, 80}};
+constexpr ArtLayout kStageLayout{"slot1", kStageBoxes, {}, 30};
+const GameArt kStageArt{.dir = "slot1", .layout = &kStageLayout};
 constexpr ArtBox kSpotBoxes[] = {{"spot.mc1", 0, 0, 60, 60}, {"spot.pt1", 300, 100, 40, 60}};
 constexpr ArtLayout kSpotLayout{"slot1", kSpotBoxes, {}, 0};
 const GameArt kBoxArt{.dir = "slot1", .layout = &kSpotLayout, .pick_ups_at_picture_size = true};
@@ -26,7 +26,7 @@ const GameArt kBoxArt{.dir = "slot1", .layout = &kSpotLayout, .pick_ups_at_pictu
 // Frame 1: item 20 on `mc1` (used up once obj21_hit is set too), playing 2 to 4 with input
 // off until 4; frame 5 holds two rewards and moves on to 6 once both are taken.
 StageRow fixtureRow() {
-    return {.art = &kArt,
+    return {.art = &kStageArt,
             .place_prefix = "test",
             .frames = 6,
             .rests = {{.frame = 1,

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/fields.h"
+#include "platform/field_values.h"
 
 namespace et::test {
 namespace {

@@ -15,7 +15,7 @@ namespace {
 
 using testing::channel;
 
-constexpr auto kLoop = static_cast<std::size_t>(music::kLoopFrames);
+constexpr auto kLoopLength = static_cast<std::size_t>(music::kLoopFrames);
 
 const music::Loop& source() {
     static const music::Loop loop;
@@ -25,14 +25,14 @@ const music::Loop& source() {
 // One loop made in one go: the reference the other ways of making it must equal.
 const PcmSound& wholeLoop() {
     static const PcmSound loop = [] {
-        PcmSound s{"bgSound", std::vector<std::int16_t>(kLoop), 1};
+        PcmSound s{"bgSound", std::vector<std::int16_t>(kLoopLength), 1};
         source().render(0, s.samples);
         return s;
     }();
     return loop;
 }
 
-std::int16_t streamAt(std::size_t frame) { return wholeLoop().samples[frame % kLoop]; }
+std::int16_t streamAt(std::size_t frame) { return wholeLoop().samples[frame % kLoopLength]; }
 
 // `frames` frames from first_frame, asked for `block` frames at a time.
 std::vector<std::int16_t> inBlocks(const FrameSource& from, std::size_t first_frame, std::size_t frames,
@@ -53,9 +53,9 @@ long firstDifference(const std::vector<std::int16_t>& got, std::size_t first_fra
 // Blocks of any size cut the notes, chords and envelopes at different places:
 // the samples must not change. Past the loop point the stream runs on from its start.
 TEST(MusicLoop, TheSameSamplesWhateverTheBlockSize) {
-    for (const std::size_t block : {std::size_t{1}, std::size_t{37}, std::size_t{4096}, kLoop + 5000}) {
+    for (const std::size_t block : {std::size_t{1}, std::size_t{37}, std::size_t{4096}, kLoopLength + 5000}) {
         SCOPED_TRACE("blocks of " + std::to_string(block));
-        EXPECT_EQ(firstDifference(inBlocks(source(), 0, kLoop + 5000, block), 0), -1);
+        EXPECT_EQ(firstDifference(inBlocks(source(), 0, kLoopLength + 5000, block), 0), -1);
     }
 }
 
@@ -71,10 +71,10 @@ TEST(MusicLoop, StartingAnywhereGivesThatStretchOfTheStream) {
         bar - 1,              // on a chord change
         bar + 20000,          // the previous chord still fading out
         5 * bar + 2 * beat,   // on a note's first frame
-        kLoop - 700,          // across the loop point, where tails ring on at the start
-        kLoop - 1,
-        kLoop,                // the same as 0
-        7 * kLoop + 12345,    // any position counts modulo the loop
+        kLoopLength - 700,          // across the loop point, where tails ring on at the start
+        kLoopLength - 1,
+        kLoopLength,                // the same as 0
+        7 * kLoopLength + 12345,    // any position counts modulo the loop
     };
     for (const std::size_t first : starts) {
         SCOPED_TRACE("from frame " + std::to_string(first));
@@ -96,7 +96,7 @@ TEST(MusicLoop, JoinsAtTheLoopPointWithoutAJump) {
         max_bend = std::max(max_bend, std::abs(x[i] - 2 * x[i - 1] + x[i - 2]));
     }
     std::vector<std::int16_t> join(4);
-    source().render(kLoop - 2, join);  // the last two frames, then the first two
+    source().render(kLoopLength - 2, join);  // the last two frames, then the first two
     const auto at = [&](int i) { return join[static_cast<std::size_t>(i)] / testing::kFullScale; };
     for (int i = 1; i < 4; ++i) EXPECT_LE(std::abs(at(i) - at(i - 1)), max_step) << "step " << i << " at the loop point";
     for (int i = 2; i < 4; ++i)
@@ -113,8 +113,8 @@ TEST(MusicLoop, SitsAtItsLevelWellBelowFullScale) {
 TEST(MusicLoop, IsWholeBeatsAtACalmTempo) {
     EXPECT_GE(music::kBeatsPerMinute, 60);
     EXPECT_LE(music::kBeatsPerMinute, 80);
-    EXPECT_EQ(source().frames(), kLoop);
-    EXPECT_EQ(kLoop * music::kBeatsPerMinute % (std::size_t(kSoundSampleRate) * 60), 0u)
+    EXPECT_EQ(source().frames(), kLoopLength);
+    EXPECT_EQ(kLoopLength * music::kBeatsPerMinute % (std::size_t(kSoundSampleRate) * 60), 0u)
         << "the loop is not a whole number of beats";
 }
 

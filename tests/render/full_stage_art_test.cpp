@@ -15,7 +15,7 @@ namespace {
 // Full-stage pictures drawn over another picture, meant to be seen through.
 const std::set<std::string> kSeeThrough = {
     "ads/rating_panel",  "ads/veil",           "shell/hint_dialog",
-    "shell/home_dialog", "shell/popup_offline", "shell/sound_panel", "shell/restart_dialog",
+    "shell/home_dialog", "shell/popup_offline", "shell/sound_panel", "shell/restart_dialog", "shell/tip_dialog",
     "slot1/close_main_m2_hands_part", "slot1/close_main_m2_pendulum_part",
     "slot1/escape_1",    "slot1/escape_2",     "slot1/escape_3",
 };

@@ -1,8 +1,11 @@
+#include <nlohmann/json.hpp>
+
 #include "test_game.h"
 
 #include "framework/art_clip.h"
 #include "framework/game_flags.h"
 #include "framework/scene_view.h"
+#include "platform/field_values.h"
 #include "platform/runtime.h"
 
 namespace et {

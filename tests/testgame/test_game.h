@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "framework/game_document.h"
-#include "games/slot_games.h"
 #include "framework/game_state.h"
+#include "games/slot_games.h"
 
 namespace et {
 

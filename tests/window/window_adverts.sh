@@ -45,11 +45,27 @@ click_until 784 50 "Ad screen dismissed"
 wait_for_log "$log" "Preoading interstitial.." 30
 
 # ---- a new game under the banner, then the hint's video
-click 480 384; sleep 0.5      # New game
-click 480 516; sleep 1        # Start, on the instructions page
+# New game and Start until the first scene shows: it is the first screen
+# whose key press writes the record (the pages before it take no clicks
+# while the interstitial closes, and the clicks are tried again).
+record=$work/data/part3.json
+for _ in $(seq 20); do
+  [ -e "$record" ] && break
+  click 480 384   # New game
+  click 480 516   # Start, on the instructions page
+  for _ in $(seq 10); do xdotool key space; sleep 0.1; [ -e "$record" ] && break; done
+done
+[ -e "$record" ] || fail "New game and Start never reached the first scene"
 shot banner
-click 620 46; sleep 0.5       # the Hint button
-click_until 380 420 "Ad Opened:"   # Watch
+# The Hint button, then Watch on its dialog, until the video opens.
+for _ in $(seq 10); do
+  click 620 46                # the Hint button
+  for _ in $(seq 3); do
+    click 380 420             # Watch
+    for _ in $(seq 10); do [ "$(count "Ad Opened:")" -gt 0 ] && break 3; sleep 0.1; done
+  done
+done
+[ "$(count "Ad Opened:")" -gt 0 ] || fail "no \"Ad Opened:\" in the log after clicks on Hint and Watch"
 opened_at=$(date +%s.%N)
 sleep 5
 shot video

@@ -11,6 +11,7 @@ Run: python3 tools/art/advert_art.py  (writes into assets/ads/ and assets/shell/
 import shell_glyphs as G
 import shell_menu as M
 from shell_buttons import pill_button
+from shell_dialogs import icon_dialog
 from shell_kit import (CREAM, GOLD, GOLD_D, GOLD_EDGE, GOLD_L, GOLD_XL, INK, MUTED, NIGHT0,
                        NIGHT1, NIGHT2, SERIF, circle, document, group, line, linear, logotype,
                        panel, rect, star_points, poly, title_rule, veil, write)
@@ -172,9 +173,7 @@ def rating_button(main):
 def hint_dialog():
     # Watch (180x72) and No thanks (180x72) are laid on top at y 384.
     x, y, w, h = 220, 150, 520, 340
-    defs, body = panel(x, y, w, h, gid="hintG")
-    items = [veil()] + body
-    items.append(circle(480, 214, 34, "#2b1a3e", stroke=GOLD_EDGE, sw=2.5))
+    defs, items = icon_dialog(x, y, w, h, "hintG", 214)
     items.append(G.bulb(480, 212, 44, GOLD_XL, GOLD_EDGE))
     ldefs, title = logotype(480, 294, "Stuck?", 40, gid="hintT")
     defs += ldefs

@@ -18,6 +18,8 @@ ROUND_BUTTONS = [
     ("btn_sound.svg", "Sound", G.speaker, 69),
     ("btn_hint.svg", "Hint", G.bulb, 69),
     ("btn_close.svg", "Close", G.cross, 69),
+    # The step tip, beside the walkthrough's hint.
+    ("btn_tip.svg", "Tip", G.stairs, 69),
 ]
 # The sound button while music and effects are both off: a crossed speaker on a red plate.
 SOUND_OFF = ("btn_sound_off.svg", "Sound",
@@ -38,6 +40,9 @@ PILL_BUTTONS = [
     # The question before a new game replaces a saved one: keeping it is the bright choice.
     ("btn_restart_yes.svg", 204, 72, "Start again", G.refresh, 20, "night"),
     ("btn_restart_no.svg", 204, 72, "Keep it", G.play, 21, "gold"),
+    # The step tip's dialog: the next level costs a hint, closing is the bright choice.
+    ("btn_tip_more.svg", 204, 72, "Another tip", G.sparkle, 19, "night"),
+    ("btn_tip_close.svg", 204, 72, "Got it", G.play, 21, "gold"),
 ]
 
 

@@ -9,6 +9,14 @@ from shell_kit import (CREAM, GOLD, GOLD_EDGE, GOLD_L, MUTED, NIGHT0, SERIF, SAN
                        panel, document, rect, text, title_rule, veil, write)
 
 
+def icon_dialog(x, y, w, h, gid, icon_cy):
+    """A dialog over the veil with a round plate for its icon at (480, icon_cy): (defs, items)."""
+    defs, body = panel(x, y, w, h, gid=gid)
+    items = [veil()] + body
+    items.append(circle(480, icon_cy, 34, "#2b1a3e", stroke=GOLD_EDGE, sw=2.5))
+    return defs, items
+
+
 def sound_panel():
     # Toggles go at (290, 230) and (520, 230), 150 square; close button at (444, 420).
     x, y, w, h = 220, 128, 520, 392
@@ -22,9 +30,7 @@ def sound_panel():
 def home_dialog():
     # Two 204x72 buttons are laid on top between y 380 and 460.
     x, y, w, h = 220, 150, 520, 340
-    defs, body = panel(x, y, w, h)
-    items = [veil()] + body
-    items.append(circle(480, 214, 34, "#2b1a3e", stroke=GOLD_EDGE, sw=2.5))
+    defs, items = icon_dialog(x, y, w, h, "panelG", 214)
     items.append(G.door(480, 214, 44, GOLD_L, GOLD_EDGE, with_arrow=False))
     ldefs, title = logotype(480, 296, "Leave this room?", 40, gid="homeT")
     defs += ldefs
@@ -38,15 +44,24 @@ def restart_dialog():
     # Asked before a new game replaces a saved one; the yes and no buttons
     # (204x72) are laid on top between y 380 and 460, as on the leave dialog.
     x, y, w, h = 220, 150, 520, 340
-    defs, body = panel(x, y, w, h, gid="restartG")
-    items = [veil()] + body
-    items.append(circle(480, 214, 34, "#2b1a3e", stroke=GOLD_EDGE, sw=2.5))
+    defs, items = icon_dialog(x, y, w, h, "restartG", 214)
     items.append(text(480, 230, "!", 44, GOLD_L, family=SERIF, weight="bold", box=(446, 180, 68, 68)))
     ldefs, title = logotype(480, 296, "Start again?", 40, gid="restartT")
     defs += ldefs
     items += title
     items.append(text(480, 346, "Your saved game will be lost.", 26, CREAM, family=SANS,
                       box=(x + 20, y + 170, w - 40, 44)))
+    return document(items, width=960, height=640, defs=defs)
+
+
+def tip_dialog():
+    # The step tip. The game writes its heading at (220, 206) 520 x 40 and the tip's words at
+    # (236, 262) 488 x 150; the "Another tip" and "Got it" buttons (204x72) lie between y 424
+    # and 496.
+    x, y, w, h = 200, 104, 560, 420
+    defs, items = icon_dialog(x, y, w, h, "tipG", 160)
+    items.append(G.stairs(480, 160, 40, GOLD_L, GOLD_EDGE))
+    items.append(title_rule(480, 250, 170))
     return document(items, width=960, height=640, defs=defs)
 
 
@@ -86,6 +101,7 @@ def main():
     write("home_dialog.svg", home_dialog())
     write("popup_offline.svg", offline_popup())
     write("restart_dialog.svg", restart_dialog())
+    write("tip_dialog.svg", tip_dialog())
 
 
 if __name__ == "__main__":

@@ -247,3 +247,17 @@ def wifi_off(cx, cy, s, fill, edge):
     items.append(line(cx - s * 0.42, cy + s * 0.42, cx + s * 0.42, cy - s * 0.42, "#e8756b",
                       s * 0.08, stroke_linecap="round"))
     return group(items)
+
+
+def stairs(cx, cy, s, fill, edge):
+    """Three steps rising to the right with a small flag on the top one: one step at a time."""
+    u = s / 4.0
+    x0, y0 = cx - 1.6 * u, cy + 1.5 * u
+    pts = [(x0, y0), (x0, y0 - u), (x0 + u, y0 - u), (x0 + u, y0 - 2 * u), (x0 + 2 * u, y0 - 2 * u),
+           (x0 + 2 * u, y0 - 3 * u), (x0 + 3.2 * u, y0 - 3 * u), (x0 + 3.2 * u, y0)]
+    fx = x0 + 2.6 * u
+    return group([
+        poly(pts, fill, stroke=edge, sw=2.2, stroke_linejoin="round"),
+        line(fx, y0 - 3 * u, fx, y0 - 4.3 * u, edge, 2),
+        poly([(fx, y0 - 4.3 * u), (fx + 1.0 * u, y0 - 3.95 * u), (fx, y0 - 3.6 * u)], fill, stroke=edge, sw=1.5),
+    ])

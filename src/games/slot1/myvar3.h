@@ -143,7 +143,7 @@ struct MyVar3 final : StateClass<MyVar3> {
 
     ET_MYVAR3_FIELDS(ET_DECLARE_FIELD)
 
-    MyVar3() ET_STATE_FIELDS(ET_MYVAR3_FIELDS)
+    MyVar3();
 };
 
 }  // namespace et

@@ -9,6 +9,7 @@
 #include "games/slot1/pieces.h"
 #include "games/slot1/places.h"
 #include "games/slot1/myvar3.h"
+#include "platform/clip_fields.h"
 
 namespace et::slot1 {
 

@@ -119,7 +119,7 @@ struct MyVar1 final : StateClass<MyVar1> {
 
     ET_MYVAR1_FIELDS(ET_DECLARE_FIELD)
 
-    MyVar1() ET_STATE_FIELDS(ET_MYVAR1_FIELDS)
+    MyVar1();
 };
 
 }  // namespace et

@@ -11,6 +11,7 @@
 #include "games/slot2/myvar1.h"
 #include "games/slot2/places.h"
 #include "games/slot2/vorlen1.h"
+#include "platform/clip_fields.h"
 
 namespace et::slot2 {
 

@@ -93,7 +93,7 @@ struct MyVar2 final : StateClass<MyVar2> {
 
     ET_MYVAR2_FIELDS(ET_DECLARE_FIELD)
 
-    MyVar2() ET_STATE_FIELDS(ET_MYVAR2_FIELDS)
+    MyVar2();
 };
 
 }  // namespace et

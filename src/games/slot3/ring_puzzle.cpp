@@ -12,6 +12,7 @@
 #include "games/slot3/parts.h"
 #include "games/slot3/ring_rules.h"
 #include "games/slot3/vorlen2.h"
+#include "platform/clip_fields.h"
 #include "platform/runtime.h"
 
 namespace et::slot3 {

@@ -10,6 +10,7 @@
 #include "games/slot3/parts.h"
 #include "games/slot3/room_lines.h"
 #include "platform/art_shapes.h"
+#include "platform/clip_fields.h"
 #include "platform/runtime.h"
 
 namespace et::slot3 {

@@ -3,6 +3,7 @@
 #include "framework/art_clip.h"
 #include "framework/game_document.h"
 #include "framework/puzzle_face.h"
+#include "platform/clip_fields.h"
 
 namespace et {
 

@@ -1,7 +1,6 @@
 #include "games/slot2/puzzles.h"
 
 #include "framework/art_clip.h"
-#include "framework/code_close_up.h"
 #include "framework/game_document.h"
 #include "framework/lock_entry.h"
 #include "framework/pick_up.h"
@@ -336,15 +335,15 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Clip> codeCloseUp(CodeRow row) {
+CodeCloseUpRow codeBox(const std::string& key, const std::string& opener, const std::string& face_art, int faces,
+                       double face_w, CodeLock lock, int opened, int reward) {
     std::vector<Placement> face;
-    for (const std::string& name : row.lock.controls())
+    for (const std::string& name : lock.controls())
         face.push_back(gameArt().placeAt(
-            name, row.key + ".face." + name, [art = row.face_art, faces = row.faces] { return stepper(art, faces); }, 2,
-            2, row.face_w));
-    return et::codeCloseUp(workshopCloseUp(row.key, row.opener, std::move(row.lock), std::move(face), row.enable,
-                                           Reward{"pt2", {.item = row.reward}}));
+            name, key + ".face." + name, [face_art, faces] { return stepper(face_art, faces); }, 2, 2, face_w));
+    return workshopCloseUp(key, opener, std::move(lock), std::move(face), opened, Reward{"pt2", {.item = reward}});
 }
+
 std::unique_ptr<Clip> controlDeskCloseUp() { return std::make_unique<ControlDesk>(); }
 std::unique_ptr<Clip> buttonBoxCloseUp() {
     // Five taps on the round button, three on the square, once the hint is seen; the stick

@@ -7,27 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "framework/code_lock.h"
+#include "framework/code_close_up.h"
 #include "framework/scene_view.h"
 #include "framework/game_flags.h"
 #include "platform/clip.h"
 
 namespace et::slot2 {
 
-// A code close-up (framework/code_close_up.h): the closed box with its opener,
-// the code view of stepping clips, the opening fading in, then "a3" with the
-// reward `pt2`.
-struct CodeRow {
-    std::string key;                 // "main_m3": art and places
-    std::string opener;              // "ss", "mc1"
-    std::string face_art;            // "slot2/wheel_" or "slot2/tile_"
-    int faces = 9;
-    double face_w = 70;              // art width of one face
-    CodeLock lock;                   // its stepping clips (d1, … or m1, …), answer, clue and flag
-    int enable = 0;                  // the frame that takes input again; the next one rests
-    int reward = 0;
-};
-std::unique_ptr<Clip> codeCloseUp(CodeRow row);
+// A code box (framework/code_close_up.h): the closed box with its opener, the
+// code view of stepping clips (the lock's controls, showing faces `face_art`1 …
+// `face_art``faces`, `face_w` wide), the opening fading in until `opened`,
+// then "a3" with the reward `pt2`.
+CodeCloseUpRow codeBox(const std::string& key, const std::string& opener, const std::string& face_art, int faces,
+                       double face_w, CodeLock lock, int opened, int reward);
 
 // "f1" m4: item 12 powers the desk, then three boards of twelve buttons.
 std::unique_ptr<Clip> controlDeskCloseUp();

@@ -3,10 +3,11 @@
 #include <cstring>
 #include <string>
 
-#include "framework/scene_view.h"
 #include "framework/game_flags.h"
-#include "games/slot1/art_places.h"
 #include "framework/game_state.h"
+#include "framework/scene_view.h"
+#include "games/slot1/art_places.h"
+#include "platform/field_values.h"
 
 namespace et::bench {
 

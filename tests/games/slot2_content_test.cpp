@@ -2,6 +2,7 @@
 // can show exists, every part is placed where the art put it, every flag a row names is a
 // field of MyVar1 (a misspelt one would read as false and block the game for good), and the
 // clues drawn in the art give the answers the locks take.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -48,12 +49,19 @@ TEST(Slot2Content, EveryPictureExistsAndEveryPartHasItsPlace) {
 TEST(Slot2Content, RowsNameOnlyFlagsOfTheStateClass) {
     const MyVar1 state;
     expectRowFlagsAreFields(slot2Content(), state);
-    for (const slot2::CodeRow& code : slot2Codes()) {
-        EXPECT_TRUE(testing::isSavedFlag(code.clue, state)) << code.key;
-        EXPECT_TRUE(testing::isSavedFlag(code.flag, state)) << code.key;
-        for (int target : code.targets) {
-            EXPECT_GE(target, 1) << code.key;
-            EXPECT_LE(target, code.faces) << code.key << ": a clip cannot reach its face";
+    for (const CodeCloseUpRow& code : slot2Codes()) {
+        ASSERT_FALSE(code.lock.ready.empty()) << code.key << ": every code waits for its clue";
+        for (const Flag& clue : code.lock.ready.flags) EXPECT_TRUE(testing::isSavedFlag(clue, state)) << code.key;
+        EXPECT_TRUE(testing::isSavedFlag(code.lock.flag, state)) << code.key;
+        // The code view's stepping clips as their placements make them: each can reach its target face.
+        const std::vector<std::string> names = code.lock.controls();
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const auto p = std::find_if(code.face.begin(), code.face.end(),
+                                        [&](const Placement& f) { return f.name == names[i]; });
+            ASSERT_NE(p, code.face.end()) << code.key << " " << names[i];
+            const std::unique_ptr<Clip> clip = p->make();
+            EXPECT_GE(code.lock.targets[i], 1) << code.key;
+            EXPECT_LE(code.lock.targets[i], clip->totalFrames()) << code.key << ": a clip cannot reach its face";
         }
     }
 }
@@ -78,14 +86,14 @@ TEST(Slot2Content, TheDrumCodesAreTheOnesTheCluesShow) {
         {"f5_m2", "slot2/panel_5_ticket"},     // the ticket
     };
     int checked = 0;
-    for (const slot2::CodeRow& code : slot2Codes()) {
+    for (const CodeCloseUpRow& code : slot2Codes()) {
         auto art = clue_art.find(code.key);
         if (art == clue_art.end()) continue;
         std::string answer;
-        for (int face : code.targets) answer += std::to_string(face);  // drum face n shows the digit n
+        for (int face : code.lock.targets) answer += std::to_string(face);  // drum face n shows the digit n
         EXPECT_EQ(digitsOf(readAsset(art->second), art->second), answer) << code.key;
-        EXPECT_NE(readAsset("slot2/wheel_" + std::to_string(code.targets.front())).find(
-                      ">" + std::to_string(code.targets.front()) + "<"),
+        EXPECT_NE(readAsset("slot2/wheel_" + std::to_string(code.lock.targets.front())).find(
+                      ">" + std::to_string(code.lock.targets.front()) + "<"),
                   std::string::npos);
         ++checked;
     }
@@ -99,9 +107,9 @@ TEST(Slot2Content, TheProjectedPatternIsTheTilesAnswer) {
     std::vector<int> shown;
     for (std::sregex_iterator it(svg.begin(), svg.end(), square_re), end; it != end; ++it)
         shown.push_back((*it)[1].str() == "#25504c" ? 2 : 1);
-    for (const slot2::CodeRow& code : slot2Codes()) {
+    for (const CodeCloseUpRow& code : slot2Codes()) {
         if (code.key != "f1_m1") continue;
-        EXPECT_EQ(shown, code.targets);
+        EXPECT_EQ(shown, code.lock.targets);
     }
 }
 

@@ -214,30 +214,31 @@ std::map<std::string, std::string> keypadKeys() {
 }
 
 PuzzleRow mainM1() {
-    return {.key = "main_m1", .kind = PuzzleKind::Wheels, .opener = "mc1", .wheel_art = "slot1/wheel_digit_", .faces = 10,
-            .targets = {6, 2, 3}, .prerequisite = Flag{&MyVar3::solve6}, .flag = Flag{&MyVar3::solve1}, .anim_end = 27, .rewards = {4},
+    return {.key = "main_m1", .opener = "mc1", .wheel_art = "slot1/wheel_digit_", .faces = 10,
+            .lock = {.targets = {6, 2, 3}, .ready = {Flag{&MyVar3::solve6}}, .flag = Flag{&MyVar3::solve1}}, .anim_end = 27, .rewards = {4},
             .art = {{1, "closed"}, {2, "face"}, {3, "closed"}, {10, "opening"}, {20, "open"}}};
 }
 
 PuzzleRow mainM4() {
-    return {.key = "main_m4", .kind = PuzzleKind::Wheels, .opener = "mc5", .wheel_art = "slot1/wheel_symbol_", .faces = 8,
-            .targets = {4}, .prerequisite = Flag{&MyVar3::obj13_hit}, .flag = Flag{&MyVar3::solve4}, .anim_end = 33, .rewards = {5},
+    return {.key = "main_m4", .opener = "mc5", .wheel_art = "slot1/wheel_symbol_", .faces = 8,
+            .lock = {.targets = {4}, .ready = {Flag{&MyVar3::obj13_hit}}, .flag = Flag{&MyVar3::solve4}}, .anim_end = 33, .rewards = {5},
             .art = {{1, "closed"}, {2, "face"}, {3, "closed"}, {12, "opening"}, {24, "open"}}};
 }
 
 PuzzleRow f2m5() {
-    return {.key = "f2_m5", .kind = PuzzleKind::Wheels, .opener = "mc17", .wheel_art = "slot1/wheel_digit_", .faces = 12,
-            .targets = {10, 5}, .prerequisite = Flag{&MyVar3::obj2_hit}, .flag = Flag{&MyVar3::solve2}, .anim_end = 14, .rewards = {25, 26, 27},
+    return {.key = "f2_m5", .opener = "mc17", .wheel_art = "slot1/wheel_digit_", .faces = 12,
+            .lock = {.targets = {10, 5}, .ready = {Flag{&MyVar3::obj2_hit}}, .flag = Flag{&MyVar3::solve2}}, .anim_end = 14, .rewards = {25, 26, 27},
             .art = {{1, "closed"}, {2, "face"}, {3, "closed"}, {7, "opening"}, {11, "open"}}};
 }
 
 PuzzleRow f3m1() {
-    return {.key = "f3_m1", .kind = PuzzleKind::Wheels, .opener = "mc19", .wheel_art = "slot1/wheel_digit_", .faces = 10,
-            .targets = {8, 6}, .prerequisite = Flag{&MyVar3::obj32_hit}, .flag = Flag{&MyVar3::Click3}, .anim_end = 19, .rewards = {31},
+    return {.key = "f3_m1", .opener = "mc19", .wheel_art = "slot1/wheel_digit_", .faces = 10,
+            .lock = {.targets = {8, 6}, .ready = {Flag{&MyVar3::obj32_hit}}, .flag = Flag{&MyVar3::Click3},
+                     .also = [](Clip& c) {
+                         if (GameDocument* doc = hostedGame(c)) doc->takeAwayItem(37);  // the medallion stays in the lock
+                     }},
+            .anim_end = 19, .rewards = {31},
             .art = {{1, "closed"}, {2, "face"}, {3, "closed"}, {8, "opening"}, {14, "open"}},
-            .at_solution = [](Clip& c) {
-                if (GameDocument* doc = hostedGame(c)) doc->takeAwayItem(37);  // the medallion stays in the lock
-            },
             // The socket between the drums glows once the medallion is whole: until then the
             // drums' answer is refused, and the socket's split disc says what it waits for.
             .face_parts = {gameArt().placeAt("socket", "f3_m1.face.socket",
@@ -250,18 +251,20 @@ PuzzleRow f3m1() {
 }
 
 PuzzleRow f3m3() {
-    return {.key = "f3_m3", .kind = PuzzleKind::Sequence, .opener = "mc21", .keys = {{"m1", "slot1/bell"}}, .key_w = 190,
-            .sequence = "m1m1m1m1m1m1", .prerequisite = Flag{&MyVar3::Click1}, .flag = Flag{&MyVar3::solve3}, .anim_end = 22, .rewards = {30},
+    return {.key = "f3_m3", .opener = "mc21", .key_art = {{"m1", "slot1/bell"}}, .key_w = 190,
+            .lock = {.sequence = "m1m1m1m1m1m1", .ready = {Flag{&MyVar3::Click1}}, .flag = Flag{&MyVar3::solve3}},
+            .anim_end = 22, .rewards = {30},
             .art = {{1, "closed"}, {2, "face"}, {3, "closed"}, {10, "opening"}, {17, "open"}}};
 }
 
 PuzzleRow f3m5() {
-    return {.key = "f3_m5", .kind = PuzzleKind::Sequence, .opener = "mc23", .keys = keypadKeys(), .sequence = "m6m1m4",
-            .prerequisite = Flag{&MyVar3::obj27_hit}, .flag = Flag{&MyVar3::solve5}, .anim_end = 32,
+    return {.key = "f3_m5", .opener = "mc23", .key_art = keypadKeys(),
+            .lock = {.sequence = "m6m1m4", .ready = {Flag{&MyVar3::obj27_hit}}, .flag = Flag{&MyVar3::solve5},
+                     .also = [](Clip& c) {
+                         if (GameDocument* doc = hostedGame(c)) doc->takeAwayItem(19);  // the diary has done its work
+                     }},
+            .anim_end = 32,
             .art = {{1, "closed"}, {2, "face"}, {3, "solved"}},
-            .at_solution = [](Clip& c) {
-                if (GameDocument* doc = hostedGame(c)) doc->takeAwayItem(19);  // the diary has done its work
-            },
             .at_open = [](Clip& c) {
                 if (GameDocument* doc = hostedGame(c)) doc->takeAwayItem(19);
             },
@@ -272,7 +275,7 @@ PuzzleRow f3m5() {
 }
 
 PuzzleRow f2m6() {
-    return {.key = "f2_m6", .kind = PuzzleKind::Pairs, .opener = "mc40", .flag = Flag{&MyVar3::solve6}, .anim_end = 12,
+    return {.key = "f2_m6", .kind = PuzzleKind::Pairs, .opener = "mc40", .lock = {.flag = Flag{&MyVar3::solve6}}, .anim_end = 12,
             .rewards = {21, 22, 23}, .art = {{1, "closed"}, {2, "face"}, {3, "closed"}, {7, "solved"}}};
 }
 

@@ -1,6 +1,7 @@
 #include "games/slot1/puzzles.h"
 
 #include "framework/art_clip.h"
+#include "framework/code_close_up.h"
 #include "framework/game_document.h"
 #include "framework/lock_entry.h"
 #include "framework/puzzle_face.h"
@@ -14,7 +15,6 @@ namespace et::slot1 {
 
 namespace {
 
-constexpr TimeMs kKeyUpMs = 300;        // a pressed key comes back up after this
 constexpr TimeMs kMissMs = 200;         // the pair board's cross shows this long
 // A key lock's row of entered keys: under the bell push, or under the keypad's keys.
 constexpr double kEntryX = 545, kBellEntryY = 420, kKeypadEntryY = 458;
@@ -23,210 +23,91 @@ std::unique_ptr<Clip> twoFrames(const std::string& up, const std::string& down) 
     return std::make_unique<Clip>(Timeline{.frames = 2, .art = {{1, up}, {2, down}}});
 }
 
-class PuzzleCloseUp : public Clip {
-public:
-    explicit PuzzleCloseUp(PuzzleRow row)
-        : Clip(timelineOf(row)), row_(std::move(row)), wheels_(row_.targets), keys_(row_.sequence) {
-        setFrameScript(1, [this] { closedFrame(); });
-        setFrameScript(2, [this] { faceFrame(); });
-        setFrameScript(3, [this] {
-            if (GameDocument* doc = hostedGame(*this)) doc->DisabledFunc();
-            if (row_.at_open) row_.at_open(*this);
-        });
-        setFrameScript(row_.anim_end, [this] {
-            if (GameDocument* doc = hostedGame(*this)) doc->EnabledFunc();
-            if (row_.kind != PuzzleKind::Sequence) setViewDownInput(*this, true);
-            if (row_.at_end) row_.at_end(*this);
-        });
-        setFrameScript(row_.anim_end + 1, [this] {
-            stop();
-            for (int item : row_.rewards)
-                if (auto* p = childAs<PickUp>("obj" + std::to_string(item) + "_0")) p->refresh();
-        });
-    }
-
-    std::optional<nlohmann::json> field(std::string_view name) const override {
-        if (name == "strr") return keys_.entered();
-        if (name == "strr1") return keys_.answer();
-        return Clip::field(name);
-    }
-
-private:
-    static Timeline timelineOf(const PuzzleRow& row) {
-        Timeline tl{.frames = row.anim_end + 1, .labels = {{row.anim_end + 1, "a3"}}};
-        for (const auto& [frame, state] : row.art) tl.art[frame] = gameArt().pic("close_" + row.key + "_" + state);
-        const std::string close = row.key + ".close.", face = row.key + ".face.";
-        tl.placements.push_back(gameArt().hotspotAt(row.opener, close + row.opener, 1, 1));
-        tl.placements.push_back(faceDownButton(2, 2));
-        if (row.kind == PuzzleKind::Wheels) {
-            for (std::size_t i = 0; i < row.targets.size(); ++i) {
-                const std::string name = "d" + std::to_string(i + 1);
-                tl.placements.push_back(gameArt().placeAt(
-                    name, face + name,
-                    [art = row.wheel_art, faces = row.faces] {
-                        Timeline w{.frames = faces};
-                        // A wheel of ten digits comes round from 9 through 0 to 1.
-                        for (int f = 1; f <= faces; ++f) w.art[f] = art + std::to_string(faces == 10 ? f % 10 : f);
-                        return std::make_unique<Clip>(w);
-                    },
-                    2, 2, 70));
-            }
-        } else if (row.kind == PuzzleKind::Sequence) {
-            for (const auto& [name, art] : row.keys)
-                tl.placements.push_back(gameArt().placeAt(
-                    name, face + name, [a = art] { return twoFrames(a + "_up", a + "_down"); }, 2, 2, row.key_w));
-            tl.placements.push_back(entryRowAt(kEntryX, row.keys.size() == 1 ? kBellEntryY : kKeypadEntryY, 2, 2));
-        } else {
-            tl.placements.push_back(gameArt().placeAt(
-                "wrg", face + "wrg", [] { return artClip("slot1/pair_miss"); }, 2, 2, 640));
-            static const char* kPairs[] = {"anchor", "leaf", "crown", "fish"};
-            for (int k = 1; k <= 4; ++k)
-                for (const char* side : {"s", "n"}) {
-                    const std::string name = side + std::to_string(k);
-                    const std::string art = std::string("slot1/pair_") + kPairs[k - 1];
-                    tl.placements.push_back(gameArt().placeAt(
-                        name, face + name, [art] { return twoFrames(art + "_0", art + "_1"); }, 2, 2));
-                }
-            tl.placements.push_back(gameArt().placeAt(
-                "xmark", face + "xmark", [] { return twoFrames("", "slot1/pair_cross"); }, 2, 2, 120));
+// The pair-find board's face: four pairs of tiles over a miss area. A tile tapped turns
+// itself and its twin; a tap beside them is refused, the cross shown a moment. All found,
+// the board sets its flag and opens.
+std::vector<Placement> pairTiles(const std::string& face) {
+    std::vector<Placement> out;
+    out.push_back(gameArt().placeAt("wrg", face + "wrg", [] { return artClip("slot1/pair_miss"); }, 2, 2, 640));
+    static const char* kPairs[] = {"anchor", "leaf", "crown", "fish"};
+    for (int k = 1; k <= 4; ++k)
+        for (const char* side : {"s", "n"}) {
+            const std::string name = side + std::to_string(k);
+            const std::string art = std::string("slot1/pair_") + kPairs[k - 1];
+            out.push_back(gameArt().placeAt(name, face + name, [art] { return twoFrames(art + "_0", art + "_1"); }, 2, 2));
         }
-        for (int item : row.rewards) tl.placements.push_back(pickUp(item, row.key + ".close", row.anim_end + 1));
-        for (const Placement& p : row.face_parts) tl.placements.push_back(p);
-        return tl;
-    }
+    out.push_back(gameArt().placeAt("xmark", face + "xmark", [] { return twoFrames("", "slot1/pair_cross"); }, 2, 2, 120));
+    return out;
+}
 
-    bool solved() const { return flagSet(*this, row_.flag); }
-    bool ready() const { return row_.prerequisite.none() || flagSet(*this, row_.prerequisite); }
-
-    void closedFrame() {
-        stop();
-        if (solved()) {
-            gotoAndStop("a3");
-            return;
+void pairFound(Clip& board, int k, const Flag& flag, const std::function<void()>& open) {
+    for (const char* side : {"s", "n"})
+        if (Clip* t = board.child(side + std::to_string(k))) t->gotoAndStop(2);
+    std::vector<Clip*> tiles;
+    for (int j = 1; j <= 4; ++j)
+        for (const char* side : {"s", "n"}) {
+            Clip* t = board.child(side + std::to_string(j));
+            if (!t || t->currentFrame() != 2) return;
+            tiles.push_back(t);
         }
-        Clip* opener = child(row_.opener);
-        if (!opener) return;
-        makeButton(*opener);
-        opener->on(EventType::Tap, *this, "open_face", [this](const Event&) {
-            setViewDownInput(*this, false);
-            gotoAndStop(2);
-        });
+    if (Clip* wrg = board.child("wrg")) wrg->off(EventType::Tap, board, "miss");
+    setFlag(board, flag);
+    for (Clip* t : tiles) {
+        t->off(EventType::Tap, board, "find");
+        t->handCursor = false;
     }
+    open();
+}
 
-    void faceFrame() {
-        stop();
-        if (Clip* down = child("Down_btn")) {
-            makeButton(*down);
-            down->on(EventType::Tap, *this, "leave_face", [this](const Event&) {
-                setViewDownInput(*this, true);
-                gotoAndStop(1);
-            });
-        }
-        if (solved()) {
-            gotoAndStop("a3");
-            return;
-        }
-        if (row_.at_face) row_.at_face(*this);
-        if (row_.kind == PuzzleKind::Wheels) setUpWheels();
-        else if (row_.kind == PuzzleKind::Sequence) setUpKeys();
-        else setUpPairs();
-    }
+void pairMissed(Clip& board) {
+    GameDocument* doc = hostedGame(board);
+    if (!doc) return;
+    doc->DisabledFunc();
+    refuseTry(board);
+    if (Clip* x = board.child("xmark")) x->gotoAndStop(2);
+    board.after(kMissMs, [&board] {
+        if (GameDocument* d = hostedGame(board)) d->EnabledFunc();
+        if (Clip* x = board.child("xmark")) x->gotoAndStop(1);
+    });
+}
 
-    // ---- wheels
-    Clip* wheel(std::size_t i) const { return child("d" + std::to_string(i + 1)); }
-    void setUpWheels() {
-        const auto at = [this](std::size_t i) { return wheel(i); };
-        wheels_.reset(at);
-        for (std::size_t i = 0; i < wheels_.size(); ++i)
-            if (Clip* w = wheel(i)) {
-                makeButton(*w);
-                w->on(EventType::Tap, *this, "turn", [this, i, at](const Event&) {
-                    if (!answerWheel(*this, wheels_, i, at, ready())) return;
-                    std::vector<Clip*> controls;
-                    for (std::size_t j = 0; j < wheels_.size(); ++j) controls.push_back(wheel(j));
-                    solve(controls, "turn", true);
-                });
-            }
-    }
-
-    // ---- keys
-    void setUpKeys() {
-        keys_.clear();
-        showEntry(*this, keys_);
-        for (const auto& [name, art] : row_.keys)
-            if (Clip* k = child(name)) {
-                k->gotoAndStop(1);
-                k->handCursor = true;
-                k->on(EventType::Tap, *this, "press", [this, k, name = name](const Event&) {
-                    k->gotoAndStop(2);
-                    k->after(kKeyUpMs, [k] { k->gotoAndStop(1); });
-                    if (!answerKey(*this, keys_, name, ready())) return;
-                    std::vector<Clip*> controls;
-                    for (const auto& [n, a] : row_.keys) controls.push_back(child(n));
-                    solve(controls, "press", false);
-                });
-            }
-    }
-
-    // ---- pairs
-    void setUpPairs() {
-        if (Clip* x = child("xmark")) x->gotoAndStop(1);
-        for (int k = 1; k <= 4; ++k)
-            for (const char* side : {"s", "n"})
-                if (Clip* t = child(side + std::to_string(k))) {
-                    t->gotoAndStop(1);
-                    makeButton(*t);
-                    t->on(EventType::Tap, *this, "find", [this, k](const Event&) { found(k); });
-                }
-        if (Clip* wrg = child("wrg"))
-            wrg->on(EventType::Tap, *this, "miss", [this](const Event&) { missed(); });
-    }
-    void found(int k) {
+void armPairs(Clip& board, const Flag& flag, const std::function<void()>& open) {
+    if (Clip* x = board.child("xmark")) x->gotoAndStop(1);
+    for (int k = 1; k <= 4; ++k)
         for (const char* side : {"s", "n"})
-            if (Clip* t = child(side + std::to_string(k))) t->gotoAndStop(2);
-        std::vector<Clip*> tiles;
-        for (int j = 1; j <= 4; ++j)
-            for (const char* side : {"s", "n"}) {
-                Clip* t = child(side + std::to_string(j));
-                if (!t || t->currentFrame() != 2) return;
-                tiles.push_back(t);
+            if (Clip* t = board.child(side + std::to_string(k))) {
+                t->gotoAndStop(1);
+                makeButton(*t);
+                t->on(EventType::Tap, board, "find", [&board, k, flag, open](const Event&) { pairFound(board, k, flag, open); });
             }
-        if (Clip* wrg = child("wrg")) wrg->off(EventType::Tap, *this, "miss");
-        solve(tiles, "find", true);
-    }
-    void missed() {
-        GameDocument* doc = hostedGame(*this);
-        if (!doc) return;
-        doc->DisabledFunc();
-        refuseTry(*this);
-        if (Clip* x = child("xmark")) x->gotoAndStop(2);
-        after(kMissMs, [this] {
-            if (GameDocument* d = hostedGame(*this)) d->EnabledFunc();
-            if (Clip* x = child("xmark")) x->gotoAndStop(1);
-        });
-    }
+    if (Clip* wrg = board.child("wrg"))
+        wrg->on(EventType::Tap, board, "miss", [&board](const Event&) { pairMissed(board); });
+}
 
-    // The shared solution step: the flag, the controls disconnected, the opening 300 ms later.
-    void solve(const std::vector<Clip*>& controls, const std::string& method, bool input_off) {
-        setFlag(*this, row_.flag);
-        for (Clip* c : controls) {
-            if (!c) continue;
-            c->off(EventType::Tap, *this, method);
-            if (row_.kind != PuzzleKind::Sequence) c->handCursor = false;
-        }
-        if (row_.at_solution) row_.at_solution(*this);
-        if (input_off)
-            if (GameDocument* doc = hostedGame(*this)) doc->DisabledFunc();
-        after(kSolvedWaitMs, [this] {
-            if (row_.kind != PuzzleKind::Pairs) setViewDownInput(*this, true);
-            gotoAndPlay(3);
-        });
+// The face's controls: wheels d1, d2, … of `faces` faces, or the row's keys drawn up and down
+// with the row of entered keys under them.
+std::vector<Placement> codeControls(const PuzzleRow& row) {
+    std::vector<Placement> out;
+    const std::string face = row.key + ".face.";
+    if (row.lock.wheels()) {
+        for (const std::string& name : row.lock.controls())
+            out.push_back(gameArt().placeAt(
+                name, face + name,
+                [art = row.wheel_art, faces = row.faces] {
+                    Timeline w{.frames = faces};
+                    // A wheel of ten digits comes round from 9 through 0 to 1.
+                    for (int f = 1; f <= faces; ++f) w.art[f] = art + std::to_string(faces == 10 ? f % 10 : f);
+                    return std::make_unique<Clip>(w);
+                },
+                2, 2, 70));
+        return out;
     }
-
-    PuzzleRow row_;
-    WheelCode wheels_;
-    KeyEntry keys_;
-};
+    for (const auto& [name, art] : row.key_art)
+        out.push_back(gameArt().placeAt(
+            name, face + name, [a = art] { return twoFrames(a + "_up", a + "_down"); }, 2, 2, row.key_w));
+    out.push_back(entryRowAt(kEntryX, row.key_art.size() == 1 ? kBellEntryY : kKeypadEntryY, 2, 2));
+    return out;
+}
 
 // ---------------------------------------------------------------- "main" m2
 
@@ -368,7 +249,28 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Clip> puzzleCloseUp(PuzzleRow row) { return std::make_unique<PuzzleCloseUp>(std::move(row)); }
+std::unique_ptr<Clip> puzzleCloseUp(PuzzleRow row) {
+    const bool pairs = row.kind == PuzzleKind::Pairs;
+    const bool keys = !pairs && !row.lock.wheels();
+    // The study's keys are the names their art is given by, drawn up and down.
+    if (row.lock.keys.empty())
+        for (const auto& [name, art] : row.key_art) row.lock.keys.push_back(name);
+    row.lock.press_frame = true;
+    CodeCloseUpRow c{.art = &gameArt(), .key = row.key, .opener = row.opener, .lock = row.lock,
+                     .face = pairs ? pairTiles(row.key + ".face.") : codeControls(row), .opened = row.anim_end,
+                     .open_wait = kSolvedWaitMs,
+                     // The keys stay as they are while the lock waits to open, and the keypad's
+                     // end starts the escape rather than giving the scene's zoom-out back.
+                     .input_off_waiting = !keys, .frees_view_when_open = !keys,
+                     .entered_field = "strr", .answer_field = "strr1",
+                     .at_face = row.at_face, .at_open = row.at_open, .at_end = row.at_end};
+    for (const auto& [frame, state] : row.art) c.pictures[frame] = gameArt().pic("close_" + row.key + "_" + state);
+    for (const Placement& p : row.face_parts) c.face.push_back(p);
+    for (int item : row.rewards) c.rewards.push_back(Reward(item));
+    if (pairs)
+        c.custom_face = [flag = row.lock.flag](Clip& board, std::function<void()> open) { armPairs(board, flag, open); };
+    return codeCloseUp(std::move(c));
+}
 std::unique_ptr<Clip> mantelClockCloseUp() { return std::make_unique<MantelClock>(); }
 std::unique_ptr<Clip> assemblyCloseUp() { return std::make_unique<Assembly>(); }
 

@@ -118,7 +118,7 @@ std::function<std::unique_ptr<Clip>()> use(StageRow (*row)()) {
     return [row] { return stagedCloseUp(row()); };
 }
 std::function<std::unique_ptr<Clip>()> code(const std::string& key) {
-    for (const CodeRow& row : slot2Codes())
+    for (const CodeCloseUpRow& row : slot2Codes())
         if (row.key == key) return [row] { return codeCloseUp(row); };
     return {};
 }
@@ -270,25 +270,35 @@ std::vector<Placement> panelParts() {
 }  // namespace
 
 namespace {
-CodeRow wheels(const std::string& key, const std::string& opener, std::vector<int> targets, Flag clue, Flag flag,
-               int clue_item, int enable, int rest, int reward) {
-    return {.key = key, .opener = opener, .face_art = "slot2/wheel_", .faces = 9, .face_w = 70,
-            .targets = std::move(targets), .clue = clue, .flag = flag, .clue_item = clue_item, .enable = enable,
-            .rest = rest, .reward = reward};
+// What a solved code does besides its flag: the clue item it needed leaves the bar.
+std::function<void(Clip&)> takesAway(int clue_item) {
+    if (!clue_item) return {};
+    return [clue_item](Clip& c) {
+        if (GameDocument* doc = hostedGame(c)) doc->takeAwayItem(clue_item);
+    };
+}
+
+CodeCloseUpRow wheels(const std::string& key, const std::string& opener, std::vector<int> targets, Flag clue, Flag flag,
+                      int clue_item, int enable, int reward) {
+    return codeBox(key, opener, "slot2/wheel_", 9, 70,
+                   {.targets = std::move(targets), .ready = {clue}, .flag = flag, .also = takesAway(clue_item)}, enable,
+                   reward);
 }
 }  // namespace
 
 // Key, opener, targets (the faces each clip must show), clue, solved flag, the clue item that
-// leaves the bar, the frame taking input again, the resting frame, the reward.
-std::vector<CodeRow> slot2Codes() {
+// leaves the bar, the frame taking input again (the next rests), the reward.
+std::vector<CodeCloseUpRow> slot2Codes() {
     return {
-        wheels("main_m3", "ss", {8, 5, 2, 7, 3}, Flag{&MyVar1::hint3}, Flag{&MyVar1::solve1}, 11, 18, 19, 3),
-        wheels("f4_m2", "mc1", {4, 1, 3}, Flag{&MyVar1::hint2}, Flag{&MyVar1::solve7}, 0, 19, 20, 21),
-        wheels("f5_m2", "mc1", {2, 4, 1}, Flag{&MyVar1::hint5}, Flag{&MyVar1::solve8}, 25, 11, 12, 24),
-        // The tiles: light (1) or turned dark (2), m1 to m9 row by row.
-        CodeRow{.key = "f1_m1", .opener = "mc1", .clip_prefix = "m", .face_art = "slot2/tile_", .faces = 2,
-                .face_w = 90, .targets = {1, 1, 2, 2, 2, 2, 1, 2, 2}, .clue = Flag{&MyVar1::hint1}, .flag = Flag{&MyVar1::solve2}, .enable = 12,
-                .rest = 13, .reward = 10},
+        wheels("main_m3", "ss", {8, 5, 2, 7, 3}, Flag{&MyVar1::hint3}, Flag{&MyVar1::solve1}, 11, 18, 3),
+        wheels("f4_m2", "mc1", {4, 1, 3}, Flag{&MyVar1::hint2}, Flag{&MyVar1::solve7}, 0, 19, 21),
+        wheels("f5_m2", "mc1", {2, 4, 1}, Flag{&MyVar1::hint5}, Flag{&MyVar1::solve8}, 25, 11, 24),
+        // The tiles: light (1) or turned dark (2), m1 to m9 row by row; a try is judged once as
+        // many are dark as the pattern has.
+        codeBox("f1_m1", "mc1", "slot2/tile_", 2, 90,
+                {.prefix = "m", .targets = {1, 1, 2, 2, 2, 2, 1, 2, 2}, .rule = WheelRule::AsManySet,
+                 .ready = {Flag{&MyVar1::hint1}}, .flag = Flag{&MyVar1::solve2}},
+                12, 10),
     };
 }
 

@@ -10,6 +10,6 @@ namespace et {
 
 GameContent slot2Content();
 // The four code close-ups: the bench safe, the tiles, the plates wall's and the loft's drums.
-std::vector<slot2::CodeRow> slot2Codes();
+std::vector<CodeCloseUpRow> slot2Codes();
 
 }  // namespace et

@@ -52,14 +52,6 @@ std::unique_ptr<Clip> stepper(const std::string& art, int faces) {
     return c;
 }
 
-void offAll(Clip& c, const std::vector<std::string>& names, EventType type, const std::string& method) {
-    for (const std::string& n : names)
-        if (Clip* k = c.child(n)) {
-            k->handCursor = false;
-            k->off(type, c, method);
-        }
-}
-
 // The face's own way back to the closed box.
 void armFaceDown(Clip& c, int back_to) {
     Clip* down = c.child("Down_btn");
@@ -73,92 +65,20 @@ void armFaceDown(Clip& c, int back_to) {
 
 // ---------------------------------------------------------------- code close-ups
 
-class CodeCloseUp : public Clip {
-public:
-    explicit CodeCloseUp(CodeRow row)
-        : Clip(timelineOf(row)),
-          row_(std::move(row)),
-          wheels_(row_.targets, row_.faces == 2 ? WheelRule::AsManySet : WheelRule::EveryTurned) {
-        setFrameScript(1, [this] { closedFrame(); });
-        setFrameScript(2, [this] { codeFrame(); });
-        animation(*this, 3, row_.enable);
-        setFrameScript(row_.rest, [this] { stop(); });
-    }
-
-private:
-    static Timeline timelineOf(const CodeRow& row) {
-        const std::string art = "slot2/close_" + row.key + "_";
-        Timeline tl{.frames = row.rest, .labels = {{row.rest, "a3"}},
-                    .art = {{1, art + "closed"}, {2, art + "face"}, {3, art + "closed"}}};
-        addFade(tl, {3, row.enable}, art + "open");
-        tl.placements.push_back(gameArt().hotspotAt(row.opener, row.key + ".close." + row.opener, 1, 1));
-        tl.placements.push_back(faceDownButton(2, 2));
-        for (std::size_t i = 0; i < row.targets.size(); ++i) {
-            const std::string name = row.clip_prefix + std::to_string(i + 1);
-            tl.placements.push_back(gameArt().placeAt(
-                name, row.key + ".face." + name,
-                [art = row.face_art, faces = row.faces] { return stepper(art, faces); }, 2, 2, row.face_w));
-        }
-        tl.placements.push_back(
-            pickUpAt(gameArt(), "pt2", row.key + ".close.pt2", {.item = row.reward}, row.rest, row.rest));
-        return tl;
-    }
-
-    std::vector<std::string> clipNames() const {
-        std::vector<std::string> names;
-        for (std::size_t i = 0; i < row_.targets.size(); ++i) names.push_back(row_.clip_prefix + std::to_string(i + 1));
-        return names;
-    }
-
-    void closedFrame() {
-        stop();
-        if (flagSet(*this, row_.flag)) {
-            gotoAndStop("a3");
-            return;
-        }
-        Clip* opener = child(row_.opener);
-        if (!opener) return;
-        makeButton(*opener);
-        opener->on(EventType::Tap, *this, "open_code", [this](const Event&) {
-            setViewDownInput(*this, false);
-            gotoAndStop(2);
-        });
-    }
-
-    void codeFrame() {
-        stop();
-        armFaceDown(*this, 1);
-        if (flagSet(*this, row_.flag)) {
-            gotoAndStop("a3");
-            return;
-        }
-        const auto at = [this](std::size_t i) { return child(row_.clip_prefix + std::to_string(i + 1)); };
-        wheels_.reset(at);
-        for (std::size_t i = 0; i < wheels_.size(); ++i)
-            if (Clip* w = at(i)) {
-                makeButton(*w);
-                w->on(EventType::Tap, *this, "step", [this, i, at](const Event&) {
-                    if (answerWheel(*this, wheels_, i, at, flagSet(*this, row_.clue))) open();
-                });
-            }
-    }
-
-    void open() {
-        GameDocument* doc = hostedGame(*this);
-        if (!doc) return;
-        doc->DisabledFunc();
-        offAll(*this, clipNames(), EventType::Tap, "step");
-        setFlag(*this, row_.flag);
-        if (row_.clue_item) doc->takeAwayItem(row_.clue_item);
-        after(kSolvedWaitMs, [this] {
-            setViewDownInput(*this, true);
-            gotoAndPlay(3);
-        });
-    }
-
-    CodeRow row_;
-    WheelCode wheels_;
-};
+// The art of a workshop code close-up: closed, the face, closed again as the opening fades in.
+CodeCloseUpRow workshopCloseUp(const std::string& key, const std::string& opener, CodeLock lock,
+                               std::vector<Placement> face, int opened, Reward reward) {
+    const std::string art = "slot2/close_" + key + "_";
+    return {.art = &gameArt(),
+            .key = key,
+            .opener = opener,
+            .pictures = {{1, art + "closed"}, {2, art + "face"}, {3, art + "closed"}},
+            .fade_to = art + "open",
+            .lock = std::move(lock),
+            .face = std::move(face),
+            .opened = opened,
+            .rewards = {std::move(reward)}};
+}
 
 // ---------------------------------------------------------------- "f1" m4: the control desk
 
@@ -279,83 +199,6 @@ private:
                     setViewDownInput(*this, true);
                     gotoAndPlay(13);
                 });
-            });
-        }
-    }
-
-    KeyEntry taps_;
-};
-
-// ---------------------------------------------------------------- "f3" m3: the button box
-
-class ButtonBox : public Clip {
-public:
-    ButtonBox() : Clip(timeline()) {
-        setFrameScript(1, [this] { closedFrame(); });
-        setFrameScript(2, [this] { faceFrame(); });
-        animation(*this, 3, 14);
-        setFrameScript(15, [this] { stop(); });
-    }
-
-    std::optional<nlohmann::json> field(std::string_view name) const override {
-        if (name == "record") return taps_.entered();
-        return Clip::field(name);
-    }
-
-private:
-    static Timeline timeline() {
-        const std::string art = "slot2/close_f3_m3_";
-        Timeline tl{.frames = 15, .labels = {{15, "a3"}},
-                    .art = {{1, art + "closed"}, {2, art + "face"}, {3, art + "closed"}}};
-        addFade(tl, {3, 14}, art + "open");
-        tl.placements.push_back(gameArt().hotspotAt("mc1", "f3_m3.close.mc1", 1, 1));
-        tl.placements.push_back(faceDownButton(2, 2));
-        tl.placements.push_back(gameArt().placeAt(
-            "m1", "f3_m3.face.m1", [] { return artClip("slot2/seq_round"); }, 2, 2, 150));
-        tl.placements.push_back(gameArt().placeAt(
-            "m2", "f3_m3.face.m2", [] { return artClip("slot2/seq_square"); }, 2, 2, 150));
-        tl.placements.push_back(entryRowAt(kBoxEntryX, kBoxEntryY, 2, 2));
-        tl.placements.push_back(pickUpAt(gameArt(), "pt2", "f3_m3.close.pt2", {.item = 1}, 15, 15));
-        return tl;
-    }
-
-    void closedFrame() {
-        stop();
-        if (flagSet(*this, Flag{&MyVar1::solve6})) {
-            gotoAndStop(15);
-            return;
-        }
-        Clip* mc1 = child("mc1");
-        if (!mc1) return;
-        makeButton(*mc1);
-        mc1->on(EventType::Tap, *this, "open_face", [this](const Event&) {
-            setViewDownInput(*this, false);
-            gotoAndStop(2);
-        });
-    }
-
-    void faceFrame() {
-        stop();
-        armFaceDown(*this, 1);
-        taps_ = KeyEntry("m1m1m1m1m1m2m2m2");
-        if (flagSet(*this, Flag{&MyVar1::solve6})) {
-            gotoAndStop(15);
-            return;
-        }
-        showEntry(*this, taps_);
-        for (const std::string name : {"m1", "m2"}) {
-            Clip* b = child(name);
-            if (!b) continue;
-            b->gotoAndStop(1);
-            makeButton(*b);
-            b->on(EventType::Tap, *this, "press", [this, name](const Event&) {
-                if (!answerKey(*this, taps_, name, flagSet(*this, Flag{&MyVar1::hint4}))) return;
-                GameDocument* doc = hostedGame(*this);
-                if (!doc) return;
-                offAll(*this, {"m1", "m2"}, EventType::Tap, "press");
-                setFlag(*this, Flag{&MyVar1::solve6});
-                doc->takeAwayItem(13);
-                gotoAndPlay(3);
             });
         }
     }
@@ -492,9 +335,36 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Clip> codeCloseUp(CodeRow row) { return std::make_unique<CodeCloseUp>(std::move(row)); }
+CodeCloseUpRow codeBox(const std::string& key, const std::string& opener, const std::string& face_art, int faces,
+                       double face_w, CodeLock lock, int opened, int reward) {
+    std::vector<Placement> face;
+    for (const std::string& name : lock.controls())
+        face.push_back(gameArt().placeAt(
+            name, key + ".face." + name, [face_art, faces] { return stepper(face_art, faces); }, 2, 2, face_w));
+    return workshopCloseUp(key, opener, std::move(lock), std::move(face), opened, Reward{"pt2", {.item = reward}});
+}
+
 std::unique_ptr<Clip> controlDeskCloseUp() { return std::make_unique<ControlDesk>(); }
-std::unique_ptr<Clip> buttonBoxCloseUp() { return std::make_unique<ButtonBox>(); }
+std::unique_ptr<Clip> buttonBoxCloseUp() {
+    // Five taps on the round button, three on the square, once the hint is seen; the stick
+    // that gave the hint leaves the bar, and the box opens at once.
+    CodeLock lock{.keys = {"m1", "m2"},
+                  .sequence = "m1m1m1m1m1m2m2m2",
+                  .ready = {Flag{&MyVar1::hint4}},
+                  .flag = Flag{&MyVar1::solve6},
+                  .also = [](Clip& c) {
+                      if (GameDocument* doc = hostedGame(c)) doc->takeAwayItem(13);
+                  }};
+    std::vector<Placement> face{
+        gameArt().placeAt("m1", "f3_m3.face.m1", [] { return artClip("slot2/seq_round"); }, 2, 2, 150),
+        gameArt().placeAt("m2", "f3_m3.face.m2", [] { return artClip("slot2/seq_square"); }, 2, 2, 150),
+        entryRowAt(kBoxEntryX, kBoxEntryY, 2, 2)};
+    CodeCloseUpRow row = workshopCloseUp("f3_m3", "mc1", std::move(lock), std::move(face), 14, Reward{"pt2", {.item = 1}});
+    row.open_wait = 0;
+    row.input_off_waiting = false;
+    row.entered_field = "record";
+    return et::codeCloseUp(std::move(row));
+}
 std::unique_ptr<Clip> socketCloseUp() { return std::make_unique<SocketPlate>(); }
 
 std::unique_ptr<SpotClip> exitSpot() {

@@ -7,30 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "framework/code_close_up.h"
 #include "framework/scene_view.h"
 #include "framework/game_flags.h"
 #include "platform/clip.h"
 
 namespace et::slot2 {
 
-// A code close-up: frame 1 the closed box with its opener, frame 2 the code
-// view (stepping clips and its own `Down_btn`), from frame 3 the opening,
-// then the resting frame "a3" with the reward `pt2`.
-struct CodeRow {
-    std::string key;                 // "main_m3": art and places
-    std::string opener;              // "ss", "mc1"
-    std::string clip_prefix = "d";   // stepping clips d1, d2, … or m1, m2, …
-    std::string face_art;            // "slot2/wheel_" or "slot2/tile_"
-    int faces = 9;
-    double face_w = 70;              // art width of one face
-    std::vector<int> targets;
-    Flag clue;                       // the clue-seen flag the code needs
-    Flag flag;                       // set when solved
-    int clue_item = 0;               // the clue item that leaves the bar when solved (0: none)
-    int enable = 0, rest = 0;        // the frame that takes input again, the resting frame
-    int reward = 0;
-};
-std::unique_ptr<Clip> codeCloseUp(CodeRow row);
+// A code box (framework/code_close_up.h): the closed box with its opener, the
+// code view of stepping clips (the lock's controls, showing faces `face_art`1 …
+// `face_art``faces`, `face_w` wide), the opening fading in until `opened`,
+// then "a3" with the reward `pt2`.
+CodeCloseUpRow codeBox(const std::string& key, const std::string& opener, const std::string& face_art, int faces,
+                       double face_w, CodeLock lock, int opened, int reward);
 
 // "f1" m4: item 12 powers the desk, then three boards of twelve buttons.
 std::unique_ptr<Clip> controlDeskCloseUp();

@@ -108,12 +108,13 @@ StageRow lockSpot(const std::string& key, int anim_end, Flag done, std::function
 }
 
 // A wheel lock: its wheels stay in their windows once it opens, showing the answer that opened it.
-StageRow wheelLockSpot(const std::string& key, int anim_end, WheelLock lock, const std::vector<std::string>& faces,
+StageRow wheelLockSpot(const std::string& key, int anim_end, CodeLock lock, const std::vector<std::string>& faces,
                        PickUpRow prize) {
-    StageRow row = lockSpot(key, anim_end, lock.done, wheelSequence(lock),
-                            wheelsOf(key, faces, static_cast<int>(lock.answer.size()), anim_end + 1), prize);
-    row.rests[1].on_shown = [answer = lock.answer, done = lock.done](Clip& spot) {
-        if (flagSet(spot, done)) showWheels(spot, answer);
+    lock = wheelLock(std::move(lock));
+    StageRow row = lockSpot(key, anim_end, lock.flag, waitForCode(lock),
+                            wheelsOf(key, faces, static_cast<int>(lock.targets.size()), anim_end + 1), prize);
+    row.rests[1].on_shown = [lock](Clip& spot) {
+        if (flagSet(spot, lock.flag)) showAnswer(spot, lock);
     };
     return row;
 }
@@ -180,16 +181,18 @@ SceneRow mainScene() {
     s.spots = {
         spot(1, "main", brush, {Flag{&MyVar2::dir_used}, Flag{&MyVar2::num_4132_used}}),
         spot(2, "main",
-             lockSpot("main_m2", 7, Flag{&MyVar2::dir_used}, tapSequence({Flag{&MyVar2::dir_seen}}, Flag{&MyVar2::dir_used}),
+             lockSpot("main_m2", 7, Flag{&MyVar2::dir_used}, waitForCode(keyLock({Flag{&MyVar2::dir_seen}}, Flag{&MyVar2::dir_used})),
                       keysOf("main_m2", {pic("key_arrow_up"), pic("key_arrow_left"), pic("key_arrow_down"), pic("key_arrow_right")}, 7),
                       icon(Flag{&MyVar2::icon1_taken})),
              {Flag{&MyVar2::icon1_taken}}),
         spot(3, "main",
              wheelLockSpot("main_m3", 11,
-                           {.answer = {10, 8, 4, 7},
+                           {.targets = {10, 8, 4, 7},
                             .ready = {Flag{&MyVar2::num_9736_seen}, Flag{&MyVar2::paper_seen}},
-                            .done = Flag{&MyVar2::num_9736_used},
-                            .also = [](GameDocument& d) { house(d).paper_used_fun(); }},
+                            .flag = Flag{&MyVar2::num_9736_used},
+                            .also = [](Clip& c) {
+                                if (GameDocument* d = hostedGame(c)) house(*d).paper_used_fun();
+                            }},
                            kDigits, icon(Flag{&MyVar2::icon3_taken})),
              {Flag{&MyVar2::icon3_taken}}),
         spot(4, "main",
@@ -199,9 +202,9 @@ SceneRow mainScene() {
              {Flag{&MyVar2::roman_taken4}}),
         spot(5, "main",
              wheelLockSpot("main_m5", 8,
-                           {.answer = {4, 6, 2, 5, 3},
+                           {.targets = {4, 6, 2, 5, 3},
                             .ready = {Flag{&MyVar2::animal_foots_seen}},
-                            .done = Flag{&MyVar2::animal_foots_used}},
+                            .flag = Flag{&MyVar2::animal_foots_used}},
                            kFootprints, {.item = 13, .flag = Flag{&MyVar2::key_taken}}),
              {Flag{&MyVar2::key_taken}}),
         spot(6, "main",
@@ -261,7 +264,7 @@ SceneRow pottingScene() {
              {Flag{&MyVar2::icon2_taken}}),
         spot(2, "f1",
              lockSpot("f1_m2", 14, Flag{&MyVar2::num_4132_used},
-                      tapSequence({Flag{&MyVar2::num_4132_seen}}, Flag{&MyVar2::num_4132_used}),
+                      waitForCode(keyLock({Flag{&MyVar2::num_4132_seen}}, Flag{&MyVar2::num_4132_used})),
                       keysOf("f1_m2", {pic("key_digit_4"), pic("key_digit_1"), pic("key_digit_3"), pic("key_digit_2")}, 14),
                       {.item = 6, .flag = Flag{&MyVar2::paper_taken}}),
              {Flag{&MyVar2::paper_taken}}),

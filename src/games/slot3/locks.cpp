@@ -1,6 +1,4 @@
-// The tap-sequence and wheel locks: every tap sounds, and the lock opens only
-// on the right answer with its clue already seen. A whole wrong try is
-// answered (framework/try_feedback.h) and the keys start again.
+// The garden house's key and wheel locks, as rows of the framework's code lock.
 #include <memory>
 
 #include "framework/art_clip.h"
@@ -31,55 +29,21 @@ void openSoon(Clip& spot) {
 }
 }  // namespace
 
-std::function<void(Clip&)> tapSequence(AllOf ready, Flag done) {
-    return [ready, done](Clip& spot) {
-        auto entered = std::make_shared<KeyEntry>(kAnswer);
-        showEntry(spot, *entered);
-        for (const char* name : kKeys) {
-            Clip* k = spot.child(name);
-            if (!k) continue;
-            arm(*k, spot, "press", [&spot, entered, ready, done, name] {
-                GameDocument* doc = hostedGame(spot);
-                if (!doc) return;
-                doc->playSound("numtext");
-                if (!answerKey(spot, *entered, name, holds(*doc, ready))) return;
-                setFlag(spot, done);
-                for (const char* other : kKeys)
-                    if (Clip* o = spot.child(other)) disarm(*o, spot, "press");
-                openSoon(spot);
-            });
-        }
-    };
+CodeLock keyLock(AllOf ready, Flag done) {
+    return CodeLock{.keys = {kKeys, kKeys + 4}, .sequence = kAnswer, .ready = std::move(ready), .flag = std::move(done),
+                    .sound = "numtext"};
 }
 
-std::function<void(Clip&)> wheelSequence(WheelLock lock) {
-    return [lock](Clip& spot) {
-        const auto at = [&spot](std::size_t i) { return spot.child("d" + std::to_string(i + 1)); };
-        auto code = std::make_shared<WheelCode>(lock.answer);
-        code->reset(at);
-        for (std::size_t i = 0; i < lock.answer.size(); ++i) {
-            Clip* w = at(i);
-            if (!w) continue;
-            arm(*w, spot, "turn", [&spot, i, at, code, lock] {
-                GameDocument* doc = hostedGame(spot);
-                if (!doc) return;
-                doc->playSound("numtext");
-                if (!answerWheel(spot, *code, i, at, holds(*doc, lock.ready))) return;
-                setFlag(spot, lock.done);
-                doc->TopCount() = 0;
-                if (lock.also) lock.also(*doc);
-                for (std::size_t j = 0; j < lock.answer.size(); ++j)
-                    if (Clip* d = spot.child("d" + std::to_string(j + 1))) disarm(*d, spot, "turn");
-                openSoon(spot);
-            });
-        }
+CodeLock wheelLock(CodeLock row) {
+    row.sound = "numtext";
+    row.also = [also = std::move(row.also)](Clip& spot) {
+        if (GameDocument* doc = hostedGame(spot)) doc->TopCount() = 0;
+        if (also) also(spot);
     };
+    return row;
 }
 
-void showWheels(Clip& spot, const std::vector<int>& frames) {
-    for (std::size_t i = 0; i < frames.size(); ++i)
-        if (Clip* d = spot.child("d" + std::to_string(i + 1))) d->gotoAndStop(frames[i]);
-}
+std::function<void(Clip&)> waitForCode(CodeLock lock) { return codeLockStep(std::move(lock), openSoon); }
 
 std::vector<Placement> keysOf(const std::string& key, const std::vector<std::string>& key_art, int last) {
     std::vector<Placement> out;

@@ -7,23 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "framework/code_lock.h"
 #include "framework/scene_view.h"
 #include "games/slot3/pieces.h"
 
 namespace et::slot3 {
 
-// Waiting steps of the lock close-ups: keys `m1` … `m4` tapped in that order,
-// or wheels `d1` … set to `answer`; each opens only once `ready` holds.
-std::function<void(Clip&)> tapSequence(AllOf ready, Flag done);
-struct WheelLock {
-    std::vector<int> answer;                 // frames of d1, d2, …
-    AllOf ready;
-    Flag done;
-    std::function<void(GameDocument&)> also;  // on success, besides the done flag
-};
-std::function<void(Clip&)> wheelSequence(WheelLock lock);
-// Sets wheels d1, d2, … to the frames given.
-void showWheels(Clip& spot, const std::vector<int>& frames);
+// The lock close-ups' codes (framework/code_lock.h): keys `m1` … `m4` tapped in that order, or
+// wheels `d1` … set to the row's targets; each opens only once `ready` holds. Every tap
+// sounds, and a wheel lock's solution also clears the top counter.
+CodeLock keyLock(AllOf ready, Flag done);
+CodeLock wheelLock(CodeLock row);
+// The waiting step of a lock close-up: its code, opening 200 ms after the solution.
+std::function<void(Clip&)> waitForCode(CodeLock lock);
 // The parts of a lock: key pictures or wheels at their boxes, on the close-up frames.
 std::vector<Placement> keysOf(const std::string& key, const std::vector<std::string>& key_art, int last);
 std::vector<Placement> wheelsOf(const std::string& key, const std::vector<std::string>& face_art, int count, int last);

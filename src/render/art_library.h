@@ -73,7 +73,7 @@ public:
     static constexpr std::size_t kDefaultCacheBytes = 24u << 20;
     static constexpr std::size_t kMinWindowCacheBytes = 4u << 20;
     static constexpr std::size_t kMaxWindowCacheBytes = 24u << 20;
-    // About three full-window pictures (a screen's background and a close-up
+    // About three full-stage pictures at the window's scale (a screen's background and a close-up
     // or the pieces over it, and one picture more: the screen just left, or
     // an animation's other frames), within [kMinWindowCacheBytes,
     // kMaxWindowCacheBytes]. Screens passed earlier are drawn afresh if the

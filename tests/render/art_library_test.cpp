@@ -289,7 +289,7 @@ TEST_F(SmallArtCache, ANewBoundEvictsTheOldestButNeverTheCurrentFrame) {
     EXPECT_EQ(art->stats().cached_entries, 5u) << "a larger bound should let them all stay";
 }
 
-TEST(ArtCacheBound, AWindowKeepsAboutThreeFullWindowPicturesWithinLimits) {
+TEST(ArtCacheBound, AWindowKeepsAboutThreeFullStagePicturesWithinLimits) {
     struct Row {
         int w, h;
         std::size_t bytes;
@@ -297,7 +297,9 @@ TEST(ArtCacheBound, AWindowKeepsAboutThreeFullWindowPicturesWithinLimits) {
     const Row rows[] = {
         {960, 640, 960u * 640 * 12},    // 7.0 MB
         {1200, 800, 1200u * 800 * 12},  // 11.0 MB
-        {1920, 1080, 1920u * 1080 * 12},  // 23.7 MB
+        {1920, 1080, 1620u * 1080 * 12},  // 20.0 MB: the bars at the sides hold no picture
+        {960, 1200, 960u * 640 * 12},   // bars above and below
+        {1000, 700, 1000u * 666 * 12},  // a stage edge mid-pixel: only whole pixels count
         {480, 320, 4u << 20},           // too small a bound would thrash: raised to the floor
         {0, 0, 4u << 20},
         {-5, 640, 4u << 20},

@@ -303,6 +303,22 @@ ArtLibraryStats ArtLibrary::stats() const {
                            .cached_entries = lru_.size()};
 }
 
+void ArtLibrary::dropRastersNotShown(const std::function<bool(std::string_view art_id)>& shown) {
+    std::size_t freed = 0;
+    for (auto it = lru_.begin(); it != lru_.end();) {
+        const std::string_view key = it->key;
+        if (it->frame == frame_ || !it->raster || shown(key.substr(0, key.rfind('@')))) {
+            ++it;
+            continue;
+        }
+        freed += it->bytes;
+        bytes_ -= it->bytes;
+        index_.erase(it->key);
+        it = lru_.erase(it);
+    }
+    if (freed > 0) malloc_trim(0);
+}
+
 void ArtLibrary::dropRastersUnusedThisFrame() {
     for (auto it = lru_.begin(); it != lru_.end();) {
         if (it->frame == frame_ || !it->raster) {

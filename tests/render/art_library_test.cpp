@@ -111,6 +111,27 @@ TEST_F(ArtCache, ANewWindowSizeLetsTheOldSizesRastersGo) {
     EXPECT_EQ(art->stats().renders, renders) << "the current size's raster was dropped";
 }
 
+TEST_F(ArtCache, PicturesOfArtNoLongerHeldGoButThisFramesAndHitMasksStay) {
+    add(*root, "kept", "t/two_tone", 0, 0);
+    add(*root, "kept_big", "t/two_tone", 300, 0).setScale(2);  // the held art at a second scale
+    Clip& left = add(*root, "left", "t/red", 0, 300);
+    Painter painter(*art);
+    (void)drawAt(painter, 960, 640);
+    EXPECT_TRUE(art->contains("t/blue", 50, 50)) << "a hit mask of art never drawn";
+    root->removeChild(&left);
+    rt->disposeRetired();
+    add(*root, "now", "t/green_centred", 600, 300);  // held by no one below, but drawn this frame
+    (void)drawAt(painter, 960, 640);
+    const std::size_t before = art->stats().cached_entries;
+    art->dropRastersNotShown([](std::string_view id) { return id == "t/two_tone"; });
+    EXPECT_EQ(art->stats().cached_entries, before - 1) << "only the picture of the clip that left goes";
+
+    const std::size_t renders = art->stats().renders;
+    (void)drawAt(painter, 960, 640);
+    EXPECT_TRUE(art->contains("t/blue", 50, 50));
+    EXPECT_EQ(art->stats().renders, renders) << "the held art at both scales, this frame's picture and the hit mask stayed";
+}
+
 TEST_F(ArtCache, ATweenedScaleReusesAFewRasters) {
     Clip& c = add(*root, "grow", "t/red", 0, 0);
     Painter painter(*art);

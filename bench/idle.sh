@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # What a still screen costs in the windowed app: it runs under its own
-# virtual display, is left on the title (still, with the network poll ticking
-# once a second), and over 30 s we read from /proc the CPU of the app and of
-# the X server, the app's wake-ups and its resident memory.
+# virtual display, is left on the title (still: the network is watched
+# through the kernel's change events, nothing is polled), and over 30 s we
+# read from /proc the CPU of the app and of the X server, the app's wake-ups
+# and its resident memory.
 # Then the resident memory at the level menu after the whole intro has played
 # (see "level menu" below), and a game scene with the advert banner standing
 # under it, against the same scene with --no-ads (see "banner" below).

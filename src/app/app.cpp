@@ -4,6 +4,8 @@
 #include <chrono>
 #include <random>
 
+#include <SDL.h>
+
 #include "games/slot_games.h"
 #include "platform/house_ads.h"
 #include "platform/desktop/ifaddrs_network.h"
@@ -113,6 +115,7 @@ struct App::Run {
     // defaults until it is first hosted, then what its last document left.
     std::vector<std::unique_ptr<GameState>> idle_states;
     Runtime rt;
+    TimerHandle device_poll;  // see watchDevices()
 
     Run(const AppConfig& c, Log& log, std::unique_ptr<SoundService> snd, ArtLibrary& a)
         : stores(c.data_dir, log, fs),
@@ -167,12 +170,15 @@ void App::start() {
         rt.registerStandIn(g.state_name, &run_->idle_states.back()->fields());
     }
     if (!config_.headless) {
-        // The device's interfaces are read about once a second; so is how
-        // the browsers that were started have fared.
-        rt.scheduler.every(1000, [this] {
-            run_->network->poll();
-            run_->links->poll();
+        // A change of the device's interfaces wakes the window's wait (the
+        // event itself is ignored: the loop looks at the devices after
+        // every wake-up).
+        run_->network->watch([] {
+            SDL_Event wake{};
+            wake.type = SDL_USEREVENT;
+            SDL_PushEvent(&wake);
         });
+        watchDevices();
     }
     std::vector<std::string> stores;
     for (const SlotGame& g : games()) stores.emplace_back(g && g.store_name ? g.store_name : "");
@@ -181,6 +187,17 @@ void App::start() {
     shell->setSolveOrders(solveOrders(games(), run_->stores, run_->fs, log_));
     rt.stage.setRoot(std::move(shell));
     rt.disposeRetired();
+}
+
+void App::watchDevices() {
+    run_->network->poll();
+    run_->links->poll();
+    // Polled about once a second only while there is something to poll: a
+    // browser still starting, or interfaces nobody tells us about.
+    Scheduler& time = run_->rt.scheduler;
+    const bool poll_again = run_->links->waiting() || !run_->network->watched();
+    if (!poll_again) time.cancel(run_->device_poll);
+    else if (!time.pending(run_->device_poll)) run_->device_poll = time.every(1000, [this] { watchDevices(); });
 }
 
 void App::close() {

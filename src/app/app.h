@@ -97,6 +97,9 @@ public:
 
 private:
     const std::vector<SlotGame>& games() const;
+    // The network's and the links' news, looked at after each wake-up of
+    // the windowed loop (and on a timer while either needs polling).
+    void watchDevices();
     struct Run;
     struct WindowRun;
     AppConfig config_;

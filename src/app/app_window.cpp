@@ -100,6 +100,7 @@ int App::runWindowed(const std::string& script, const std::string& script_name, 
         runner.setProgress([this, &window] {
             window.present(runtime());
             window.waitAndDispatch(0);
+            watchDevices();
         });
         status = runner.run(script, script_name, std::cerr) ? 0 : 1;
         if (!ended()) {
@@ -122,8 +123,9 @@ int App::runWindowed(const std::string& script, const std::string& script_name, 
         },
         runtime().now_ms());
     runClockLoop(runtime(), clock,
-                 LoopHooks{.wait = [&window](int timeout_ms, const std::function<void()>& woke) {
+                 LoopHooks{.wait = [this, &window](int timeout_ms, const std::function<void()>& woke) {
                                window.waitAndDispatch(timeout_ms, woke);
+                               watchDevices();
                            },
                            .present = [this, &window] { window.present(runtime()); },
                            .running = [this] { return !windowClosed() && !runtime().exitRequested() && !quitSignalNoted(); }});

@@ -120,13 +120,17 @@ bool Clip::shownOnStage() const {
 void Clip::attach(Runtime* rt) {
     runtime_ = rt;
     alive_ = std::make_shared<int>(0);
+    noteTicking();  // it may have been set playing, or subscribed to, off stage
     onAttached();
     for (auto& c : children_) c->attach(rt);
 }
 
 void Clip::detach() {
     for (auto& c : children_) c->detach();
-    if (runtime_) onLeavingStage();
+    if (runtime_) {
+        onLeavingStage();
+        runtime_->stage.forgetTicking(*this);
+    }
     // Expiring the token drops this clip's timers, tweens and the listeners it
     // subscribed elsewhere; its own listeners go with it.
     alive_.reset();
@@ -137,6 +141,7 @@ void Clip::detach() {
 
 void Clip::enterFirstFrame() {
     playing_ = timeline_.frames > 1;
+    noteTicking();
     goTo(1);
 }
 
@@ -231,6 +236,7 @@ void Clip::jumpTo(int frame, bool play) {
     // whose children are being taken away.
     ET_FAIL_IF(removing_children_, "a frame change while this clip's children are leaving for another");
     playing_ = play;
+    noteTicking();
     // Off stage there is nothing to run: only the number is noted (joining the
     // stage always starts from frame 1).
     if (runtime_) goTo(frame);
@@ -249,7 +255,18 @@ void Clip::gotoAndPlay(std::string_view label) {
     if (int f = resolveFrame(label)) gotoAndPlay(f);
 }
 
-void Clip::play() { playing_ = true; }
+void Clip::play() {
+    playing_ = true;
+    noteTicking();
+}
+
+bool Clip::needsTicks() const {
+    return (playing_ && timeline_.frames > 1) || listeners_.any(EventType::EnterFrame);
+}
+
+void Clip::noteTicking() {
+    if (runtime_ && needsTicks()) runtime_->stage.noteTicking(*this);
+}
 
 void Clip::nextFrame() {
     if (!runtime_) return;
@@ -340,6 +357,7 @@ void Clip::setTextBox(Rect r) {
 
 void Clip::on(EventType type, const Clip& owner, std::string method, Listener fn) {
     listeners_.add(type, HandlerKey{&owner, std::move(method)}, std::move(fn), owner.aliveToken());
+    if (type == EventType::EnterFrame) noteTicking();
 }
 
 void Clip::off(EventType type, const Clip& owner, const std::string& method) {

@@ -151,6 +151,8 @@ public:
     void stop() { playing_ = false; }
     void play();
     void nextFrame();  // the per-tick advance of a playing clip
+    // Playing through more than one frame, or listening for frame events.
+    bool needsTicks() const;
     void setFrameScript(int frame, std::function<void()> fn);
     // One script for every frame entered (an animation's per-frame step); it
     // runs after the frame's own script, with the frame number.
@@ -256,6 +258,8 @@ private:
     bool syncPlacements(int frame, unsigned serial);
     int resolveFrame(std::string_view label) const;
     std::string timelineArt(int frame) const;
+    // Tells the stage it may need ticks now (a stop is noticed by the stage).
+    void noteTicking();
 
     std::string name_;
     Clip* parent_ = nullptr;

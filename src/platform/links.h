@@ -27,6 +27,8 @@ public:
     // Looks at openers that were started and have ended since; those that
     // failed are reported as failures.
     virtual void poll() {}
+    // Whether some started opener has still to be looked at by poll().
+    virtual bool waiting() const { return false; }
     // Told of every address that could not be opened: refused or not started
     // (during open()), or whose opener failed later (during poll()).
     void onFailure(FailureHandler handler) { on_failure_ = std::move(handler); }

@@ -267,16 +267,12 @@ void collect(Clip& c, std::vector<std::pair<Clip*, std::weak_ptr<void>>>& out) {
     for (const auto& k : c.children()) collect(*k, out);
 }
 
-bool anyNeedsTick(const Clip& c) {
-    if ((c.isPlaying() && c.totalFrames() > 1) || c.hasListeners(EventType::EnterFrame)) return true;
-    for (const auto& k : c.children())
-        if (anyNeedsTick(*k)) return true;
-    return false;
-}
 }  // namespace
 
 bool Stage::wantsTicks() const {
-    return rt_.tweens.active() || (root_ && anyNeedsTick(*root_)) || (layer_ && anyNeedsTick(*layer_));
+    if (rt_.tweens.active()) return true;
+    std::erase_if(ticking_, [](const Clip* c) { return !c->needsTicks(); });
+    return !ticking_.empty();
 }
 
 void Stage::tick() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/affine.h"
@@ -80,7 +81,13 @@ public:
 
     // One frame: playing clips advance, frame listeners run, tweens move.
     void tick();
+    // Asked several times per wake-up: answered from the clips that said
+    // they might need ticks, never by walking the tree.
     bool wantsTicks() const;
+    // A clip on stage started playing or listening for frames (Clip calls
+    // these); one that stops is dropped by the next wantsTicks().
+    void noteTicking(const Clip& c) { ticking_.insert(&c); }
+    void forgetTicking(const Clip& c) { ticking_.erase(&c); }
 
     // Transform from a clip's own coordinates to the stage's.
     static Affine toStage(const Clip& c);
@@ -122,6 +129,8 @@ private:
     Clip* press_target_ = nullptr;
     std::weak_ptr<void> press_alive_;
     StageDamage damage_;
+    // Every clip on stage that needs ticks is here, and maybe some that no longer do.
+    mutable std::unordered_set<const Clip*> ticking_;
     PointerLook taken_look_;             // as the last takeDamage() saw it
     std::optional<Rect> taken_look_box_;  // where its control painted then
 };

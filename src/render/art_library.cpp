@@ -1,5 +1,7 @@
 #include "render/art_library.h"
 
+#include "render/stage_fit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -287,14 +289,34 @@ void ArtLibrary::setCacheBytes(std::size_t bytes) {
 }
 
 std::size_t ArtLibrary::cacheBytesForWindow(int width_px, int height_px) {
-    constexpr std::size_t kPictures = 3, kBytesPerPixel = 4;
-    const std::size_t pixels = static_cast<std::size_t>(std::max(width_px, 0)) * static_cast<std::size_t>(std::max(height_px, 0));
-    return std::clamp(pixels * kBytesPerPixel * kPictures, kMinWindowCacheBytes, kMaxWindowCacheBytes);
+    constexpr double kPictures = 3, kBytesPerPixel = 4;
+    // No picture is larger than the stage as the window shows it: the bars
+    // on the free sides hold none.
+    const double scale = width_px > 0 && height_px > 0 ? StageFit::of(width_px, height_px).scale : 0;
+    const double stage_pixels = std::floor(Stage::kWidth * scale) * std::floor(Stage::kHeight * scale);
+    const auto bytes = static_cast<std::size_t>(stage_pixels * kBytesPerPixel * kPictures);
+    return std::clamp(bytes, kMinWindowCacheBytes, kMaxWindowCacheBytes);
 }
 
 ArtLibraryStats ArtLibrary::stats() const {
     return ArtLibraryStats{.renders = renders_, .parses = parses_, .cached_bytes = bytes_,
                            .cached_entries = lru_.size()};
+}
+
+void ArtLibrary::dropRastersNotShown(const std::function<bool(std::string_view art_id)>& shown) {
+    std::size_t freed = 0;
+    for (auto it = lru_.begin(); it != lru_.end();) {
+        const std::string_view key = it->key;
+        if (it->frame == frame_ || !it->raster || shown(key.substr(0, key.rfind('@')))) {
+            ++it;
+            continue;
+        }
+        freed += it->bytes;
+        bytes_ -= it->bytes;
+        index_.erase(it->key);
+        it = lru_.erase(it);
+    }
+    if (freed > 0) malloc_trim(0);
 }
 
 void ArtLibrary::dropRastersUnusedThisFrame() {

@@ -5,11 +5,13 @@
 // shape questions (bounds, hit shape, pixel overlap) from the same pictures.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -73,7 +75,7 @@ public:
     static constexpr std::size_t kDefaultCacheBytes = 24u << 20;
     static constexpr std::size_t kMinWindowCacheBytes = 4u << 20;
     static constexpr std::size_t kMaxWindowCacheBytes = 24u << 20;
-    // About three full-window pictures (a screen's background and a close-up
+    // About three full-stage pictures at the window's scale (a screen's background and a close-up
     // or the pieces over it, and one picture more: the screen just left, or
     // an animation's other frames), within [kMinWindowCacheBytes,
     // kMaxWindowCacheBytes]. Screens passed earlier are drawn afresh if the
@@ -116,6 +118,9 @@ public:
     // Forgets the rasters this frame did not use (hit masks stay): after the
     // window changed size the old scale's pictures are dead weight.
     void dropRastersUnusedThisFrame();
+    // Forgets the pictures (at any scale) of art that `shown` says nothing
+    // shows any more, but none this frame used: screens left behind.
+    void dropRastersNotShown(const std::function<bool(std::string_view art_id)>& shown);
 
     // The texts' layouts, shared by the painter and textBounds().
     TextLayouts& texts() { return texts_; }

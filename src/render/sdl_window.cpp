@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <SDL_syswm.h>
@@ -377,6 +378,7 @@ bool SdlWindow::present(Runtime& rt) {
     if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) return false;  // nothing to see; drawn when restored
     if (needs_redraw_ || damage.whole) {
         draw(rt.stage, nullptr);
+        dropScreensLeftBehind(rt.stage);
         return true;
     }
     std::vector<PixelBox> boxes = painter_.damageOnTarget(rt.stage, damage.rects, width(), height());
@@ -385,7 +387,23 @@ bool SdlWindow::present(Runtime& rt) {
     boxes.insert(boxes.end(), outlined_.begin(), outlined_.end());
     if (boxes.empty()) return false;  // what changed does not show
     draw(rt.stage, &boxes, fresh);
+    dropScreensLeftBehind(rt.stage);
     return true;
+}
+
+void SdlWindow::dropScreensLeftBehind(const Stage& stage) {
+    const std::size_t renders = art_.stats().renders;
+    if (renders == renders_at_settle_ || stage.wantsTicks()) return;
+    renders_at_settle_ = renders;
+    // Hidden clips count as shown: a panel shown again must not wait for its pictures.
+    std::unordered_set<std::string> held;
+    const auto collect = [&held](const auto& self, const Clip& c) -> void {
+        if (std::string art = c.art(); !art.empty()) held.insert(std::move(art));
+        for (const auto& k : c.children()) self(self, *k);
+    };
+    if (const Clip* root = stage.root()) collect(collect, *root);
+    if (const Clip* layer = stage.platformLayerIfAny()) collect(collect, *layer);
+    art_.dropRastersNotShown([&held](std::string_view id) { return held.count(std::string(id)) != 0; });
 }
 
 namespace {

@@ -103,6 +103,10 @@ private:
     // Repaints the boxes (all of the window when none are given) and
     // presents them; the first `fresh` of them are outlined when asked to.
     void draw(const Stage& stage, const std::vector<PixelBox>* only, std::size_t fresh = 0);
+    // Once nothing animates after new pictures were made, lets go of the
+    // pictures of art no clip on stage holds any more (the screens left
+    // behind): one walk of the tree per screen that settles.
+    void dropScreensLeftBehind(const Stage& stage);
 
     ArtLibrary& art_;
     Log& log_;
@@ -125,6 +129,7 @@ private:
     bool show_repaints_ = false;           // ET_SHOW_REPAINTS: outline each repainted box
     std::vector<PixelBox> outlined_;       // outlines still on the window, repainted next time
     std::vector<PixelBox> last_repaint_;
+    std::size_t renders_at_settle_ = 0;  // the art's render count when a screen last settled
 };
 
 }  // namespace et

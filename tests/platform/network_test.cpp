@@ -4,10 +4,12 @@
 #include <net/if.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <deque>
 #include <set>
 
 #include "platform/desktop/ifaddrs_network.h"
+#include "platform/desktop/netlink_watch.h"
 #include "platform/testing/scripted_network.h"
 
 namespace et {
@@ -177,6 +179,78 @@ TEST(IfaddrsNetworkTest, PollRaisesTheEventOnlyWhenTheListingChanges) {
     for (const auto& line : log.captured())
         if (line.find("boom") != std::string::npos) ++failure_lines;
     EXPECT_EQ(failure_lines, 1) << "a listing that keeps failing is logged once";
+}
+
+TEST(IfaddrsNetworkTest, AWatchedListingIsReadOnlyAfterTheWatchTellsOfAChange) {
+    Log log;
+    log.setCapture(true);
+    int reads = 0;
+    List next{{"eth0", true}};
+    std::function<void(bool)> tell;  // what the watch's thread would call
+    IfaddrsNetwork net(
+        log,
+        [&]() -> Result<List> {
+            ++reads;
+            return next;
+        },
+        [&](Log&, std::function<void(bool)> changed) {
+            tell = std::move(changed);
+            return std::make_shared<int>(0);
+        });
+    int events = 0, wakes = 0;
+    net.onChange([&] { ++events; });
+    ASSERT_TRUE(net.watch([&] { ++wakes; }));
+    EXPECT_TRUE(net.watched());
+
+    net.poll();
+    EXPECT_EQ(reads, 2) << "read once more as the watch starts: a change before it would go unseen";
+    next = {{"eth0", false}};
+    for (int i = 0; i < 5; ++i) net.poll();
+    EXPECT_EQ(reads, 2) << "no change told, nothing read";
+    EXPECT_EQ(events, 0);
+
+    tell(true);
+    EXPECT_EQ(wakes, 1) << "the loop is woken to poll";
+    net.poll();
+    net.poll();
+    EXPECT_EQ(reads, 3) << "one read per change told";
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(net.interfaces(), (List{{"eth0", false}}));
+
+    tell(false);  // the socket failed: from now on poll() reads every time
+    EXPECT_FALSE(net.watched());
+    net.poll();
+    net.poll();
+    EXPECT_EQ(reads, 5);
+}
+
+TEST(IfaddrsNetworkTest, WithoutAWatchPollReadsEveryTime) {
+    Log log;
+    log.setCapture(true);
+    int reads = 0;
+    IfaddrsNetwork net(
+        log,
+        [&]() -> Result<List> {
+            ++reads;
+            return List{};
+        },
+        [](Log&, std::function<void(bool)>) { return std::shared_ptr<void>(); });
+    EXPECT_FALSE(net.watch([] {}));
+    net.poll();
+    net.poll();
+    EXPECT_EQ(reads, 3);
+}
+
+TEST(NetlinkWatchTest, StartsAndStopsWithoutAChange) {
+    Log log;
+    log.setCapture(true);
+    std::atomic<int> told{0};
+    for (int i = 0; i < 3; ++i) {
+        auto watch = NetlinkWatch::start(log, [&](bool) { ++told; });
+        if (!watch) GTEST_SKIP() << "no route netlink socket here";
+        // Leaving the scope ends its thread; a watch that did not stop would hang here.
+    }
+    EXPECT_EQ(told.load(), 0) << "nothing told while nothing changed";
 }
 
 }  // namespace

@@ -111,6 +111,27 @@ TEST_F(ArtCache, ANewWindowSizeLetsTheOldSizesRastersGo) {
     EXPECT_EQ(art->stats().renders, renders) << "the current size's raster was dropped";
 }
 
+TEST_F(ArtCache, PicturesOfArtNoLongerHeldGoButThisFramesAndHitMasksStay) {
+    add(*root, "kept", "t/two_tone", 0, 0);
+    add(*root, "kept_big", "t/two_tone", 300, 0).setScale(2);  // the held art at a second scale
+    Clip& left = add(*root, "left", "t/red", 0, 300);
+    Painter painter(*art);
+    (void)drawAt(painter, 960, 640);
+    EXPECT_TRUE(art->contains("t/blue", 50, 50)) << "a hit mask of art never drawn";
+    root->removeChild(&left);
+    rt->disposeRetired();
+    add(*root, "now", "t/green_centred", 600, 300);  // held by no one below, but drawn this frame
+    (void)drawAt(painter, 960, 640);
+    const std::size_t before = art->stats().cached_entries;
+    art->dropRastersNotShown([](std::string_view id) { return id == "t/two_tone"; });
+    EXPECT_EQ(art->stats().cached_entries, before - 1) << "only the picture of the clip that left goes";
+
+    const std::size_t renders = art->stats().renders;
+    (void)drawAt(painter, 960, 640);
+    EXPECT_TRUE(art->contains("t/blue", 50, 50));
+    EXPECT_EQ(art->stats().renders, renders) << "the held art at both scales, this frame's picture and the hit mask stayed";
+}
+
 TEST_F(ArtCache, ATweenedScaleReusesAFewRasters) {
     Clip& c = add(*root, "grow", "t/red", 0, 0);
     Painter painter(*art);
@@ -289,7 +310,7 @@ TEST_F(SmallArtCache, ANewBoundEvictsTheOldestButNeverTheCurrentFrame) {
     EXPECT_EQ(art->stats().cached_entries, 5u) << "a larger bound should let them all stay";
 }
 
-TEST(ArtCacheBound, AWindowKeepsAboutThreeFullWindowPicturesWithinLimits) {
+TEST(ArtCacheBound, AWindowKeepsAboutThreeFullStagePicturesWithinLimits) {
     struct Row {
         int w, h;
         std::size_t bytes;
@@ -297,7 +318,9 @@ TEST(ArtCacheBound, AWindowKeepsAboutThreeFullWindowPicturesWithinLimits) {
     const Row rows[] = {
         {960, 640, 960u * 640 * 12},    // 7.0 MB
         {1200, 800, 1200u * 800 * 12},  // 11.0 MB
-        {1920, 1080, 1920u * 1080 * 12},  // 23.7 MB
+        {1920, 1080, 1620u * 1080 * 12},  // 20.0 MB: the bars at the sides hold no picture
+        {960, 1200, 960u * 640 * 12},   // bars above and below
+        {1000, 700, 1000u * 666 * 12},  // a stage edge mid-pixel: only whole pixels count
         {480, 320, 4u << 20},           // too small a bound would thrash: raised to the floor
         {0, 0, 4u << 20},
         {-5, 640, 4u << 20},

@@ -1,5 +1,7 @@
 #include "platform/desktop/ifaddrs_network.h"
 
+#include "platform/desktop/netlink_watch.h"
+
 #include <net/if.h>
 #include <sys/socket.h>
 
@@ -46,8 +48,29 @@ Result<std::vector<NetInterface>> systemInterfaces() {
     return interfaces;
 }
 
-IfaddrsNetwork::IfaddrsNetwork(Log& log, Lister lister)
-    : log_(log), lister_(std::move(lister)), current_(read()) {}
+std::shared_ptr<void> startNetlinkWatch(Log& log, std::function<void(bool lasting)> changed) {
+    return NetlinkWatch::start(log, std::move(changed));
+}
+
+IfaddrsNetwork::IfaddrsNetwork(Log& log, Lister lister, ChangeWatchStarter watcher)
+    : log_(log), lister_(std::move(lister)), watcher_(std::move(watcher)), current_(read()) {}
+
+IfaddrsNetwork::~IfaddrsNetwork() { watch_.reset(); }
+
+bool IfaddrsNetwork::watch(std::function<void()> wake) {
+    if (watch_ || !watcher_) return watched();
+    wake_ = std::move(wake);
+    // A change between the first read and now would go unseen: read once more.
+    told_ = true;
+    watched_ = true;
+    watch_ = watcher_(log_, [this](bool lasting) {
+        told_ = true;
+        if (!lasting) watched_ = false;
+        if (wake_) wake_();
+    });
+    if (!watch_) watched_ = false;
+    return watched();
+}
 
 std::vector<NetInterface> IfaddrsNetwork::read() {
     Result<std::vector<NetInterface>> listed = lister_();
@@ -63,6 +86,7 @@ std::vector<NetInterface> IfaddrsNetwork::read() {
 }
 
 void IfaddrsNetwork::poll() {
+    if (watched_ && !told_.exchange(false)) return;
     std::vector<NetInterface> now = read();
     if (now == current_) return;
     current_ = std::move(now);

@@ -11,7 +11,13 @@
 namespace et {
 namespace {
 
-constexpr int kChunkFrames = 1024;  // ~23 ms of latency at 44100 Hz
+// ~23 ms a buffer at 44100 Hz. Measured with the disk driver, the music
+// playing: 1024 frames cost the audio thread 0.30 % of a core and 43
+// wake-ups a second, 2048 frames 0.21 % and 22, 4096 about 0.1 % less again.
+// A click waits for the buffer being mixed and then the device's own: up to
+// 46 ms at 1024 frames, 93 ms at 2048, past the ~50 ms at which a button's
+// sound stops feeling immediate. So the smaller buffer stays.
+constexpr int kChunkFrames = 1024;
 constexpr std::size_t kBytesPerFrame = kSoundChannels * sizeof(std::int16_t);
 
 // Sets the audio driver hint for one SDL_InitSubSystem call and puts the

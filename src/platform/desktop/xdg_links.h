@@ -23,6 +23,7 @@ public:
     Status open(std::string_view url) override;
     // Collects openers that have ended; one that failed is a failure.
     void poll() override { reapFinished(); }
+    bool waiting() const override { return !running_.empty(); }
 
     // Collects openers that have ended, without waiting; open() does this
     // too. An opener that ended with a non-zero status or by a signal is

@@ -13,9 +13,9 @@
 namespace et {
 namespace {
 
-constexpr ArtBox kBoxes[] = {{"lock.close.mc1", 0, 0, 60, 60}, {"lock.close.obj10_0", 0, 0, 80, 80}};
-constexpr ArtLayout kLayout{"slot1", kBoxes, {}, 30};
-const GameArt kArt{.dir = "slot1", .layout = &kLayout};
+constexpr ArtBox kLockBoxes[] = {{"lock.close.mc1", 0, 0, 60, 60}, {"lock.close.obj10_0", 0, 0, 80, 80}};
+constexpr ArtLayout kLockLayout{"slot1", kLockBoxes, {}, 30};
+const GameArt kLockArt{.dir = "slot1", .layout = &kLockLayout};
 
 // A lock's face with controls named `names`, each of `faces` frames.
 std::unique_ptr<Clip> face(const std::vector<std::string>& names, int faces) {
@@ -102,7 +102,7 @@ TEST_F(CodeLockTest, WheelsStepRoundAndOpenOnTheirTargets) {
 
 // A key lock of one key pressed twice: face on 2, opening 3 to 5 with input off, "a3" on 6.
 CodeCloseUpRow closeUpRow(TimeMs wait) {
-    return {.art = &kArt,
+    return {.art = &kLockArt,
             .key = "lock",
             .opener = "mc1",
             .lock = {.keys = {"m1"}, .sequence = "m1m1", .flag = Flag{&MyVar3::solve1}},

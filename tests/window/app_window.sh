@@ -13,8 +13,8 @@
 #   stdout in OUT and stderr added to ERR, and waits until that line shows and
 #   the app's window is found; sets app_pid and wid. Returns 1, saying why, if
 #   the app ends first, the script fails or no window opens.
-# study_script FILE: writes a script from the title to the study's first scene,
-#   ending in the `print` that stay_in_window waits for.
+# study_script FILE [LINE...]: writes a script from the title to the study's first
+#   scene, then LINE... (default: the `print` that stay_in_window waits for).
 # rss: the resident memory of app_pid, in kB.
 open_window() {
   local log=$1 app=$2; shift 2
@@ -77,7 +77,8 @@ to_slot() {
 to_first_slot() { to_slot 1 "$1"; }
 
 study_script() {
-  cat >"$1" <<'SCRIPT'
+  local file=$1; shift
+  cat >"$file" <<'SCRIPT'
 ads unsupported interstitial
 wait-until @shell label ends timeout 5000
 tap play_btn
@@ -87,6 +88,7 @@ wait-until red2 frame 3 timeout 10000
 wait 200
 tap @game/play_btn
 tap @game/next_btns
-print @game
 SCRIPT
+  if [ $# -eq 0 ]; then set -- "print @game"; fi
+  printf '%s\n' "$@" >>"$file"
 }

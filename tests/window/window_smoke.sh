@@ -47,19 +47,7 @@ status=0; wait "$app_pid" || status=$?
 app_pid=""
 [ "$status" -eq 0 ] || fail "the app that stayed ended with status $status"
 # Closing the terminal (a hang-up) ends the game saved, as SIGTERM does.
-cat >"$work/hangup.et" <<'SCRIPT'
-ads unsupported interstitial
-wait-until @shell label ends timeout 5000
-tap play_btn
-tap next_btns
-tap lmc/m1
-wait-until red2 frame 3 timeout 10000
-wait 200
-tap @game/play_btn
-tap @game/next_btns
-expect @game label main
-print @shell
-SCRIPT
+study_script "$work/hangup.et" "expect @game label main" "print @shell"
 rm -rf "$work/hangup-data"
 # As from a terminal: the hang-up is not ignored (a test runner may start us with it ignored).
 env --default-signal=HUP "$app" --script "$work/hangup.et" --stay --data-dir "$work/hangup-data" --log "$work/log-hangup.txt" \

@@ -222,13 +222,16 @@ std::optional<int> Clip::frameOfLabel(std::string_view label) const {
     return std::nullopt;
 }
 
-std::string Clip::currentLabel() const {
-    std::string label;
-    for (const auto& [f, l] : timeline_.labels) {
-        if (f > frame_) break;
-        label = l;
-    }
-    return label;
+namespace {
+// What a clip without a label or art answers, by reference as the others are.
+const std::string kNone;
+}  // namespace
+
+const std::string& Clip::currentLabel() const {
+    // Asked on every repaint: a look-up in the timeline, no string built.
+    auto it = timeline_.labels.upper_bound(frame_);
+    if (it == timeline_.labels.begin()) return kNone;
+    return std::prev(it)->second;
 }
 
 void Clip::jumpTo(int frame, bool play) {
@@ -322,11 +325,11 @@ bool Clip::hitAreaContains(double px, double py) const {
     return dx * dx + dy * dy <= 1;
 }
 
-std::string Clip::art() const { return art_override_ ? *art_override_ : timelineArt(frame_); }
+const std::string& Clip::art() const { return art_override_ ? *art_override_ : timelineArt(frame_); }
 
-std::string Clip::timelineArt(int frame) const {
+const std::string& Clip::timelineArt(int frame) const {
     auto it = timeline_.art.upper_bound(frame < 1 ? 1 : frame);
-    if (it == timeline_.art.begin()) return {};
+    if (it == timeline_.art.begin()) return kNone;
     return std::prev(it)->second;
 }
 

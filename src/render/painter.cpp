@@ -45,7 +45,7 @@ std::optional<Rect> deviceBounds(ArtLibrary& art, const Clip& c, const Affine& p
     const Affine m = localAffine(c).then(parent_to_device);
     std::optional<Rect> out;
     auto grow = [&out](const Rect& r) { out = out ? unite(*out, r) : r; };
-    const std::string id = c.art();
+    const std::string& id = c.art();
     if (!id.empty()) {
         const Rect b = art.bounds(id);
         if (!b.empty()) grow(boxAround(m, b));
@@ -181,7 +181,7 @@ const Clip* Painter::topCover(const Clip& c, const Affine& parent, const Pass& p
     const auto& kids = c.children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
         if (const Clip* cover = topCover(**it, m, pass, area)) return cover;
-    const std::string id = c.art();
+    const std::string& id = c.art();
     if (id.empty()) return nullptr;
     // The box first: only art that could cover the area is rasterised here
     // (and it is drawn this frame anyway).
@@ -291,7 +291,7 @@ void Painter::draw(cairo_t* cr, const Clip& c, const Affine& parent_in, const Pa
 }
 
 void Painter::drawOwn(cairo_t* cr, const Clip& c, const Affine& m, const Pass& pass, double alpha) {
-    const std::string id = c.art();
+    const std::string& id = c.art();
     if (!id.empty()) drawArt(cr, id, m, pass, alpha);
     if (!c.text().empty()) drawText(cr, c, pass, alpha);
 }

@@ -121,6 +121,7 @@ void Clip::attach(Runtime* rt) {
     runtime_ = rt;
     alive_ = std::make_shared<int>(0);
     noteTicking();  // it may have been set playing, or subscribed to, off stage
+    if (glow_) rt->stage.noteGlowing(*this, true);
     onAttached();
     for (auto& c : children_) c->attach(rt);
 }
@@ -130,6 +131,7 @@ void Clip::detach() {
     if (runtime_) {
         onLeavingStage();
         runtime_->stage.forgetTicking(*this);
+        runtime_->stage.noteGlowing(*this, false);
     }
     // Expiring the token drops this clip's timers, tweens and the listeners it
     // subscribed elsewhere; its own listeners go with it.
@@ -312,6 +314,7 @@ void Clip::setAlpha(double a) {
 void Clip::setGlow(std::optional<Glow> g) {
     changed();
     glow_ = g;
+    if (runtime_) runtime_->stage.noteGlowing(*this, glow_.has_value());
 }
 void Clip::setMask(std::optional<Rect> m) {
     changed();

@@ -10,7 +10,8 @@
 # Last, a new game's first scene with the countdown ticking, at 960 x 640 and
 # at 1920 x 1080, each without a sound device and with SDL's disk audio
 # driver writing to /dev/null (so the music's cost shows), over SCENE_SECONDS
-# (120 s unless told) each, one after the other.
+# (120 s unless told) each, one after the other; SCENE_SOUNDS="none" leaves
+# out the runs with sound (while comparing what the drawing costs).
 # Usage: bench/idle.sh [APP] [SECONDS] [PARTS]
 #   (default build-bench/escape-trio, 30, "title menu banner sizes")
 # For steady figures pin it to a free core: taskset -c N bench/idle.sh ...
@@ -21,6 +22,7 @@ app=${1:-$root/build-bench/escape-trio}
 seconds=${2:-30}
 parts=" ${3:-title menu banner sizes} "
 scene_seconds=${SCENE_SECONDS:-120}
+scene_sounds=${SCENE_SOUNDS:-none disk}
 wants() { [[ $parts == *" $1 "* ]]; }
 warmup=8   # the splash plays for ~3.4 s, then the title stays still
 [ -x "$app" ] || { echo "no app at $app (build it first)"; exit 1; }
@@ -180,7 +182,7 @@ if wants sizes; then
   echo "game scene, countdown ticking, no adverts (app and X server CPU in % of a core)"
   echo "  targets: app <= 0.05 % at both sizes, 1920 x 1080 <= 1.3x 960 x 640; resident <= 48 MB / <= 60 MB"
   for size in "960 640" "1920 1080"; do
-    for sound in none disk; do
+    for sound in $scene_sounds; do
       # shellcheck disable=SC2086
       scene_size $size "$sound" || exit 1
     done

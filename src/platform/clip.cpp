@@ -121,6 +121,7 @@ void Clip::attach(Runtime* rt) {
     runtime_ = rt;
     alive_ = std::make_shared<int>(0);
     noteTicking();  // it may have been set playing, or subscribed to, off stage
+    if (glow_) rt->stage.noteGlowing(*this, true);
     onAttached();
     for (auto& c : children_) c->attach(rt);
 }
@@ -130,6 +131,7 @@ void Clip::detach() {
     if (runtime_) {
         onLeavingStage();
         runtime_->stage.forgetTicking(*this);
+        runtime_->stage.noteGlowing(*this, false);
     }
     // Expiring the token drops this clip's timers, tweens and the listeners it
     // subscribed elsewhere; its own listeners go with it.
@@ -222,13 +224,16 @@ std::optional<int> Clip::frameOfLabel(std::string_view label) const {
     return std::nullopt;
 }
 
-std::string Clip::currentLabel() const {
-    std::string label;
-    for (const auto& [f, l] : timeline_.labels) {
-        if (f > frame_) break;
-        label = l;
-    }
-    return label;
+namespace {
+// What a clip without a label or art answers, by reference as the others are.
+const std::string kNone;
+}  // namespace
+
+const std::string& Clip::currentLabel() const {
+    // Asked on every repaint: a look-up in the timeline, no string built.
+    auto it = timeline_.labels.upper_bound(frame_);
+    if (it == timeline_.labels.begin()) return kNone;
+    return std::prev(it)->second;
 }
 
 void Clip::jumpTo(int frame, bool play) {
@@ -309,6 +314,7 @@ void Clip::setAlpha(double a) {
 void Clip::setGlow(std::optional<Glow> g) {
     changed();
     glow_ = g;
+    if (runtime_) runtime_->stage.noteGlowing(*this, glow_.has_value());
 }
 void Clip::setMask(std::optional<Rect> m) {
     changed();
@@ -322,11 +328,11 @@ bool Clip::hitAreaContains(double px, double py) const {
     return dx * dx + dy * dy <= 1;
 }
 
-std::string Clip::art() const { return art_override_ ? *art_override_ : timelineArt(frame_); }
+const std::string& Clip::art() const { return art_override_ ? *art_override_ : timelineArt(frame_); }
 
-std::string Clip::timelineArt(int frame) const {
+const std::string& Clip::timelineArt(int frame) const {
     auto it = timeline_.art.upper_bound(frame < 1 ? 1 : frame);
-    if (it == timeline_.art.begin()) return {};
+    if (it == timeline_.art.begin()) return kNone;
     return std::prev(it)->second;
 }
 

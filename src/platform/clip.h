@@ -142,7 +142,7 @@ public:
     int totalFrames() const { return timeline_.frames; }
     bool isPlaying() const { return playing_; }
     // The label of the current frame, or of the last labelled frame before it.
-    std::string currentLabel() const;
+    const std::string& currentLabel() const;
     std::optional<int> frameOfLabel(std::string_view label) const;
     void gotoAndStop(int frame);
     void gotoAndStop(std::string_view label);
@@ -180,7 +180,7 @@ public:
     const std::optional<Rect>& mask() const { return mask_; }  // local coordinates
     void setMask(std::optional<Rect> m);
     // What the current frame shows: the override if set, else the timeline's art.
-    std::string art() const;
+    const std::string& art() const;
     void setArt(std::optional<std::string> art_id);
     const std::string& text() const { return text_; }
     void setText(std::string t);
@@ -257,7 +257,7 @@ private:
     bool covers(const Placement& p, int frame) const;
     bool syncPlacements(int frame, unsigned serial);
     int resolveFrame(std::string_view label) const;
-    std::string timelineArt(int frame) const;
+    const std::string& timelineArt(int frame) const;
     // Tells the stage it may need ticks now (a stop is noticed by the stage).
     void noteTicking();
 

@@ -52,7 +52,7 @@ void growBy(std::optional<Rect>& r, const Rect& b) { r = r ? unite(*r, b) : b; }
 
 std::optional<Rect> Stage::ownBounds(const Clip& c) const {
     std::optional<Rect> r;
-    const std::string art = c.art();
+    const std::string& art = c.art();
     if (!art.empty() && rt_.services.shapes) {
         Rect b = rt_.services.shapes->bounds(art);
         if (!b.empty()) r = b;
@@ -65,7 +65,7 @@ std::optional<Rect> Stage::ownBounds(const Clip& c) const {
 bool Stage::ownPaintContains(const Clip& c, Point lp) const {
     if (!c.text().empty() && c.textBox().contains(lp.x, lp.y)) return true;
     if (c.hitAreaContains(lp.x, lp.y)) return true;
-    const std::string art = c.art();
+    const std::string& art = c.art();
     return !art.empty() && rt_.services.shapes && rt_.services.shapes->contains(art, lp.x, lp.y);
 }
 

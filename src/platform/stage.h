@@ -88,6 +88,14 @@ public:
     // these); one that stops is dropped by the next wantsTicks().
     void noteTicking(const Clip& c) { ticking_.insert(&c); }
     void forgetTicking(const Clip& c) { ticking_.erase(&c); }
+    // Every clip on stage with a glow (Clip keeps it so as the glow is set,
+    // and as a glowing clip joins or leaves): the window grows its repaint to
+    // a halo from these, without walking the tree on each frame.
+    const std::unordered_set<const Clip*>& glowing() const { return glowing_; }
+    void noteGlowing(const Clip& c, bool glows) {
+        if (glows) glowing_.insert(&c);
+        else glowing_.erase(&c);
+    }
 
     // Transform from a clip's own coordinates to the stage's.
     static Affine toStage(const Clip& c);
@@ -131,6 +139,7 @@ private:
     StageDamage damage_;
     // Every clip on stage that needs ticks is here, and maybe some that no longer do.
     mutable std::unordered_set<const Clip*> ticking_;
+    std::unordered_set<const Clip*> glowing_;  // exactly the glowing clips on stage
     PointerLook taken_look_;             // as the last takeDamage() saw it
     std::optional<Rect> taken_look_box_;  // where its control painted then
 };

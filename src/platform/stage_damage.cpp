@@ -20,7 +20,7 @@ void growPainted(const Clip& c, const Affine& parent, ArtShapes* shapes, std::op
     const Affine m = Affine::of(c.x(), c.y(), c.scaleX(), c.scaleY(), c.rotation()).then(parent);
     if (!m.invertible()) return;
     std::optional<Rect> mine;
-    const std::string art = c.art();
+    const std::string& art = c.art();
     if (!art.empty() && shapes) grow(mine, boxAround(m, shapes->bounds(art)));
     if (!c.text().empty()) grow(mine, boxAround(m, shapes ? shapes->textBounds(c) : c.textBox()));
     for (const auto& k : c.children()) growPainted(*k, m, shapes, mine);

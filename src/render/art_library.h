@@ -163,7 +163,8 @@ private:
     Log& log_;
     std::filesystem::path root_;
     std::size_t budget_;
-    std::map<std::string, Info> info_;
+    // Asked for every clip a repaint passes: hashed, as the ids share long prefixes.
+    std::unordered_map<std::string, Info> info_;
     std::set<std::string> complained_;
     // Parsed documents are big next to their facts: keep only the last few,
     // which covers re-rasterising a screen's pictures after a resize.

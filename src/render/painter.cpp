@@ -45,7 +45,7 @@ std::optional<Rect> deviceBounds(ArtLibrary& art, const Clip& c, const Affine& p
     const Affine m = localAffine(c).then(parent_to_device);
     std::optional<Rect> out;
     auto grow = [&out](const Rect& r) { out = out ? unite(*out, r) : r; };
-    const std::string id = c.art();
+    const std::string& id = c.art();
     if (!id.empty()) {
         const Rect b = art.bounds(id);
         if (!b.empty()) grow(boxAround(m, b));
@@ -89,9 +89,7 @@ std::vector<PixelBox> Painter::damageOnTarget(const Stage& stage, const std::vec
     for (const Rect& r : stage_boxes)
         if (auto b = pixelsAround(boxAround(dev, r), 1, width, height)) out.push_back(*b);
     if (out.empty()) return out;
-    const double scale = std::max(dev.a, dev.d);
-    if (const Clip* root = stage.root()) growToGlows(*root, dev, scale, out);
-    if (const Clip* layer = stage.platformLayerIfAny()) growToGlows(*layer, dev, scale, out);
+    growToGlows(stage, dev, std::max(dev.a, dev.d), out);
     for (PixelBox& b : out) {
         // growToGlows() may have reached past the target.
         if (auto cut = pixelsAround(Rect{double(b.x), double(b.y), double(b.w), double(b.h)}, 0, width, height))
@@ -100,27 +98,56 @@ std::vector<PixelBox> Painter::damageOnTarget(const Stage& stage, const std::vec
     return out;
 }
 
-void Painter::growToGlows(const Clip& c, const Affine& parent, double device_scale, std::vector<PixelBox>& boxes) {
-    if (!c.visible() || c.alpha() <= 0) return;
-    const Affine m = localAffine(c).then(parent);
-    if (!m.invertible()) return;
-    if (c.glow()) {
+namespace {
+
+// Where a glowing clip's parent lies on the target, if the clip paints at all
+// (it and every ancestor shown and not see-through, none scaled to nothing,
+// under one of the stage's layers).
+std::optional<Affine> shownParentToDevice(const Stage& stage, const Clip& c, const Affine& dev) {
+    const Clip* top = &c;
+    for (const Clip* p = &c; p; p = p->parent()) {
+        if (!p->visible() || p->alpha() <= 0) return std::nullopt;
+        top = p;
+    }
+    if (top != stage.root() && top != stage.platformLayerIfAny() && top != stage.indicatorLayerIfAny())
+        return std::nullopt;
+    const Affine parent = c.parent() ? Stage::toStage(*c.parent()).then(dev) : dev;
+    if (!localAffine(c).then(parent).invertible()) return std::nullopt;
+    return parent;
+}
+
+}  // namespace
+
+void Painter::growToGlows(const Stage& stage, const Affine& dev, double device_scale, std::vector<PixelBox>& boxes) {
+    // A halo's group added may touch another glowing clip: go round until
+    // none is added (each is added once at most).
+    struct Halo {
+        PixelBox group;
+        bool added = false;
+    };
+    std::vector<Halo> halos;
+    for (const Clip* c : stage.glowing()) {
+        const auto parent = shownParentToDevice(stage, *c, dev);
+        if (!parent) continue;
         // As draw() bounds the glow's group, and one pixel more for the look's drop.
-        if (const auto bounds = deviceBounds(art_, c, parent)) {
-            const int margin = static_cast<int>(std::ceil(c.glow()->size * device_scale)) + 4;
-            const PixelBox group{static_cast<int>(std::floor(bounds->x)) - margin,
-                                 static_cast<int>(std::floor(bounds->y)) - margin,
-                                 static_cast<int>(std::ceil(bounds->w)) + 2 * margin + 2,
-                                 static_cast<int>(std::ceil(bounds->h)) + 2 * margin + 2};
-            const std::size_t n = boxes.size();
-            for (std::size_t i = 0; i < n; ++i)
-                if (touches(boxes[i], group)) {
-                    boxes.push_back(group);
-                    return;  // everything inside is in it
-                }
+        const auto bounds = deviceBounds(art_, *c, *parent);
+        if (!bounds) continue;
+        const int margin = static_cast<int>(std::ceil(c->glow()->size * device_scale)) + 4;
+        halos.push_back({PixelBox{static_cast<int>(std::floor(bounds->x)) - margin,
+                                  static_cast<int>(std::floor(bounds->y)) - margin,
+                                  static_cast<int>(std::ceil(bounds->w)) + 2 * margin + 2,
+                                  static_cast<int>(std::ceil(bounds->h)) + 2 * margin + 2}});
+    }
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (Halo& h : halos) {
+            if (h.added) continue;
+            if (std::any_of(boxes.begin(), boxes.end(), [&](const PixelBox& b) { return touches(b, h.group); })) {
+                boxes.push_back(h.group);
+                h.added = grew = true;
+            }
         }
     }
-    for (const auto& k : c.children()) growToGlows(*k, m, device_scale, boxes);
 }
 
 void Painter::paintStage(cairo_t* cr, const Stage& stage, int width, int height, const std::vector<PixelBox>* only) {
@@ -181,7 +208,7 @@ const Clip* Painter::topCover(const Clip& c, const Affine& parent, const Pass& p
     const auto& kids = c.children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
         if (const Clip* cover = topCover(**it, m, pass, area)) return cover;
-    const std::string id = c.art();
+    const std::string& id = c.art();
     if (id.empty()) return nullptr;
     // The box first: only art that could cover the area is rasterised here
     // (and it is drawn this frame anyway).
@@ -291,7 +318,7 @@ void Painter::draw(cairo_t* cr, const Clip& c, const Affine& parent_in, const Pa
 }
 
 void Painter::drawOwn(cairo_t* cr, const Clip& c, const Affine& m, const Pass& pass, double alpha) {
-    const std::string id = c.art();
+    const std::string& id = c.art();
     if (!id.empty()) drawArt(cr, id, m, pass, alpha);
     if (!c.text().empty()) drawText(cr, c, pass, alpha);
 }

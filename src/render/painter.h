@@ -68,8 +68,9 @@ private:
     // The last-drawn clip whose opaque art covers all of `area` (device
     // pixels) as it is drawn: everything drawn before it is hidden by it.
     const Clip* topCover(const Clip& c, const Affine& parent, const Pass& pass, const Rect& area);
-    // Adds to `boxes` the whole group of every glowing clip whose group touches one of them.
-    void growToGlows(const Clip& c, const Affine& parent, double device_scale, std::vector<PixelBox>& boxes);
+    // Adds to `boxes` the whole group of every glowing clip (Stage::glowing)
+    // whose group touches one of them.
+    void growToGlows(const Stage& stage, const Affine& dev, double device_scale, std::vector<PixelBox>& boxes);
 
     ArtLibrary& art_;
     int last_width_ = 0, last_height_ = 0;  // of the previous paintStage()

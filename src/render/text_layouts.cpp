@@ -27,6 +27,7 @@ PangoLayout* TextLayouts::layout(const std::string& text, const TextStyle& style
         it->second.frame = frame_;
         return it->second.layout.get();
     }
+    if (PangoLayout* again = reuse(key)) return again;
     GObjectPtr<PangoLayout> l(pango_layout_new(context_.get()));
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, style.serif ? "DejaVu Serif" : "DejaVu Sans");
@@ -42,13 +43,41 @@ PangoLayout* TextLayouts::layout(const std::string& text, const TextStyle& style
                                  : style.align == TextStyle::Align::Right ? PANGO_ALIGN_RIGHT
                                                                           : PANGO_ALIGN_LEFT;
     pango_layout_set_alignment(l.get(), align);
-    // Invalid UTF-8 from content would make Pango complain each frame; show it as far as it is valid.
-    const char* end = nullptr;
-    g_utf8_validate(text.data(), static_cast<gssize>(text.size()), &end);
-    pango_layout_set_text(l.get(), text.data(), static_cast<int>(end - text.data()));
+    setText(l.get(), text);
     PangoLayout* raw = l.get();
     layouts_.emplace(key, Entry{std::move(l), frame_});
     return raw;
+}
+
+PangoLayout* TextLayouts::reuse(const Key& key) {
+    // A text that changes (a countdown's digits) takes over the layout of
+    // its last text in the same style, not drawn this frame: the font and
+    // settings stay, only the text is set, and no stale layout piles up.
+    auto sameStyle = [&](const Key& k) {
+        return std::get<1>(k) == std::get<1>(key) && std::get<2>(k) == std::get<2>(key) &&
+               std::get<3>(k) == std::get<3>(key) && std::get<4>(k) == std::get<4>(key) &&
+               std::get<5>(k) == std::get<5>(key);
+    };
+    auto best = layouts_.end();
+    for (auto it = layouts_.begin(); it != layouts_.end(); ++it)
+        if (it->second.frame < frame_ && sameStyle(it->first) &&
+            (best == layouts_.end() || it->second.frame > best->second.frame))
+            best = it;
+    if (best == layouts_.end()) return nullptr;
+    auto node = layouts_.extract(best);
+    node.key() = key;
+    node.mapped().frame = frame_;
+    PangoLayout* l = node.mapped().layout.get();
+    setText(l, std::get<0>(key));
+    layouts_.insert(std::move(node));
+    return l;
+}
+
+void TextLayouts::setText(PangoLayout* l, const std::string& text) {
+    // Invalid UTF-8 from content would make Pango complain each frame; show it as far as it is valid.
+    const char* end = nullptr;
+    g_utf8_validate(text.data(), static_cast<gssize>(text.size()), &end);
+    pango_layout_set_text(l, text.data(), static_cast<int>(end - text.data()));
 }
 
 TextLayouts::Placed TextLayouts::place(const std::string& text, const TextStyle& style, const Rect& box) {

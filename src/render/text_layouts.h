@@ -44,6 +44,9 @@ private:
         GObjectPtr<PangoLayout> layout;
         std::uint64_t frame = 0;
     };
+    // The layout of another text in the key's style, unused this frame, given the key's text.
+    PangoLayout* reuse(const Key& key);
+    static void setText(PangoLayout* l, const std::string& text);
     GObjectPtr<PangoContext> context_;
     std::map<Key, Entry> layouts_;
     std::uint64_t frame_ = 1;

@@ -1,6 +1,8 @@
 // The stage wants frame ticks exactly while some clip on it plays through
 // frames or listens for them, whichever way that came about; the answer comes
-// from the clips' own notes, so each way in and out is checked here.
+// from the clips' own notes, so each way in and out is checked here. The
+// glowing clips are noted the same way (the window grows repaints to their
+// halos from them), so their ways in and out are checked too.
 #include <gtest/gtest.h>
 
 #include "runtime_fixture.h"
@@ -85,6 +87,32 @@ TEST_F(StageTicks, TicksRunWhileWantedAndStopWhenTheClipStops) {
     EXPECT_FALSE(rt.scheduler.nextDue()) << "nothing due once it stopped";
     wait(1000);
     EXPECT_EQ(c.currentFrame(), reached);
+}
+
+TEST_F(StageTicks, TheGlowingClipsAreExactlyThoseOnStageWithAGlow) {
+    const auto& glowing = rt.stage.glowing();
+    Clip& c = still(1);
+    c.setGlow(Glow{});
+    EXPECT_EQ(glowing.count(&c), 1u);
+    c.setGlow(std::nullopt);
+    EXPECT_TRUE(glowing.empty()) << "the glow taken off";
+
+    auto parent = std::make_unique<Clip>();
+    Clip& inner = parent->addChild(std::make_unique<Clip>());
+    inner.setGlow(Glow{});
+    parent->setGlow(Glow{});
+    EXPECT_TRUE(glowing.empty()) << "glowing off stage";
+    Clip& joined = base.addChild(std::move(parent));
+    EXPECT_EQ(glowing.size(), 2u) << "both join with their parent";
+    joined.removeChild(&inner);
+    EXPECT_EQ(glowing.size(), 1u) << "the inner one left";
+    base.removeChild(&joined);
+    rt.disposeRetired();
+    EXPECT_TRUE(glowing.empty()) << "none kept after leaving (it would point at a dead clip)";
+
+    still(1).setGlow(Glow{});
+    rt.stage.clear();
+    EXPECT_TRUE(glowing.empty()) << "the whole tree gone";
 }
 
 }  // namespace

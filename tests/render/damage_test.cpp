@@ -95,6 +95,14 @@ const ChangeRow kChanges[] = {
     {"a child of a glowing clip moved", [](DamageScene& s) { s.gem->setX(80); }},
     {"a clip moved into a glow's halo", [](DamageScene& s) { s.hidden->setVisible(true); s.hidden->setPosition(510, 440); }},
     {"glow taken off", [](DamageScene& s) { s.glowing->setGlow(std::nullopt); }},
+    {"a clip moved into the halo of a clip that joined the stage glowing",
+     [](DamageScene& s) { s.hidden->setVisible(true); s.hidden->setPosition(150, 230); },
+     [](DamageScene& s) {
+         auto c = std::make_unique<Clip>();
+         c->setGlow(Glow{.rgb = 0x5ad7ff, .size = 10});
+         c->setPosition(200, 250);
+         s.add(s.root->addChild(std::move(c)), "gem2", "t/green_centred", 50, 50).setScale(0.5);
+     }},
     {"mask moved", [](DamageScene& s) { s.masked->setMask(Rect{0, 0, 50, 90}); }},
     {"hovered", [](DamageScene& s) { s.rt->stage.pointerMove(Point{897, 120}); }},
     {"pressed", [](DamageScene& s) { s.rt->stage.pointerMove(Point{897, 120}); s.rt->stage.pointerDown(Point{897, 120}); }},

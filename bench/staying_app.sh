@@ -45,10 +45,5 @@ staying_report() {
     }' "$1"
 }
 
-# new_game_lines: the script lines from the title to slot 1's first scene in a
-# new game, with no interstitial over it.
-new_game_lines() {
-  printf '%s\n' "ads unsupported interstitial" "wait-until @shell label ends timeout 5000" "tap play_btn" \
-    "tap next_btns" "tap lmc/m1" "wait-until red2 frame 3 timeout 10000" "wait 200" "tap @game/play_btn" \
-    "tap @game/next_btns"
-}
+# new_game_lines: the script lines from the title to slot 1's first scene in a new game.
+. "$(dirname "${BASH_SOURCE[0]}")/../tests/script_lines.sh"

@@ -6,6 +6,7 @@
 # usage: kill_test.sh APP WORK KILLS [SEED]
 set -euo pipefail
 app=$1 work=$2 kills=$3 seed=${4:-17}
+. "$(dirname "$0")/../script_lines.sh"
 here=$(cd "$(dirname "$0")/.." && pwd)
 rm -rf "$work"; mkdir -p "$work" "$work/shots"
 data=$work/data
@@ -64,17 +65,7 @@ for ((k = 1; k <= kills; k++)); do
   # One fresh start per game, as a player would come back to it.
   for s in 1 2 3; do
     want=$(offered "$data/${stores[s - 1]}.json" "$s")
-    cat >"$work/check.et" <<ET
-ads unsupported interstitial
-ads unsupported rating
-wait-until @shell label ends timeout 5000
-tap play_btn
-tap next_btns
-tap lmc/m$s
-wait-until red2 frame 3 timeout 10000
-wait 200
-expect @game/loadbtn frame $want
-ET
+    { echo "ads unsupported rating"; to_play_screen_lines "$s"; echo "expect @game/loadbtn frame $want"; } >"$work/check.et"
     "$app" --headless --script "$work/check.et" --data-dir "$data" --log "$work/check.log" >/dev/null \
       2>"$work/check.err" ||
       fail "kill $k (slot $slot after ${delay}s): game $s restarted disagrees with the disk: $(cat "$work/check.err")"

@@ -16,6 +16,8 @@
 # study_script FILE [LINE...]: writes a script from the title to the study's first
 #   scene, then LINE... (default: the `print` that stay_in_window waits for).
 # rss: the resident memory of app_pid, in kB.
+. "$(dirname "${BASH_SOURCE[0]}")/../script_lines.sh"
+
 open_window() {
   local log=$1 app=$2; shift 2
   "$app" "$@" --log "$log" &
@@ -78,17 +80,6 @@ to_first_slot() { to_slot 1 "$1"; }
 
 study_script() {
   local file=$1; shift
-  cat >"$file" <<'SCRIPT'
-ads unsupported interstitial
-wait-until @shell label ends timeout 5000
-tap play_btn
-tap next_btns
-tap lmc/m1
-wait-until red2 frame 3 timeout 10000
-wait 200
-tap @game/play_btn
-tap @game/next_btns
-SCRIPT
   if [ $# -eq 0 ]; then set -- "print @game"; fi
-  printf '%s\n' "$@" >>"$file"
+  { new_game_lines; printf '%s\n' "$@"; } >"$file"
 }

@@ -20,16 +20,7 @@ rm -rf "$work"; mkdir -p "$work"
 . "$(dirname "$0")/app_window.sh"
 window_test_begin "$work" xdotool
 
-cat >"$work/start.et" <<SCRIPT
-ads unsupported interstitial
-wait-until @shell label ends timeout 5000
-tap play_btn
-tap next_btns
-tap lmc/m$slot
-wait-until red2 frame 3 timeout 10000
-wait 200
-print @game
-SCRIPT
+{ to_play_screen_lines "$slot"; echo "print @game"; } >"$work/start.et"
 
 starts=0
 # Into a game of the slot by script, then on in the window on the wall clock.

@@ -145,18 +145,16 @@ Rect ArtLibrary::textBounds(const Clip& c) {
     return texts_.place(c.text(), c.textStyle(), c.textBox()).painted;
 }
 
-Raster ArtLibrary::render(const std::string& art_id, const Info& inf, double sx, double sy) {
-    RsvgHandle* doc = document(art_id);
-    if (!doc) return {};
-    const int w = std::max(1, static_cast<int>(std::ceil(inf.bounds.w * sx - 1e-6)));
-    const int h = std::max(1, static_cast<int>(std::ceil(inf.bounds.h * sy - 1e-6)));
+CairoSurface ArtLibrary::renderArea(RsvgHandle* doc, const std::string& art_id, const Info& inf, double sx, double sy,
+                                    int left, int top, int w, int h) {
     CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
         complain(art_id, "cannot make a " + std::to_string(w) + "x" + std::to_string(h) + " raster");
-        return {};
+        return CairoSurface();
     }
     {
         CairoContext cr(surface.get());
+        cairo_translate(cr, -left, -top);
         cairo_scale(cr, sx, sy);
         cairo_translate(cr, -inf.bounds.x, -inf.bounds.y);
         const RsvgRectangle viewport{inf.bounds.x, inf.bounds.y, inf.bounds.w, inf.bounds.h};
@@ -168,6 +166,17 @@ Raster ArtLibrary::render(const std::string& art_id, const Info& inf, double sx,
     }
     cairo_surface_flush(surface.get());
     ++renders_;
+    rendered_pixels_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    return surface;
+}
+
+Raster ArtLibrary::render(const std::string& art_id, const Info& inf, double sx, double sy) {
+    RsvgHandle* doc = document(art_id);
+    if (!doc) return {};
+    const int w = std::max(1, static_cast<int>(std::ceil(inf.bounds.w * sx - 1e-6)));
+    const int h = std::max(1, static_cast<int>(std::ceil(inf.bounds.h * sy - 1e-6)));
+    CairoSurface surface = renderArea(doc, art_id, inf, sx, sy, 0, 0, w, h);
+    if (!surface) return {};
     Raster out{.surface = std::move(surface), .bounds = inf.bounds, .scale_x = sx, .scale_y = sy, .width = w, .height = h};
     const int whole_w = out.wholeWidth(), whole_h = out.wholeHeight();
     out.opaque = allOpaque(out.surface.get(), whole_w, whole_h);
@@ -203,25 +212,40 @@ Raster ArtLibrary::raster(const std::string& art_id, double scale_x, double scal
     return r;
 }
 
-const ArtLibrary::Entry* ArtLibrary::hitMask(const std::string& art_id, const Info& inf) {
-    const std::string key = art_id + "#hit";
+const ArtLibrary::Entry* ArtLibrary::hitTile(const std::string& art_id, const Info& inf, int tile_x, int tile_y) {
+    const std::string key = art_id + "#hit" + std::to_string(tile_x) + "," + std::to_string(tile_y);
     if (Entry* e = find(key)) return e;
-    // Use the 1x picture if it is cached anyway; otherwise make one just for
-    // this and let it go, so a window at another scale keeps no 1x copies.
-    Raster r;
-    if (Entry* e = find(rasterKey(art_id, 1, 1))) r = e->raster;
-    else r = render(art_id, inf, 1, 1);
-    if (!r) return nullptr;
-    const int w = r.width, h = r.height;
-    const Raster::Pixels px = r.pixels();
+    const int art_w = std::max(1, static_cast<int>(std::ceil(inf.bounds.w - 1e-6)));
+    const int art_h = std::max(1, static_cast<int>(std::ceil(inf.bounds.h - 1e-6)));
+    const int left = tile_x * kHitTile, top = tile_y * kHitTile;
+    const int w = std::min(kHitTile, art_w - left), h = std::min(kHitTile, art_h - top);
+    if (w <= 0 || h <= 0) return nullptr;
+    // Cut from the 1x picture if it is cached anyway; otherwise draw just
+    // this tile: a tap asks about one pixel, and a whole backdrop costs tens
+    // of ms to draw, a tile of it about one.
+    Raster whole;
+    if (Entry* e = find(rasterKey(art_id, 1, 1))) whole = e->raster;
+    CairoSurface tile;
+    if (!whole) {
+        RsvgHandle* doc = document(art_id);
+        if (!doc) return nullptr;
+        tile = renderArea(doc, art_id, inf, 1, 1, left, top, w, h);
+        if (!tile) return nullptr;
+    }
+    const Raster::Pixels px = whole ? whole.pixels()
+                                    : Raster::Pixels{cairo_image_surface_get_data(tile.get()),
+                                                     cairo_image_surface_get_stride(tile.get()), 1};
+    const int from_x = whole ? left : 0, from_y = whole ? top : 0;
     const int row_bytes = (w + 7) / 8;
     Entry e{.key = key, .mask_w = w, .mask_h = h};
     e.bits.assign(static_cast<std::size_t>(row_bytes) * static_cast<std::size_t>(h), 0);
     bool all = true;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            if ((px.at(x, y) >> 24) > kHitAlpha) e.bits[static_cast<std::size_t>(y * row_bytes + x / 8)] |= 1u << (x % 8);
-            else all = false;
+            if ((px.at(from_x + x, from_y + y) >> 24) > kHitAlpha)
+                e.bits[static_cast<std::size_t>(y * row_bytes + x / 8)] |= 1u << (x % 8);
+            else
+                all = false;
         }
     }
     if (all) {
@@ -236,14 +260,16 @@ const ArtLibrary::Entry* ArtLibrary::hitMask(const std::string& art_id, const In
 bool ArtLibrary::contains(const std::string& art_id, double x, double y) {
     const Info& inf = info(art_id);
     if (!inf.ok || !inf.bounds.contains(x, y)) return false;
-    const Entry* m = hitMask(art_id, inf);
-    if (!m) return false;
-    if (m->opaque) return true;
     const int px = static_cast<int>(std::floor(x - inf.bounds.x));
     const int py = static_cast<int>(std::floor(y - inf.bounds.y));
-    if (px < 0 || py < 0 || px >= m->mask_w || py >= m->mask_h) return false;
+    if (px < 0 || py < 0) return false;
+    const Entry* m = hitTile(art_id, inf, px / kHitTile, py / kHitTile);
+    if (!m) return false;
+    if (m->opaque) return true;
+    const int tx = px % kHitTile, ty = py % kHitTile;
+    if (tx >= m->mask_w || ty >= m->mask_h) return false;
     const int row_bytes = (m->mask_w + 7) / 8;
-    return (m->bits[static_cast<std::size_t>(py * row_bytes + px / 8)] >> (px % 8)) & 1u;
+    return (m->bits[static_cast<std::size_t>(ty * row_bytes + tx / 8)] >> (tx % 8)) & 1u;
 }
 
 ArtLibrary::Entry* ArtLibrary::find(const std::string& key) {
@@ -299,7 +325,7 @@ std::size_t ArtLibrary::cacheBytesForWindow(int width_px, int height_px) {
 }
 
 ArtLibraryStats ArtLibrary::stats() const {
-    return ArtLibraryStats{.renders = renders_, .parses = parses_, .cached_bytes = bytes_,
+    return ArtLibraryStats{.renders = renders_, .parses = parses_, .rendered_pixels = rendered_pixels_, .cached_bytes = bytes_,
                            .cached_entries = lru_.size()};
 }
 

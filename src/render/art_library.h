@@ -63,6 +63,7 @@ struct Raster {
 struct ArtLibraryStats {
     std::size_t renders = 0;        // SVG rasterisations so far
     std::size_t parses = 0;         // SVG documents parsed so far
+    std::size_t rendered_pixels = 0;  // pixels those rasterisations covered
     std::size_t cached_bytes = 0;   // rasters and hit masks held now
     std::size_t cached_entries = 0;
 };
@@ -139,8 +140,8 @@ private:
     struct Entry {
         std::string key;
         Raster raster;                 // a picture, or
-        std::vector<std::uint8_t> bits;  // a hit mask: one bit per 1x pixel, rows padded to bytes
-        bool opaque = false;           // a hit mask with every bit set (kept without bits)
+        std::vector<std::uint8_t> bits;  // a hit mask tile: one bit per 1x pixel, rows padded to bytes
+        bool opaque = false;           // a hit mask tile with every bit set (kept without bits)
         int mask_w = 0, mask_h = 0;
         std::size_t bytes = 0;
         std::uint64_t frame = 0;
@@ -150,12 +151,17 @@ private:
     const Info& info(const std::string& art_id);
     RsvgHandle* document(const std::string& art_id);  // parsed, from a small cache
     Raster render(const std::string& art_id, const Info& inf, double scale_x, double scale_y);
+    // The w x h device pixels from (left, top) of the art drawn at the scale.
+    CairoSurface renderArea(RsvgHandle* doc, const std::string& art_id, const Info& inf, double scale_x, double scale_y,
+                            int left, int top, int w, int h);
     Entry* find(const std::string& key);
     Entry& insert(Entry e);
     // Drops least recently used entries until within the bound or only the
     // current frame's are left; returns the bytes let go.
     std::size_t evictOverBudget();
-    const Entry* hitMask(const std::string& art_id, const Info& inf);
+    // Hit masks are made a square of 1x pixels at a time, as taps ask for them.
+    static constexpr int kHitTile = 64;
+    const Entry* hitTile(const std::string& art_id, const Info& inf, int tile_x, int tile_y);
     // Logs a problem with an id the first time only: a broken picture shown
     // every frame must not flood the log.
     void complain(const std::string& art_id, const std::string& why);
@@ -173,7 +179,7 @@ private:
     std::unordered_map<std::string, Lru::iterator> index_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 1;
-    std::size_t renders_ = 0, parses_ = 0;
+    std::size_t renders_ = 0, parses_ = 0, rendered_pixels_ = 0;
     TextLayouts texts_;
     std::unique_ptr<Painter> silhouettes_;  // draws clips' shapes for overlap(), made on first use
 };

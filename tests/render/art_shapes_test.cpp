@@ -1,4 +1,5 @@
 #include <functional>
+#include <vector>
 
 #include "render_fixture.h"
 
@@ -25,6 +26,41 @@ TEST_F(ArtShapesFromPictures, ContainsFollowsThePaintedPixels) {
     };
     for (const Row& r : rows)
         EXPECT_EQ(art->contains("t/ring", r.x, r.y), r.inside) << r.what << " (" << r.x << "," << r.y << ")";
+}
+
+TEST_F(ArtShapesFromPictures, HitMasksMadeATileAtATimeAgreeWithTheWholePicture) {
+    // Shapes across the tile edges of a picture with an offset viewBox and a
+    // partial last tile: a tile drawn from the wrong place shows at once.
+    svg("t/tiled",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='301' height='203' viewBox='-40 -30 301 203'>"
+        "<circle cx='60' cy='50' r='70' fill='none' stroke='#fff' stroke-width='9'/>"
+        "<path d='M -40 173 L 261 -30' stroke='#fff' stroke-width='3'/>"
+        "<rect x='150' y='90' width='111' height='83' fill='#fff'/></svg>");
+    std::vector<std::pair<double, double>> points;
+    for (double y = -29.5; y < 173; y += 3) {
+        for (double x = -39.5; x < 261; x += 3) points.emplace_back(x, y);
+    }
+    std::vector<bool> answers;
+    for (const auto& [x, y] : points) answers.push_back(art->contains("t/tiled", x, y));
+    const Raster whole = art->raster("t/tiled", 1, 1);
+    ASSERT_TRUE(whole);
+    const Raster::Pixels px = whole.pixels();
+    int painted = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const int x = static_cast<int>(points[i].first + 40), y = static_cast<int>(points[i].second + 30);
+        const bool in_whole = (px.at(x, y) >> 24) > 25;
+        painted += in_whole;
+        ASSERT_EQ(answers[i], in_whole) << "at (" << points[i].first << "," << points[i].second << ")";
+    }
+    EXPECT_GT(painted, 300) << "the fixture paints too little to tell";
+}
+
+TEST_F(ArtShapesFromPictures, ATapOnABigPictureDrawsOnlyATileOfIt) {
+    svg("t/backdrop", rectSvg(0, 0, 1920, 1280, "#336699"));
+    EXPECT_TRUE(art->contains("t/backdrop", 1000.5, 690.5));
+    EXPECT_TRUE(art->contains("t/backdrop", 1010.5, 700.5));
+    EXPECT_LE(art->stats().rendered_pixels, 64u * 64u) << "more than one tile was drawn for two nearby taps";
+    EXPECT_LT(art->stats().cached_bytes, 10'000u) << "a large mask was kept for hit-testing";
 }
 
 TEST_F(ArtShapesFromPictures, HitTestingThroughTheStageUsesTheRealShape) {

@@ -5,6 +5,7 @@
 #include "framework/game_document.h"
 #include "framework/inventory_bar.h"
 #include "framework/new_game_ask.h"
+#include "framework/scene_navigation.h"
 #include "framework/scene_view.h"
 #include "framework/step_hints.h"
 #include "platform/stage.h"
@@ -19,8 +20,6 @@ constexpr double kTopRowX[] = {584, 660, 736, 812, 888};
 constexpr double kTopRowStep = 76;
 // Left of the shell's countdown pill (x 330), which covers the row's middle.
 constexpr double kEyeX = 330 - kTopRowStep;
-// The scene arrows.
-constexpr double kArrowY = 260, kRightX = 872, kLeftX = 112;
 
 // The fade: clear on frame 1, black on frame 2, clear again by frame 22.
 std::unique_ptr<Clip> fadeClip(GameDocument& doc) {
@@ -108,13 +107,13 @@ Timeline GameDocument::timelineOf(const GameLayout& L, GameDocument* self) {
         p.last = last_scene;
         return p;
     };
-    tl.placements.push_back(onScenes(placeArt({.name = "Left_btn", .art = "shell/arrow_left", .x = kLeftX, .y = kArrowY, .visible = !back_arrow})));
-    tl.placements.push_back(onScenes(placeArt({.name = "Right_btn", .art = "shell/arrow_right", .x = kRightX, .y = kArrowY})));
+    tl.placements.push_back(onScenes(placeArt({.name = "Left_btn", .art = "shell/arrow_left", .x = kLeftArrowX, .y = kSceneArrowY, .visible = !back_arrow})));
+    tl.placements.push_back(onScenes(placeArt({.name = "Right_btn", .art = "shell/arrow_right", .x = kRightArrowX, .y = kSceneArrowY})));
     // The document's own zoom-out button only plays the button sound; the
     // scene view's `Down_btn` zooms out.
     tl.placements.push_back(onScenes(placeArt({.name = "Down_btn", .art = "shell/arrow_down", .x = 444, .y = 520, .visible = false})));
     if (back_arrow)
-        tl.placements.push_back(onScenes(placeArt({.name = "next_bg", .art = "shell/arrow_left", .x = 8, .y = kArrowY, .visible = false})));
+        tl.placements.push_back(onScenes(placeArt({.name = "next_bg", .art = "shell/arrow_left", .x = 8, .y = kSceneArrowY, .visible = false})));
     // While an item's close-up is open, the scene and its arrows under it take no tap; the
     // bar, the panel and the shell's buttons above it still do.
     tl.placements.push_back(onScenes(Placement{.name = "panel_cover", .make = [] { return panelCover(); }, .visible = false}));

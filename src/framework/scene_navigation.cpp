@@ -13,7 +13,6 @@ namespace {
 constexpr TimeMs kFadeWaitMs = 200;
 // Where an arrow that leads nowhere from this scene waits, out of reach.
 constexpr double kParkedX = 1500;
-constexpr double kRightX = 872, kLeftX = 112;
 }  // namespace
 
 SceneView* SceneNavigation::view() const { return doc_.childAs<SceneView>("view"); }
@@ -40,12 +39,12 @@ void SceneNavigation::showChainArrows(const SceneRow& row, bool zoomed) {
     // Shown while not zoomed; a restored zoom keeps them hidden.
     if (right) {
         right->setVisible(!zoomed);
-        right->setX(row.right.empty() ? kParkedX : kRightX);
+        right->setX(row.right.empty() ? kParkedX : kRightArrowX);
     }
     if (left) {
         if (&row != &doc_.layout().content.scenes.front()) left->setVisible(!zoomed);
         else if (zoomed) left->setVisible(false);
-        left->setX(row.left.empty() ? kParkedX : kLeftX);
+        left->setX(row.left.empty() ? kParkedX : kLeftArrowX);
     }
     for (Clip* arrow : {right, left})
         if (arrow) arrow->handCursor = true;

@@ -7,6 +7,9 @@
 
 namespace et {
 
+// Where the scene arrows stand on every scene.
+inline constexpr double kSceneArrowY = 260, kLeftArrowX = 112, kRightArrowX = 872;
+
 class GameDocument;
 class SceneView;
 class SpotGroup;

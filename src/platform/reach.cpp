@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/boxes.h"
+
 namespace et {
 
 namespace {
-std::optional<Rect> intersect(const Rect& a, const Rect& b) {
-    const double x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const double x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    if (x1 <= x0 || y1 <= y0) return std::nullopt;
-    return Rect{x0, y0, x1 - x0, y1 - y0};
+// What of a lies in b, or nothing when they do not meet.
+std::optional<Rect> meeting(const Rect& a, const Rect& b) {
+    const Rect r = intersect(a, b);
+    if (r.empty()) return std::nullopt;
+    return r;
 }
 
 // A local mask rectangle as a box on the stage.
@@ -40,9 +42,9 @@ void collect(const Stage& stage, Clip& c, std::vector<Reachable>& out) {
 std::optional<Rect> visibleBox(const Stage& stage, const Clip& c) {
     std::optional<Rect> b = stage.stageBounds(c);
     if (!b || b->empty()) return std::nullopt;
-    b = intersect(*b, Rect{0, 0, Stage::kWidth, Stage::kHeight});
+    b = meeting(*b, Rect{0, 0, Stage::kWidth, Stage::kHeight});
     for (const Clip* a = &c; a && b; a = a->parent())
-        if (a->mask()) b = intersect(*b, maskOnStage(*a, *a->mask()));
+        if (a->mask()) b = meeting(*b, maskOnStage(*a, *a->mask()));
     return b;
 }
 

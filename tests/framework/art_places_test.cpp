@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/stderr_of.h"
+
 #include "framework/art_places.h"
 #include "framework/game_art.h"
 
@@ -23,15 +25,9 @@ constexpr ArtLook kLooks[] = {
 };
 constexpr ArtLayout kLayout{"slot9", kBoxes, kLooks};
 
-std::string logOf(const auto& look_up) {
-    ::testing::internal::CaptureStderr();
-    look_up();
-    return ::testing::internal::GetCapturedStderr();
-}
-
 TEST(ArtLayout, KnownKeysAnswerTheirBoxWithoutALogLine) {
     Rect b;
-    EXPECT_EQ(logOf([&] { b = layoutBox(kLayout, "f1_m1.look.mc6"); }), "");
+    EXPECT_EQ(testing::stderrOf([&] { b = layoutBox(kLayout, "f1_m1.look.mc6"); }), "");
     EXPECT_DOUBLE_EQ(b.x, 22.5);
     EXPECT_DOUBLE_EQ(b.y, 19.5);
     EXPECT_DOUBLE_EQ(b.w, 27.04);
@@ -46,7 +42,7 @@ TEST(ArtLayout, UnknownKeysAreLoggedAndAnswerAnEmptyBoxAtTheOrigin) {
     for (const std::string& key : {std::string("f1_m1"), std::string("f1_m1.look.mc6.x"), std::string(),
                                    std::string("f1_m1.look\0x", 12)}) {
         Rect b{5, 5, 5, 5};
-        const std::string log = logOf([&] { b = layoutBox(kLayout, key); });
+        const std::string log = testing::stderrOf([&] { b = layoutBox(kLayout, key); });
         EXPECT_EQ(log, "slot9: no layout box named " + key + "\n") << key;
         EXPECT_DOUBLE_EQ(b.x, 0);
         EXPECT_DOUBLE_EQ(b.y, 0);
@@ -54,16 +50,16 @@ TEST(ArtLayout, UnknownKeysAreLoggedAndAnswerAnEmptyBoxAtTheOrigin) {
     }
     // A game's art without a table logs under its folder's name.
     const GameArt bare{.dir = "slot8"};
-    EXPECT_EQ(logOf([&] { bare.box("main.m1"); }), "slot8: no layout box named main.m1\n");
-    EXPECT_EQ(logOf([&] { EXPECT_TRUE(bare.looks("main_m1").empty()); }), "slot8: no looks named main_m1\n");
+    EXPECT_EQ(testing::stderrOf([&] { bare.box("main.m1"); }), "slot8: no layout box named main.m1\n");
+    EXPECT_EQ(testing::stderrOf([&] { EXPECT_TRUE(bare.looks("main_m1").empty()); }), "slot8: no looks named main_m1\n");
 }
 
 TEST(ArtLayout, ASpotsLooksComeBackByFrameAndOnlyItsOwn) {
     std::map<int, std::string> looks;
-    EXPECT_EQ(logOf([&] { looks = layoutLooks(kLayout, "f1_m1"); }), "");
+    EXPECT_EQ(testing::stderrOf([&] { looks = layoutLooks(kLayout, "f1_m1"); }), "");
     EXPECT_EQ(looks, (std::map<int, std::string>{{1, "empty"}, {3, "open"}, {4, "bird"}}));
     // A prefix of a spot's key is not that spot.
-    EXPECT_EQ(logOf([&] { looks = layoutLooks(kLayout, "f1_m"); }), "slot9: no looks named f1_m\n");
+    EXPECT_EQ(testing::stderrOf([&] { looks = layoutLooks(kLayout, "f1_m"); }), "slot9: no looks named f1_m\n");
     EXPECT_TRUE(looks.empty());
     const GameArt art{.dir = "slot9", .layout = &kLayout};
     EXPECT_EQ(art.lookArt("f1_m1", art.looks("f1_m1").at(4)), "slot9/spot_f1_m1_bird");

@@ -16,14 +16,14 @@ namespace {
 
 using testing::DocumentFixture;
 
-struct LastFrameCase {
+struct SavedFrameCase {
     const char* name;
     nlohmann::json last_frame;  // null: the key is missing
     bool offered;
 };
 
 // Slot 1 of the test games has scene frames 4 to 6 and its final page on 7.
-const LastFrameCase kLastFrames[] = {
+const SavedFrameCase kLastFrames[] = {
     {"a scene", 5, true},
     {"the last scene", 6, true},
     {"missing", nullptr, false},
@@ -38,7 +38,7 @@ const LastFrameCase kLastFrames[] = {
 };
 
 TEST(SavedGameFaults, ResumeIsOfferedOnlyForARecordNamingAScene) {
-    for (const LastFrameCase& c : kLastFrames) {
+    for (const SavedFrameCase& c : kLastFrames) {
         DocumentFixture fx{testGames()};
         fx.store(1).set("score", 70);
         if (!c.last_frame.is_null()) fx.store(1).set("lastFrame", c.last_frame);

@@ -5,27 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/stderr_of.h"
+
 #include "framework/spot_looks.h"
 #include "games/slot1/myvar3.h"
 
 namespace et {
 namespace {
 
-constexpr ArtBox kBoxes[] = {{"f1_m1.look", 444, 198, 108, 132}, {"f1_m1.look.obj10_0", 40, 60, 16, 16}};
-constexpr ArtLook kLooks[] = {{"f1_m1", 1, "empty"}, {"f1_m1", 3, "open"}, {"f1_m1", 5, "bird"}};
-constexpr ArtLayout kLayout{"slot9", kBoxes, kLooks};
-const GameArt kArt{.dir = "slot9", .layout = &kLayout};
-
-std::string logOf(const auto& build) {
-    ::testing::internal::CaptureStderr();
-    build();
-    return ::testing::internal::GetCapturedStderr();
-}
+constexpr ArtBox kLookBoxes[] = {{"f1_m1.look", 444, 198, 108, 132}, {"f1_m1.look.obj10_0", 40, 60, 16, 16}};
+constexpr ArtLook kLookRows[] = {{"f1_m1", 1, "empty"}, {"f1_m1", 3, "open"}, {"f1_m1", 5, "bird"}};
+constexpr ArtLayout kLookLayout{"slot9", kLookBoxes, kLookRows};
+const GameArt kArt{.dir = "slot9", .layout = &kLookLayout};
 
 TEST(SpotLooks, TheTablesLooksAreTheSpotsFramesUnlessTheRowGivesItsOwn) {
     std::unique_ptr<SpotClip> spot;
     SpotRow row;
-    const std::string log = logOf([&] {
+    const std::string log = testing::stderrOf([&] {
         row = lookingSpotRow(kArt, 1,
                              {.key = "f1_m1", .rules = {{1, {Flag{&MyVar3::obj3_hit}}, 5}, {5, {Flag{&MyVar3::obj4_hit}}, 3}},
                               .parts = {lookReward(kArt, 3, 10)}},
@@ -49,7 +45,7 @@ TEST(SpotLooks, TheTablesLooksAreTheSpotsFramesUnlessTheRowGivesItsOwn) {
 TEST(SpotLooks, ARuleOrAPartOnAFrameWithoutALookIsLogged) {
     // Frame 4 has no look in the table: a rule leading there, one starting there and a part on it
     // are each named; frame 2, the close-up's, never needs one.
-    const std::string log = logOf([] {
+    const std::string log = testing::stderrOf([] {
         lookingSpot(kArt, {.key = "f1_m1",
                            .rules = {{1, {Flag{&MyVar3::obj3_hit}}, 4}, {4, {}, 3}, {1, {}, 2}},
                            .parts = {{.frame = 4, .name = "pt1", .art = "slot9/item_1"}}});
@@ -57,7 +53,7 @@ TEST(SpotLooks, ARuleOrAPartOnAFrameWithoutALookIsLogged) {
     EXPECT_EQ(log, "slot9: no look named f1_m1 frame 4\nslot9: no look named f1_m1 frame 4\n"
                    "slot9: no look named f1_m1 frame 4\n");
     // A spot the table has no looks for at all is named once, as such.
-    EXPECT_EQ(logOf([] { lookingSpot(kArt, {.key = "f9_m1"}); }), "slot9: no looks named f9_m1\n");
+    EXPECT_EQ(testing::stderrOf([] { lookingSpot(kArt, {.key = "f9_m1"}); }), "slot9: no looks named f9_m1\n");
 }
 
 }  // namespace

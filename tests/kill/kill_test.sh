@@ -14,19 +14,30 @@ RANDOM=$seed
 stores=(part3 part3111 vorlen)
 fail() { echo "kill test: $*" >&2; exit 1; }
 
-# Whether the record on disk would be resumed: 1 (continue offered) or 2,
-# by its "lastFrame": a scene frame, 4 up to the game's final page (scenes
-# per game: 4, 6, 3).
-offered() {
-  python3 - "$1" "$2" <<'PY'
-import json, sys
-final = {1: 8, 2: 10, 3: 7}[int(sys.argv[2])]
-try:
-    record = json.load(open(sys.argv[1]))
-except FileNotFoundError:
-    print(2); sys.exit(0)
-frame = record.get("lastFrame")
-print(1 if isinstance(frame, int) and not isinstance(frame, bool) and 4 <= frame < final else 2)
+# After a kill, in one go: every store in the folder must be a whole, non-empty
+# JSON object (else the name of the torn one is printed and the status is 1);
+# then, for each game, whether its record would be resumed: 1 (continue
+# offered) or 2, by its "lastFrame": a scene frame, 4 up to the game's final
+# page (scenes per game: 4, 6, 3).
+check_disk() {
+  python3 - "$1" "${stores[@]}" <<'PY'
+import glob, json, os, sys
+folder, stores = sys.argv[1], sys.argv[2:]
+for path in sorted(glob.glob(os.path.join(folder, "*.json"))):
+    try:
+        record = json.load(open(path))
+    except ValueError:
+        record = None
+    if not isinstance(record, dict) or not record:
+        print(os.path.basename(path)); sys.exit(1)
+offers = []
+for store, final in zip(stores, (8, 10, 7)):
+    try:
+        frame = json.load(open(os.path.join(folder, store + ".json"))).get("lastFrame")
+    except FileNotFoundError:
+        frame = None
+    offers.append("1" if isinstance(frame, int) and not isinstance(frame, bool) and 4 <= frame < final else "2")
+print(" ".join(offers))
 PY
 }
 
@@ -57,15 +68,11 @@ for ((k = 1; k <= kills; k++)); do
   if kill -KILL "$pid" 2>/dev/null; then killed=$((killed + 1)); else finished=$((finished + 1)); fi
   wait "$pid" 2>/dev/null || true
 
-  for f in "$data"/*.json; do
-    [ -e "$f" ] || continue
-    python3 -c 'import json,sys; r=json.load(open(sys.argv[1])); sys.exit(0 if isinstance(r, dict) and r else 1)' "$f" \
-      || fail "kill $k (slot $slot after ${delay}s): $(basename "$f") is torn or empty"
-  done
+  offers=$(check_disk "$data") || fail "kill $k (slot $slot after ${delay}s): $offers is torn or empty"
+  read -r -a want <<<"$offers"
   # One fresh start per game, as a player would come back to it.
   for s in 1 2 3; do
-    want=$(offered "$data/${stores[s - 1]}.json" "$s")
-    { echo "ads unsupported rating"; to_play_screen_lines "$s"; echo "expect @game/loadbtn frame $want"; } >"$work/check.et"
+    { echo "ads unsupported rating"; to_play_screen_lines "$s"; echo "expect @game/loadbtn frame ${want[s - 1]}"; } >"$work/check.et"
     "$app" --headless --script "$work/check.et" --data-dir "$data" --log "$work/check.log" >/dev/null \
       2>"$work/check.err" ||
       fail "kill $k (slot $slot after ${delay}s): game $s restarted disagrees with the disk: $(cat "$work/check.err")"

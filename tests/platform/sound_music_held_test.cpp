@@ -18,13 +18,13 @@
 namespace et {
 namespace {
 
-constexpr auto kLoop = static_cast<std::size_t>(music::kLoopFrames);
+constexpr auto kHeldLoop = static_cast<std::size_t>(music::kLoopFrames);
 constexpr auto kRate = static_cast<std::size_t>(music::HeldLoop::kRate);
 
 // The loop as the synthesis makes it, in one go: the stream to match.
 const std::vector<std::int16_t>& synthesised() {
     static const std::vector<std::int16_t> loop = [] {
-        std::vector<std::int16_t> s(kLoop);
+        std::vector<std::int16_t> s(kHeldLoop);
         music::Loop().render(0, s);
         return s;
     }();
@@ -43,7 +43,7 @@ Difference against(const std::vector<std::int16_t>& got, std::size_t first_frame
     Difference d;
     double energy = 0.0;
     for (std::size_t i = 0; i < got.size(); ++i) {
-        const std::size_t frame = (first_frame + i) % kLoop;
+        const std::size_t frame = (first_frame + i) % kHeldLoop;
         const int off = std::abs(int(got[i]) - int(synthesised()[frame]));
         energy += double(off) * off;
         if (off > d.largest) d.largest = off, d.largest_at = frame;
@@ -77,8 +77,8 @@ void expectTheSameMusic(const Difference& d, std::size_t frames) {
 // new source that makes its blocks on the way: the stream the synthesis makes.
 TEST(HeldMusic, SoundsTheSameAsTheSynthesisOverTheWholeLoop) {
     const music::HeldLoop held;
-    const Difference d = against(play(held, 0, kLoop + 5000, 1024), 0);
-    expectTheSameMusic(d, kLoop + 5000);
+    const Difference d = against(play(held, 0, kHeldLoop + 5000, 1024), 0);
+    expectTheSameMusic(d, kHeldLoop + 5000);
     std::cout << "held music against the synthesis: largest difference " << d.largest << " steps at frame "
               << d.largest_at << ", RMS " << d.rms << " steps\n";
 }
@@ -94,10 +94,10 @@ TEST(HeldMusic, TheSameStreamWhereverItStartsAndHoweverItIsCut) {
     const Case cases[] = {
         {1, 3000, 1},             // one frame at a time, off the kept samples
         {bar - 3, 9000, 37},      // across a chord change and a block boundary
-        {kLoop - 700, 3000, 256}, // across the loop point: both ends' blocks, made in that order
-        {kLoop - 2, 4, 4},        // the last two frames and the first two, in one go
-        {7 * kLoop + 12345, 5000, 4096},  // any position counts modulo the loop
-        {5 * bar + 2, 2 * kLoop, kLoop + 1000},  // more than a loop in one buffer
+        {kHeldLoop - 700, 3000, 256}, // across the loop point: both ends' blocks, made in that order
+        {kHeldLoop - 2, 4, 4},        // the last two frames and the first two, in one go
+        {7 * kHeldLoop + 12345, 5000, 4096},  // any position counts modulo the loop
+        {5 * bar + 2, 2 * kHeldLoop, kHeldLoop + 1000},  // more than a loop in one buffer
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("from frame " + std::to_string(c.first) + " in blocks of " + std::to_string(c.block));
@@ -115,11 +115,11 @@ TEST(HeldMusic, MakesOnlyWhatIsPlayed) {
     const music::HeldLoop held;
     EXPECT_EQ(held.blocksMade(), 0u);
     std::vector<std::int16_t> second(44100);
-    held.render(kLoop / 2, second);
+    held.render(kHeldLoop / 2, second);
     constexpr auto all = static_cast<std::size_t>(music::HeldLoop::kBlocks);
     EXPECT_GE(held.blocksMade(), 1u);
-    EXPECT_LE(held.blocksMade(), 11u) << "of " << all << " blocks, for a second of " << kLoop / 44100 << " s";
-    std::vector<std::int16_t> loop(kLoop);
+    EXPECT_LE(held.blocksMade(), 11u) << "of " << all << " blocks, for a second of " << kHeldLoop / 44100 << " s";
+    std::vector<std::int16_t> loop(kHeldLoop);
     held.render(0, loop);
     EXPECT_EQ(held.blocksMade(), all);
 }

@@ -14,27 +14,37 @@ study_script "$work/to_study.et"
 stay_in_window "$work/out.txt" "$work/stderr.txt" "$app" --script "$work/to_study.et" --data-dir "$work/data" \
   --log "$work/log.txt" || fail "the study's first scene was not reached"
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
-sleep 1
 
 # The scene below the top row, where only the reveal changes anything.
 shot() { import -window "$wid" -crop 960x440+0+100 +repage "$work/$1.png"; }
 same() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" = 0 ]; }
-
+# Shot NAME, again until it looks like (or, with "differs", unlike) picture
+# LIKE, for up to 5 s: the app answers an input on its next frame, and a
+# loaded machine may take a while to show it.
+shot_until() {
+  local name=$1 like=$2 want=${3:-same}
+  for _ in $(seq 50); do
+    shot "$name"
+    if same "$like" "$name"; then [ "$want" = same ] && return 0; else [ "$want" = differs ] && return 0; fi
+    sleep 0.1
+  done
+  return 0  # the checks below say what went wrong
+}
+# Still: two shots in a row alike.
 shot plain
+for _ in $(seq 50); do cp "$work/plain.png" "$work/before.png"; shot plain; same before plain && break; sleep 0.1; done
 xdotool keydown space
 sleep 1.2   # past the X server's repeat delay: the key repeats from here on
 shot held1; sleep 0.35; shot held2; sleep 0.35; shot held3
 xdotool keyup space
-sleep 0.5
-shot released
+shot_until released plain
 same plain held1 && fail "holding Space outlined nothing"
 same held1 held2 && same held2 held3 || fail "the outlines changed while Space was held (key repeat)"
 same plain released || fail "the outlines stayed after Space was let go"
 
 # Held, then the window loses the focus: the reveal ends without the key's release.
 xdotool keydown space
-sleep 0.5
-shot held4
+shot_until held4 plain differs
 same plain held4 && fail "holding Space again outlined nothing"
 # Another window takes the focus (the app's stays in sight, to be looked at).
 xmessage -geometry 200x60+1000+700 "focus elsewhere" 2>/dev/null &
@@ -42,8 +52,7 @@ thief=$!
 for _ in $(seq 50); do other=$(xdotool search --classname xmessage 2>/dev/null | head -1 || true); [ -n "$other" ] && break; sleep 0.1; done
 [ -n "${other:-}" ] || fail "the other window did not open"
 xdotool windowfocus --sync "$other"
-sleep 0.8
-shot away
+shot_until away plain
 xdotool keyup space
 kill "$thief" 2>/dev/null || true
 same plain away || fail "a reveal held while the window lost the focus stayed on"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/art_shapes.h"
+#include "platform/boxes.h"
 #include "platform/check.h"
 #include "platform/runtime.h"
 
@@ -66,6 +68,7 @@ Clip& Clip::addChildAt(std::unique_ptr<Clip> c, std::size_t index) {
     ref.parent_ = this;
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(c));
+    forgetPaintExtent();
     if (runtime_) {
         ref.attach(runtime_);
         ref.changed();
@@ -283,9 +286,40 @@ void Clip::setFrameScript(int frame, std::function<void()> fn) { scripts_[frame]
 // ---------------------------------------------------------------- display
 
 void Clip::changed() const {
-    if (!runtime_) return;
-    runtime_->stage.noteChange(*this);
-    runtime_->markDirty();
+    if (runtime_) {
+        runtime_->stage.noteChange(*this);
+        runtime_->markDirty();
+    }
+    forgetPaintExtent();
+}
+
+void Clip::forgetPaintExtent() const {
+    // An ancestor of a clip whose extent is not known has forgotten its own already.
+    for (const Clip* c = this; c && c->extent_known_; c = c->parent_) c->extent_known_ = false;
+}
+
+const Clip::PaintExtent& Clip::paintExtent(ArtShapes& shapes) const {
+    if (extent_known_) return extent_;
+    // As the painter goes: hidden or fully see-through clips paint nothing.
+    PaintExtent e;
+    auto grow = [&e](const Rect& r) {
+        if (!r.empty()) e.box = e.box ? unite(*e.box, r) : r;
+    };
+    if (visible_ && alpha_ > 0) {
+        if (const std::string& id = art(); !id.empty()) grow(shapes.bounds(id));
+        if (!text_.empty()) grow(shapes.textBounds(*this));
+        double inner_glow = 0;
+        for (const auto& k : children_) {
+            const PaintExtent& ke = k->paintExtent(shapes);
+            if (!ke.box) continue;
+            grow(boxAround(Affine::of(k->x_, k->y_, k->sx_, k->sy_, k->rot_), *ke.box));
+            inner_glow = std::max(inner_glow, ke.glow);
+        }
+        if (e.box) e.glow = inner_glow + (glow_ ? glow_->size : 0);
+    }
+    extent_ = e;
+    extent_known_ = true;
+    return extent_;
 }
 
 void Clip::setVisible(bool v) {
@@ -348,6 +382,7 @@ void Clip::setText(std::string t) {
         runtime_->stage.noteTextChange(*this);
         runtime_->markDirty();
     }
+    forgetPaintExtent();
     text_ = std::move(t);
 }
 void Clip::setTextStyle(TextStyle s) {

@@ -10,10 +10,11 @@ namespace et::test {
 namespace {
 
 // A still scene over a full-stage picture: squares, a text, a clip with two
-// frames, a see-through group, a glowing clip with a child, a masked clip.
+// frames, a see-through group, a glowing clip with a child, a masked clip, a
+// scaled clip with a child far outside its own art.
 struct DamageScene : RenderFixture {
     Clip *a = nullptr, *b = nullptr, *hidden = nullptr, *label = nullptr, *frames = nullptr, *group = nullptr,
-         *glowing = nullptr, *gem = nullptr, *masked = nullptr, *button = nullptr;
+         *glowing = nullptr, *gem = nullptr, *masked = nullptr, *button = nullptr, *outlier = nullptr;
 
     DamageScene() {
         svg("t/backdrop",
@@ -44,6 +45,9 @@ struct DamageScene : RenderFixture {
         masked->setMask(Rect{20, 20, 60, 60});
         button = &add(*root, "button", "t/ring", 860, 120);
         button->handCursor = true;
+        outlier = &add(*root, "outlier", "t/red", 40, 260);
+        outlier->setScale(0.5);
+        add(*outlier, "far", "t/blue", 300, 120);  // 190-240 x 320-370 on the stage
     }
 
     void TestBody() override {}  // made per row, not run as a test
@@ -104,6 +108,14 @@ const ChangeRow kChanges[] = {
          s.add(s.root->addChild(std::move(c)), "gem2", "t/green_centred", 50, 50).setScale(0.5);
      }},
     {"mask moved", [](DamageScene& s) { s.masked->setMask(Rect{0, 0, 50, 90}); }},
+    // A repaint passes over what paints none of the damage: not what only a child or a text's ink reaches.
+    {"a clip moved under a child far outside its scaled parent's art",
+     [](DamageScene& s) { s.hidden->setVisible(true); s.hidden->setPosition(200, 330); }},
+    {"a clip moved under a text's ink outside its box and art",
+     [](DamageScene& s) { s.hidden->setVisible(true); s.hidden->setPosition(300, 50); },
+     [](DamageScene& s) { s.label->setText("12345678"); }},
+    {"a text given to a clip that showed nothing", [](DamageScene& s) { s.root->child("caption")->setText("Hello"); },
+     [](DamageScene& s) { s.add(*s.root, "caption", "", 40, 560).setTextBox(Rect{0, 0, 200, 40}); }},
     {"hovered", [](DamageScene& s) { s.rt->stage.pointerMove(Point{897, 120}); }},
     {"pressed", [](DamageScene& s) { s.rt->stage.pointerMove(Point{897, 120}); s.rt->stage.pointerDown(Point{897, 120}); }},
     {"a clip put over the hovered control, the pointer still",

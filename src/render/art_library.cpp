@@ -3,8 +3,8 @@
 #include "render/stage_fit.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstdio>
 
 #include <malloc.h>
 
@@ -25,10 +25,21 @@ constexpr std::uint32_t kHitAlpha = 25;
 
 // Exact scales: a picture at rest is rasterised at the very scale it is
 // drawn at, so it is copied pixel for pixel at any window size.
+// The scales go in as their bits: the key is made for every picture a
+// repaint draws, and printing two doubles cost more than the look-up.
 std::string rasterKey(const std::string& id, double sx, double sy) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "@%.17gx%.17g", sx, sy);
-    return id + buf;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string key;
+    key.reserve(id.size() + 34);
+    auto add = [&key](char separator, double v) {
+        key += separator;
+        const auto bits = std::bit_cast<std::uint64_t>(v);
+        for (int shift = 60; shift >= 0; shift -= 4) key += kHex[(bits >> shift) & 0xf];
+    };
+    key += id;
+    add('@', sx);
+    add('x', sy);
+    return key;
 }
 
 // Over the w x h whole pixels at the top left: a picture whose edge falls

@@ -285,6 +285,10 @@ void Clip::setFrameScript(int frame, std::function<void()> fn) { scripts_[frame]
 
 // ---------------------------------------------------------------- display
 
+void Clip::hitsChanged() const {
+    if (runtime_) runtime_->stage.noteHitChange();
+}
+
 void Clip::changed() const {
     if (runtime_) {
         runtime_->stage.noteChange(*this);
@@ -354,6 +358,11 @@ void Clip::setMask(std::optional<Rect> m) {
     changed();
     mask_ = m;
 }
+void Clip::setHitArea(std::optional<Rect> r, HitShape shape) {
+    hitsChanged();
+    hit_area_ = r;
+    hit_shape_ = shape;
+}
 bool Clip::hitAreaContains(double px, double py) const {
     if (!hit_area_ || !hit_area_->contains(px, py)) return false;
     if (hit_shape_ == HitShape::Box) return true;
@@ -382,6 +391,8 @@ void Clip::setText(std::string t) {
         runtime_->stage.noteTextChange(*this);
         runtime_->markDirty();
     }
+    // Only a text box with a text in it takes taps.
+    if (t.empty() != text_.empty()) hitsChanged();
     forgetPaintExtent();
     text_ = std::move(t);
 }
@@ -395,6 +406,19 @@ void Clip::setTextBox(Rect r) {
 }
 
 // ---------------------------------------------------------------- input and time
+
+void Clip::setInputEnabled(bool on) {
+    hitsChanged();
+    input_self_ = on;
+}
+void Clip::setChildrenInputEnabled(bool on) {
+    hitsChanged();
+    input_children_ = on;
+}
+void Clip::setInputLocked(bool locked) {
+    hitsChanged();
+    input_self_ = input_children_ = !locked;
+}
 
 void Clip::on(EventType type, const Clip& owner, std::string method, Listener fn) {
     listeners_.add(type, HandlerKey{&owner, std::move(method)}, std::move(fn), owner.aliveToken());

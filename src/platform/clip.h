@@ -196,10 +196,7 @@ public:
     enum class HitShape { Box, Disc };
     const std::optional<Rect>& hitArea() const { return hit_area_; }
     HitShape hitShape() const { return hit_shape_; }
-    void setHitArea(std::optional<Rect> r, HitShape shape = HitShape::Box) {
-        hit_area_ = r;
-        hit_shape_ = shape;
-    }
+    void setHitArea(std::optional<Rect> r, HitShape shape = HitShape::Box);
     // Whether a local point falls in the hit area.
     bool hitAreaContains(double px, double py) const;
 
@@ -208,10 +205,10 @@ public:
     bool focusable = true;
     bool inputEnabled() const { return input_self_; }
     bool childrenInputEnabled() const { return input_children_; }
-    void setInputEnabled(bool on) { input_self_ = on; }
-    void setChildrenInputEnabled(bool on) { input_children_ = on; }
+    void setInputEnabled(bool on);
+    void setChildrenInputEnabled(bool on);
     // The lock used by DisabledFunc/EnabledFunc: the clip and everything below it.
-    void setInputLocked(bool locked) { input_self_ = input_children_ = !locked; }
+    void setInputLocked(bool locked);
 
     // Subscribes `owner`'s `method`; a second subscription of the same pair changes nothing.
     void on(EventType type, const Clip& owner, std::string method, Listener fn);
@@ -275,6 +272,8 @@ private:
     void noteTicking();
     // The clip's extent and those of all its ancestors are to be found again.
     void forgetPaintExtent() const;
+    // What a point of the stage hits may have changed without any change of paint.
+    void hitsChanged() const;
 
     std::string name_;
     Clip* parent_ = nullptr;

@@ -78,6 +78,30 @@ CairoSurface onePixelIfUniform(cairo_surface_t* s, int w, int h) {
 
 }  // namespace
 
+bool Raster::opaqueOver(int x0, int y0, int x1, int y1) const {
+    if (x0 < 0 || y0 < 0 || x1 > wholeWidth() || y1 > wholeHeight() || x1 <= x0 || y1 <= y0) return false;
+    if (opaque) return true;
+    if (uniform || !runs) return false;  // a uniform picture that is not opaque is so everywhere
+    if (!runs->found) {
+        const Pixels px = pixels();
+        runs->rows.assign(static_cast<std::size_t>(wholeHeight()), {0, 0});
+        for (int y = 0; y < wholeHeight(); ++y) {
+            auto& best = runs->rows[static_cast<std::size_t>(y)];
+            for (int x = 0, start = 0; x <= wholeWidth(); ++x) {
+                if (x < wholeWidth() && (px.at(x, y) >> 24) == 0xff) continue;
+                if (x - start > best.second - best.first) best = {start, x};
+                start = x + 1;
+            }
+        }
+        runs->found = true;
+    }
+    for (int y = y0; y < y1; ++y) {
+        const auto& run = runs->rows[static_cast<std::size_t>(y)];
+        if (run.first > x0 || run.second < x1) return false;
+    }
+    return true;
+}
+
 ArtLibrary::ArtLibrary(Log& log) : ArtLibrary(log, findAssetsRoot()) {}
 
 ArtLibrary::ArtLibrary(Log& log, std::filesystem::path root, std::size_t cache_bytes)
@@ -186,6 +210,7 @@ Raster ArtLibrary::render(const std::string& art_id, const Info& inf, double sx,
         out.surface = std::move(one);
         out.uniform = true;
     }
+    if (!out.opaque && !out.uniform) out.runs = std::make_shared<Raster::OpaqueRuns>();
     return out;
 }
 

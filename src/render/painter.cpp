@@ -236,13 +236,15 @@ const Clip* Painter::topCover(const Clip& c, const Affine& parent, const Pass& p
     const double want_x = pass.device_sx * rasterLevel(m.a / pass.device_sx);
     const double want_y = pass.device_sy * rasterLevel(m.d / pass.device_sy);
     const Raster r = art_.raster(id, want_x, want_y);
-    if (!r || !r.opaque) return nullptr;
-    // Drawn pixel for pixel (as drawArt snaps it), the raster must reach
-    // every edge of the area; scaled, its edges would be blended.
+    if (!r) return nullptr;
+    // Drawn pixel for pixel (as drawArt snaps it), the raster must paint
+    // every pixel of the area fully; scaled, its pixels would be blended.
     if (std::abs(m.a / r.scale_x - 1) >= 1e-6 || std::abs(m.d / r.scale_y - 1) >= 1e-6) return nullptr;
     const double x0 = std::round(m.e + m.a * r.bounds.x), y0 = std::round(m.f + m.d * r.bounds.y);
-    const double w = r.wholeWidth(), h = r.wholeHeight();
-    if (x0 > area.x || y0 > area.y || x0 + w < area.x + area.w || y0 + h < area.y + area.h) return nullptr;
+    // (A picture see-through at its edges, a pill under a text, still covers a box inside it.)
+    if (!r.opaqueOver(static_cast<int>(std::floor(area.x - x0)), static_cast<int>(std::floor(area.y - y0)),
+                      static_cast<int>(std::ceil(area.x + area.w - x0)), static_cast<int>(std::ceil(area.y + area.h - y0))))
+        return nullptr;
     return &c;
 }
 

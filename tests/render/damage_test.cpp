@@ -11,10 +11,12 @@ namespace {
 
 // A still scene over a full-stage picture: squares, a text, a clip with two
 // frames, a see-through group, a glowing clip with a child, a masked clip, a
-// scaled clip with a child far outside its own art.
+// scaled clip with a child far outside its own art, a text on a picture
+// painted in its top half only.
 struct DamageScene : RenderFixture {
     Clip *a = nullptr, *b = nullptr, *hidden = nullptr, *label = nullptr, *frames = nullptr, *group = nullptr,
-         *glowing = nullptr, *gem = nullptr, *masked = nullptr, *button = nullptr, *outlier = nullptr;
+         *glowing = nullptr, *gem = nullptr, *masked = nullptr, *button = nullptr, *outlier = nullptr,
+         *banner = nullptr;
 
     DamageScene() {
         svg("t/backdrop",
@@ -48,6 +50,12 @@ struct DamageScene : RenderFixture {
         outlier = &add(*root, "outlier", "t/red", 40, 260);
         outlier->setScale(0.5);
         add(*outlier, "far", "t/blue", 300, 120);  // 190-240 x 320-370 on the stage
+        svg("t/banner", "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100' viewBox='0 0 200 100'>"
+                        "<rect width='200' height='50' fill='#e0e0e0'/></svg>");
+        banner = &add(*root, "banner", "t/banner", 560, 180);
+        banner->setTextBox(Rect{20, 5, 160, 40});
+        banner->setTextStyle(TextStyle{.size = 20, .rgb = 0x202020, .align = TextStyle::Align::Centre});
+        banner->setText("111");
     }
 
     void TestBody() override {}  // made per row, not run as a test
@@ -114,6 +122,10 @@ const ChangeRow kChanges[] = {
     {"a clip moved under a text's ink outside its box and art",
      [](DamageScene& s) { s.hidden->setVisible(true); s.hidden->setPosition(300, 50); },
      [](DamageScene& s) { s.label->setText("12345678"); }},
+    // Only what is drawn before a picture that paints all of the damage is left out.
+    {"a new text inside the painted half of a picture", [](DamageScene& s) { s.banner->setText("222"); }},
+    {"a new text across the painted and the empty half of a picture", [](DamageScene& s) { s.banner->setText("222"); },
+     [](DamageScene& s) { s.banner->setTextBox(Rect{20, 30, 160, 40}); }},
     {"a text given to a clip that showed nothing", [](DamageScene& s) { s.root->child("caption")->setText("Hello"); },
      [](DamageScene& s) { s.add(*s.root, "caption", "", 40, 560).setTextBox(Rect{0, 0, 200, 40}); }},
     {"hovered", [](DamageScene& s) { s.rt->stage.pointerMove(Point{897, 120}); }},

@@ -172,39 +172,45 @@ void Painter::paintStage(cairo_t* cr, const Stage& stage, int width, int height,
         }
         cairo_clip(cr);
     }
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    if (const Clip* root = stage.root()) {
-        const Affine dev = stageToDevice(width, height);
-        // Nothing of the stage spills onto the bars (parked clips, art wider than the stage).
-        const double x0 = std::round(dev.e), y0 = std::round(dev.f);
-        const double x1 = std::round(dev.e + Stage::kWidth * dev.a), y1 = std::round(dev.f + Stage::kHeight * dev.d);
+    const Clip* root = stage.root();
+    const Affine dev = stageToDevice(width, height);
+    // Nothing of the stage spills onto the bars (parked clips, art wider than the stage).
+    const double x0 = std::round(dev.e), y0 = std::round(dev.f);
+    const double x1 = std::round(dev.e + Stage::kWidth * dev.a), y1 = std::round(dev.f + Stage::kHeight * dev.d);
+    const Rect on_stage{x0, y0, x1 - x0, y1 - y0};
+    const Pass pass{.device_sx = dev.a, .device_sy = dev.d, .look = root ? stage.pointerLook() : Stage::PointerLook{}};
+    // A cover of what is repainted is enough: all of the stage's, or the boxes' when only they are.
+    Rect area = on_stage;
+    bool all_on_stage = false;
+    if (only && !repainting_.empty()) {
+        Rect around = repainting_.front();
+        for (const Rect& r : repainting_) around = unite(around, r);
+        area = intersect(on_stage, around);
+        all_on_stage = area.x == around.x && area.y == around.y && area.w == around.w && area.h == around.h;
+    }
+    if (root && !area.empty()) {
+        cover_ = topCover(*root, dev, pass, area);
+        for (const Clip* p = cover_; p; p = p->parent()) cover_path_.push_back(p);
+    }
+    // The cover paints every pixel of the boxes in full: nothing to clear under it.
+    if (!cover_ || !all_on_stage) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    }
+    if (root) {
+        // (The layers over the stage are kept off the bars too.)
         cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
         cairo_clip(cr);
-        const Pass pass{.device_sx = dev.a, .device_sy = dev.d, .look = stage.pointerLook()};
-        // A cover of what is repainted is enough: all of the stage's, or the boxes' when only they are.
-        Rect area{x0, y0, x1 - x0, y1 - y0};
-        if (only && !repainting_.empty()) {
-            Rect around = repainting_.front();
-            for (const Rect& r : repainting_) around = unite(around, r);
-            area = intersect(area, around);
-        }
-        if (!area.empty()) {
-            cover_ = topCover(*root, dev, pass, area);
-            covered_ = cover_ != nullptr;
-            for (const Clip* p = cover_; p; p = p->parent()) cover_path_.push_back(p);
-            draw(cr, *root, dev, pass);
-        }
-        cover_ = nullptr;
-        covered_ = false;
-        cover_path_.clear();
+        covered_ = cover_ != nullptr;
+        if (!area.empty()) draw(cr, *root, dev, pass);
     }
+    cover_ = nullptr;
+    covered_ = false;
+    cover_path_.clear();
     for (const Clip* layer : {stage.indicatorLayerIfAny(), stage.platformLayerIfAny()}) {
-        if (!layer) continue;
-        const Affine dev = stageToDevice(width, height);
-        draw(cr, *layer, dev, Pass{.device_sx = dev.a, .device_sy = dev.d});
+        if (layer) draw(cr, *layer, dev, Pass{.device_sx = dev.a, .device_sy = dev.d});
     }
     repainting_.clear();
     cairo_restore(cr);

@@ -16,14 +16,14 @@ namespace {
 struct DamageScene : RenderFixture {
     Clip *a = nullptr, *b = nullptr, *hidden = nullptr, *label = nullptr, *frames = nullptr, *group = nullptr,
          *glowing = nullptr, *gem = nullptr, *masked = nullptr, *button = nullptr, *outlier = nullptr,
-         *banner = nullptr;
+         *banner = nullptr, *backdrop = nullptr;
 
     DamageScene() {
         svg("t/backdrop",
             "<svg xmlns='http://www.w3.org/2000/svg' width='960' height='640' viewBox='0 0 960 640'>"
             "<rect width='960' height='640' fill='#204060'/><rect x='0' y='320' width='960' height='320' "
             "fill='#604020'/><circle cx='480' cy='320' r='200' fill='#80a040'/></svg>");
-        add(*root, "backdrop", "t/backdrop");
+        backdrop = &add(*root, "backdrop", "t/backdrop");
         a = &add(*root, "a", "t/two_tone", 100, 100);
         b = &add(*root, "b", "t/blue", 160, 140);
         hidden = &add(*root, "hidden", "t/red", 600, 60);
@@ -126,6 +126,8 @@ const ChangeRow kChanges[] = {
     {"a new text inside the painted half of a picture", [](DamageScene& s) { s.banner->setText("222"); }},
     {"a new text across the painted and the empty half of a picture", [](DamageScene& s) { s.banner->setText("222"); },
      [](DamageScene& s) { s.banner->setTextBox(Rect{20, 30, 160, 40}); }},
+    {"moved off the bare stage", [](DamageScene& s) { s.a->setPosition(130, 90); },
+     [](DamageScene& s) { s.backdrop->setVisible(false); }},
     {"a text given to a clip that showed nothing", [](DamageScene& s) { s.root->child("caption")->setText("Hello"); },
      [](DamageScene& s) { s.add(*s.root, "caption", "", 40, 560).setTextBox(Rect{0, 0, 200, 40}); }},
     {"hovered", [](DamageScene& s) { s.rt->stage.pointerMove(Point{897, 120}); }},

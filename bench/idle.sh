@@ -11,7 +11,9 @@
 # at 1920 x 1080, each without a sound device and with SDL's disk audio
 # driver writing to /dev/null (so the music's cost shows), over SCENE_SECONDS
 # (120 s unless told) each, one after the other; SCENE_SOUNDS="none" leaves
-# out the runs with sound (while comparing what the drawing costs).
+# out the runs with sound (while comparing what the drawing costs). The
+# "profile" part, run only when named, counts the instructions of a
+# countdown step under callgrind (see it below).
 # Usage: bench/idle.sh [APP] [SECONDS] [PARTS]
 #   (default build-bench/escape-trio, 30, "title menu banner sizes")
 # For steady figures pin it to a free core: taskset -c N bench/idle.sh ...

@@ -11,7 +11,9 @@
 # at 1920 x 1080, each without a sound device and with SDL's disk audio
 # driver writing to /dev/null (so the music's cost shows), over SCENE_SECONDS
 # (120 s unless told) each, one after the other; SCENE_SOUNDS="none" leaves
-# out the runs with sound (while comparing what the drawing costs).
+# out the runs with sound (while comparing what the drawing costs). The
+# "profile" part, run only when named, counts the instructions of a
+# countdown step under callgrind (see it below).
 # Usage: bench/idle.sh [APP] [SECONDS] [PARTS]
 #   (default build-bench/escape-trio, 30, "title menu banner sizes")
 # For steady figures pin it to a free core: taskset -c N bench/idle.sh ...
@@ -48,6 +50,8 @@ switches_main() { awk '/^(non)?voluntary_ctxt_switches/ { s += $2 } END { print 
 switches_all() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^(non)?voluntary_ctxt_switches/ { s += $2 } END { print s }'; }
 # Run time in ns (schedstat), finer than the 10 ms ticks: of the main thread, and per thread by name.
 run_ns_main() { awk '{ print $1 }' "/proc/$1/task/$1/schedstat"; }
+# Summed over the threads there are now (one that ended is not counted).
+run_ns_all() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
 run_ns_threads() { for t in /proc/"$1"/task/*; do printf '%s=%s ' "$(tr ' ' _ <"$t/comm")" "$(awk '{ print $1 }' "$t/schedstat")"; done; }
 threads() { ls "/proc/$1/task" | wc -l; }
 kb() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status"; }
@@ -162,24 +166,27 @@ scene_size() {  # width height sound(none|disk)
     stay_in_window "$work/$name-out.txt" "$work/$name-err.txt" "$app" --no-ads --script "$work/scene.et" \
     --data-dir "$work/$name-data" --log "$work/$name-log.txt" || { echo "$name: no scene"; return 1; }
   sleep 2  # the scene's first drawing and the first countdown steps
-  local c0 x0 t0 c1 x1 t1
-  c0=$(cpu "$app_pid") x0=$(cpu "$xvfb") t0=$(date +%s.%N)
+  local c0 x0 t0 n0 a0 c1 x1 t1 n1 a1
+  c0=$(cpu "$app_pid") x0=$(cpu "$xvfb") n0=$(run_ns_main "$app_pid") a0=$(run_ns_all "$app_pid") t0=$(date +%s.%N)
   sleep "$scene_seconds"
-  c1=$(cpu "$app_pid") x1=$(cpu "$xvfb") t1=$(date +%s.%N)
+  c1=$(cpu "$app_pid") x1=$(cpu "$xvfb") n1=$(run_ns_main "$app_pid") a1=$(run_ns_all "$app_pid") t1=$(date +%s.%N)
   local size
   size=$(xdotool getwindowgeometry "$wid" 2>/dev/null | awk '/Geometry/ { print $2 }' || true)
   awk -v name="$name" -v size="${size:-?}" -v c0="$c0" -v c1="$c1" -v x0="$x0" -v x1="$x1" -v t0="$t0" -v t1="$t1" \
+      -v n0="$n0" -v n1="$n1" -v a0="$a0" -v a1="$a1" \
       -v hz="$ticks" -v rss="$(kb "$app_pid" VmRSS)" -v hwm="$(kb "$app_pid" VmHWM)" \
       -v device="$(grep -q "no sound device" "$work/$name-log.txt" && echo none || echo open)" 'BEGIN {
     s = t1 - t0
-    printf "%-22s window %-10s sound device %-4s %6.1f s  app %6.3f %%  X server %6.3f %%  resident %6.1f MB  peak %6.1f MB\n", \
-      name, size, device, s, 100 * (c1 - c0) / hz / s, 100 * (x1 - x0) / hz / s, rss / 1024, hwm / 1024
+    printf "%-22s window %-10s sound device %-4s %6.1f s  app %6.3f %% (main thread %6.3f %%, ticks %6.3f %%)  X server %6.3f %%  resident %6.1f MB  peak %6.1f MB\n", \
+      name, size, device, s, 100 * (a1 - a0) / 1e9 / s, 100 * (n1 - n0) / 1e9 / s, 100 * (c1 - c0) / hz / s, \
+      100 * (x1 - x0) / hz / s, rss / 1024, hwm / 1024
   }'
   kill -TERM "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null || true
   app_pid=""
 }
 if wants sizes; then
   echo "game scene, countdown ticking, no adverts (app and X server CPU in % of a core)"
+  echo "  app: run time of all its threads from schedstat (ns); ticks: the same from /proc stat in 1/$ticks s"
   echo "  targets: app <= 0.05 % at both sizes, 1920 x 1080 <= 1.3x 960 x 640; resident <= 48 MB / <= 60 MB"
   for size in "960 640" "1920 1080"; do
     for sound in $scene_sounds; do
@@ -187,4 +194,48 @@ if wants sizes; then
       scene_size $size "$sound" || exit 1
     done
   done
+fi
+
+# ---- Instructions per countdown step, under callgrind (counts that do not
+# depend on what else the machine does). The scene as in "sizes" at
+# PROFILE_SIZE (960x640 unless told), no sound device; counting starts once
+# the scene has settled and runs PROFILE_SECONDS (20 unless told). Each
+# countdown step is one repaint (SdlWindow::draw), so the instructions over
+# the repaints are what a step costs the app's main thread, the wait and
+# its wake-up included. The profile is left in PROFILE_OUT (unless told, in
+# the work folder, which goes) for callgrind_annotate --inclusive=yes.
+if wants profile; then
+  command -v valgrind >/dev/null || { echo "valgrind is missing: no profile"; exit 1; }
+  profile_size=${PROFILE_SIZE:-960x640}
+  profile_out=${PROFILE_OUT:-$work/callgrind.out}
+  mkdir -p "$XDG_CONFIG_HOME/escape-trio"
+  printf '{"width": %d, "height": %d, "x": 0, "y": 0, "fullscreen": false}\n' "${profile_size%x*}" "${profile_size#*x}" \
+    >"$XDG_CONFIG_HOME/escape-trio/window.json"
+  : >"$work/profile-err.txt"
+  # The app under valgrind, its arguments as they come (as stay_in_window gives them).
+  printf '#!/bin/sh\nexec valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="%s" "%s" "$@"\n' \
+    "$profile_out" "$app" >"$work/under-callgrind"
+  chmod +x "$work/under-callgrind"
+  SDL_AUDIODRIVER=none DISPLAY=$display \
+    stay_in_window "$work/profile-out.txt" "$work/profile-err.txt" "$work/under-callgrind" --no-ads --script "$work/scene.et" --data-dir "$work/profile-data" --log "$work/profile-log.txt" ||
+    { echo "profile: no scene"; exit 1; }
+  sleep 5  # under valgrind the first drawing takes a while
+  callgrind_control -i on "$app_pid" >/dev/null 2>&1
+  sleep "${PROFILE_SECONDS:-20}"
+  callgrind_control -i off "$app_pid" >/dev/null 2>&1
+  kill -TERM "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null || true
+  app_pid=""
+  # Instructions of every thread, and the calls of the window's repaint.
+  awk '
+    /^(c?fn)=\([0-9]+\)/ { id = $0; sub(/^c?fn=/, "", id); split(id, p, ")"); key = p[1] ")"
+      if (p[2] != "") name[key] = substr(p[2], 2) }
+    /^cfn=/ { callee = $0; sub(/^cfn=/, "", callee); split(callee, p, ")"); callee = p[1] ")" }
+    /^calls=/ { split($0, q, /[= ]/); calls[callee] += q[2] }
+    /^totals:/ { total = $2 }
+    END {
+      for (k in calls) if (name[k] ~ /^et::SdlWindow::draw\(/) draws += calls[k]
+      printf "profile, game scene at '"$profile_size"', no sound device, %s s counted\n", '"${PROFILE_SECONDS:-20}"'
+      printf "  instructions:       %d\n  repaints:           %d\n", total, draws
+      if (draws > 0) printf "  per repaint:        %d\n", total / draws
+    }' "$profile_out"*
 fi

@@ -15,6 +15,8 @@ struct Affine {
 
     // The transform a clip's properties describe: scale, then rotate, then move.
     static Affine of(double x, double y, double sx, double sy, double rotation_deg) {
+        // Most clips are not turned: no sine and cosine asked for on each repaint.
+        if (rotation_deg == 0) return Affine{sx, 0, 0, sy, x, y};
         const double r = rotation_deg * std::numbers::pi / 180.0;
         const double cs = std::cos(r), sn = std::sin(r);
         return Affine{cs * sx, sn * sx, -sn * sy, cs * sy, x, y};

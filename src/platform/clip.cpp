@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/art_shapes.h"
+#include "platform/boxes.h"
 #include "platform/check.h"
 #include "platform/runtime.h"
 
@@ -66,6 +68,7 @@ Clip& Clip::addChildAt(std::unique_ptr<Clip> c, std::size_t index) {
     ref.parent_ = this;
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(c));
+    forgetPaintExtent();
     if (runtime_) {
         ref.attach(runtime_);
         ref.changed();
@@ -282,10 +285,45 @@ void Clip::setFrameScript(int frame, std::function<void()> fn) { scripts_[frame]
 
 // ---------------------------------------------------------------- display
 
+void Clip::hitsChanged() const {
+    if (runtime_) runtime_->stage.noteHitChange();
+}
+
 void Clip::changed() const {
-    if (!runtime_) return;
-    runtime_->stage.noteChange(*this);
-    runtime_->markDirty();
+    if (runtime_) {
+        runtime_->stage.noteChange(*this);
+        runtime_->markDirty();
+    }
+    forgetPaintExtent();
+}
+
+void Clip::forgetPaintExtent() const {
+    // An ancestor of a clip whose extent is not known has forgotten its own already.
+    for (const Clip* c = this; c && c->extent_known_; c = c->parent_) c->extent_known_ = false;
+}
+
+const Clip::PaintExtent& Clip::paintExtent(ArtShapes& shapes) const {
+    if (extent_known_) return extent_;
+    // As the painter goes: hidden or fully see-through clips paint nothing.
+    PaintExtent e;
+    auto grow = [&e](const Rect& r) {
+        if (!r.empty()) e.box = e.box ? unite(*e.box, r) : r;
+    };
+    if (visible_ && alpha_ > 0) {
+        if (const std::string& id = art(); !id.empty()) grow(shapes.bounds(id));
+        if (!text_.empty()) grow(shapes.textBounds(*this));
+        double inner_glow = 0;
+        for (const auto& k : children_) {
+            const PaintExtent& ke = k->paintExtent(shapes);
+            if (!ke.box) continue;
+            grow(boxAround(Affine::of(k->x_, k->y_, k->sx_, k->sy_, k->rot_), *ke.box));
+            inner_glow = std::max(inner_glow, ke.glow);
+        }
+        if (e.box) e.glow = inner_glow + (glow_ ? glow_->size : 0);
+    }
+    extent_ = e;
+    extent_known_ = true;
+    return extent_;
 }
 
 void Clip::setVisible(bool v) {
@@ -320,6 +358,11 @@ void Clip::setMask(std::optional<Rect> m) {
     changed();
     mask_ = m;
 }
+void Clip::setHitArea(std::optional<Rect> r, HitShape shape) {
+    hitsChanged();
+    hit_area_ = r;
+    hit_shape_ = shape;
+}
 bool Clip::hitAreaContains(double px, double py) const {
     if (!hit_area_ || !hit_area_->contains(px, py)) return false;
     if (hit_shape_ == HitShape::Box) return true;
@@ -348,6 +391,9 @@ void Clip::setText(std::string t) {
         runtime_->stage.noteTextChange(*this);
         runtime_->markDirty();
     }
+    // Only a text box with a text in it takes taps.
+    if (t.empty() != text_.empty()) hitsChanged();
+    forgetPaintExtent();
     text_ = std::move(t);
 }
 void Clip::setTextStyle(TextStyle s) {
@@ -360,6 +406,19 @@ void Clip::setTextBox(Rect r) {
 }
 
 // ---------------------------------------------------------------- input and time
+
+void Clip::setInputEnabled(bool on) {
+    hitsChanged();
+    input_self_ = on;
+}
+void Clip::setChildrenInputEnabled(bool on) {
+    hitsChanged();
+    input_children_ = on;
+}
+void Clip::setInputLocked(bool locked) {
+    hitsChanged();
+    input_self_ = input_children_ = !locked;
+}
 
 void Clip::on(EventType type, const Clip& owner, std::string method, Listener fn) {
     listeners_.add(type, HandlerKey{&owner, std::move(method)}, std::move(fn), owner.aliveToken());

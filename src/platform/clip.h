@@ -23,6 +23,7 @@
 
 namespace et {
 
+class ArtShapes;
 class Clip;
 class Runtime;
 
@@ -195,10 +196,7 @@ public:
     enum class HitShape { Box, Disc };
     const std::optional<Rect>& hitArea() const { return hit_area_; }
     HitShape hitShape() const { return hit_shape_; }
-    void setHitArea(std::optional<Rect> r, HitShape shape = HitShape::Box) {
-        hit_area_ = r;
-        hit_shape_ = shape;
-    }
+    void setHitArea(std::optional<Rect> r, HitShape shape = HitShape::Box);
     // Whether a local point falls in the hit area.
     bool hitAreaContains(double px, double py) const;
 
@@ -207,10 +205,10 @@ public:
     bool focusable = true;
     bool inputEnabled() const { return input_self_; }
     bool childrenInputEnabled() const { return input_children_; }
-    void setInputEnabled(bool on) { input_self_ = on; }
-    void setChildrenInputEnabled(bool on) { input_children_ = on; }
+    void setInputEnabled(bool on);
+    void setChildrenInputEnabled(bool on);
     // The lock used by DisabledFunc/EnabledFunc: the clip and everything below it.
-    void setInputLocked(bool locked) { input_self_ = input_children_ = !locked; }
+    void setInputLocked(bool locked);
 
     // Subscribes `owner`'s `method`; a second subscription of the same pair changes nothing.
     void on(EventType type, const Clip& owner, std::string method, Listener fn);
@@ -236,6 +234,18 @@ public:
     // repaints where the clip paints now and where it paints after the change.
     void changed() const;
 
+    // Where the clip and all it holds may paint, in its own coordinates: its
+    // art, its text's ink and its shown children (no box: nothing paints),
+    // and how far the glows in it reach out of that box, in stage units.
+    // Masks are left out (they only take away). Kept until the clip or
+    // anything in it changes, so a repaint of a small box can pass over
+    // whole branches without looking into them.
+    struct PaintExtent {
+        std::optional<Rect> box;
+        double glow = 0;
+    };
+    const PaintExtent& paintExtent(ArtShapes& shapes) const;
+
 protected:
     // Called when the clip has just been attached to a stage, before its first frame is entered.
     virtual void onAttached() {}
@@ -260,6 +270,10 @@ private:
     const std::string& timelineArt(int frame) const;
     // Tells the stage it may need ticks now (a stop is noticed by the stage).
     void noteTicking();
+    // The clip's extent and those of all its ancestors are to be found again.
+    void forgetPaintExtent() const;
+    // What a point of the stage hits may have changed without any change of paint.
+    void hitsChanged() const;
 
     std::string name_;
     Clip* parent_ = nullptr;
@@ -290,6 +304,9 @@ private:
     bool input_children_ = true;
     Listeners listeners_;
     mutable unsigned damage_serial_ = 0;  // the stage's damage round it was last noted in
+    // Known only if the extents of all its children are too.
+    mutable PaintExtent extent_;
+    mutable bool extent_known_ = false;
 };
 
 }  // namespace et

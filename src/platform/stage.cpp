@@ -12,6 +12,7 @@ Stage::~Stage() { clear(); }
 
 Clip& Stage::setRoot(std::unique_ptr<Clip> root) {
     clear();
+    noteHitChange();
     root_ = std::move(root);
     root_->attach(&rt_);
     rt_.markDirty();
@@ -21,6 +22,7 @@ Clip& Stage::setRoot(std::unique_ptr<Clip> root) {
 }
 
 void Stage::clear() {
+    noteHitChange();
     if (indicators_) {
         indicators_->detach();
         indicators_.reset();
@@ -167,8 +169,15 @@ bool Stage::activate(Clip& c) {
     return true;
 }
 
-const Clip* Stage::controlAt(Point p) const {
-    for (const Clip* c = hitTest(p); c; c = c->parent())
+const Clip* Stage::controlAtPointer() const {
+    HitAtPointer& h = hit_at_pointer_;
+    if (!h.known || h.serial != hit_serial_ || h.at.x != pointer_.x || h.at.y != pointer_.y ||
+        (h.hit && h.alive.expired())) {
+        const Clip* hit = hitTest(pointer_);
+        h = HitAtPointer{pointer_, hit_serial_, hit, hit ? hit->aliveToken() : std::weak_ptr<void>{}, true};
+    }
+    // The hand cursor is looked up afresh: it is a plain switch of each clip.
+    for (const Clip* c = h.hit; c; c = c->parent())
         if (c->handCursor) return c;
     return nullptr;
 }
@@ -180,11 +189,11 @@ Stage::PointerLook Stage::pointerLook() const {
         if (!press_alive_.expired())
             for (const Clip* c = press_target_; c && !pressed; c = c->parent())
                 if (c->handCursor) pressed = c;
-        if (pressed && controlAt(pointer_) == pressed) return PointerLook{pressed, true};
+        if (pressed && controlAtPointer() == pressed) return PointerLook{pressed, true};
         return {};
     }
     if (!hovering_) return {};
-    return PointerLook{controlAt(pointer_), false};
+    return PointerLook{controlAtPointer(), false};
 }
 
 ArtShapes* Stage::shapes() const { return rt_.services.shapes; }

@@ -103,7 +103,12 @@ public:
     std::optional<Rect> stageBounds(const Clip& c) const;
     // ---- What changed since the last takeDamage(), for a window that repaints only that.
     // The clip is about to change how it paints, join or leave (Clip::changed()).
-    void noteChange(const Clip& c) { damage_.note(c, shapes()); }
+    void noteChange(const Clip& c) {
+        damage_.note(c, shapes());
+        noteHitChange();
+    }
+    // What a point hits may change (a clip changed, its input or hit area).
+    void noteHitChange() { ++hit_serial_; }
     // Only the clip's text is about to change.
     void noteTextChange(const Clip& c) { damage_.noteText(c, shapes()); }
     // Everything is to be repainted (the tree is replaced).
@@ -121,7 +126,9 @@ private:
     Clip* find(const Clip& c, const Affine& parent, Point p, Clip* eligible, bool children_allowed,
                bool any_input) const;
     void dispatchBubbling(EventType type, Clip* target, Point p);
-    const Clip* controlAt(Point p) const;
+    // The control at the pointer: hit-tested again only once the pointer
+    // moved or something on stage changed since the last time.
+    const Clip* controlAtPointer() const;
     // Marks the stage for drawing when the pointer's look changed.
     void lookMayHaveChanged(const PointerLook& before);
     ArtShapes* shapes() const;
@@ -140,6 +147,15 @@ private:
     // Every clip on stage that needs ticks is here, and maybe some that no longer do.
     mutable std::unordered_set<const Clip*> ticking_;
     std::unordered_set<const Clip*> glowing_;  // exactly the glowing clips on stage
+    unsigned hit_serial_ = 0;  // counts the changes that may change what is hit
+    struct HitAtPointer {
+        Point at;
+        unsigned serial = 0;
+        const Clip* hit = nullptr;
+        std::weak_ptr<void> alive;  // the hit clip's
+        bool known = false;
+    };
+    mutable HitAtPointer hit_at_pointer_;
     PointerLook taken_look_;             // as the last takeDamage() saw it
     std::optional<Rect> taken_look_box_;  // where its control painted then
 };

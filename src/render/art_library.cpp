@@ -3,8 +3,8 @@
 #include "render/stage_fit.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstdio>
 
 #include <malloc.h>
 
@@ -25,10 +25,21 @@ constexpr std::uint32_t kHitAlpha = 25;
 
 // Exact scales: a picture at rest is rasterised at the very scale it is
 // drawn at, so it is copied pixel for pixel at any window size.
+// The scales go in as their bits: the key is made for every picture a
+// repaint draws, and printing two doubles cost more than the look-up.
 std::string rasterKey(const std::string& id, double sx, double sy) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "@%.17gx%.17g", sx, sy);
-    return id + buf;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string key;
+    key.reserve(id.size() + 34);
+    auto add = [&key](char separator, double v) {
+        key += separator;
+        const auto bits = std::bit_cast<std::uint64_t>(v);
+        for (int shift = 60; shift >= 0; shift -= 4) key += kHex[(bits >> shift) & 0xf];
+    };
+    key += id;
+    add('@', sx);
+    add('x', sy);
+    return key;
 }
 
 // Over the w x h whole pixels at the top left: a picture whose edge falls
@@ -66,6 +77,30 @@ CairoSurface onePixelIfUniform(cairo_surface_t* s, int w, int h) {
 }
 
 }  // namespace
+
+bool Raster::opaqueOver(int x0, int y0, int x1, int y1) const {
+    if (x0 < 0 || y0 < 0 || x1 > wholeWidth() || y1 > wholeHeight() || x1 <= x0 || y1 <= y0) return false;
+    if (opaque) return true;
+    if (uniform || !runs) return false;  // a uniform picture that is not opaque is so everywhere
+    if (!runs->found) {
+        const Pixels px = pixels();
+        runs->rows.assign(static_cast<std::size_t>(wholeHeight()), {0, 0});
+        for (int y = 0; y < wholeHeight(); ++y) {
+            auto& best = runs->rows[static_cast<std::size_t>(y)];
+            for (int x = 0, start = 0; x <= wholeWidth(); ++x) {
+                if (x < wholeWidth() && (px.at(x, y) >> 24) == 0xff) continue;
+                if (x - start > best.second - best.first) best = {start, x};
+                start = x + 1;
+            }
+        }
+        runs->found = true;
+    }
+    for (int y = y0; y < y1; ++y) {
+        const auto& run = runs->rows[static_cast<std::size_t>(y)];
+        if (run.first > x0 || run.second < x1) return false;
+    }
+    return true;
+}
 
 ArtLibrary::ArtLibrary(Log& log) : ArtLibrary(log, findAssetsRoot()) {}
 
@@ -184,6 +219,7 @@ Raster ArtLibrary::render(const std::string& art_id, const Info& inf, double sx,
         out.surface = std::move(one);
         out.uniform = true;
     }
+    if (!out.opaque && !out.uniform) out.runs = std::make_shared<Raster::OpaqueRuns>();
     return out;
 }
 

@@ -45,6 +45,15 @@ struct Raster {
     int wholeWidth() const { return static_cast<int>(exactWidth() + 1e-6); }
     int wholeHeight() const { return static_cast<int>(exactHeight() + 1e-6); }
     explicit operator bool() const { return bool(surface); }
+    // Whether every pixel of columns [x0, x1) and rows [y0, y1) is fully
+    // painted. Answered from each row's longest fully painted run, found the
+    // first time a picture that is not opaque all over is asked.
+    bool opaqueOver(int x0, int y0, int x1, int y1) const;
+    struct OpaqueRuns {
+        bool found = false;
+        std::vector<std::pair<int, int>> rows;  // [first, end) of each row's run
+    };
+    std::shared_ptr<OpaqueRuns> runs;  // shared by the copies of one picture
     // Reads the premultiplied ARGB of pixel (x, y), 0 <= x < width, 0 <= y < height.
     struct Pixels {
         const unsigned char* data;

@@ -166,32 +166,53 @@ void Painter::paintStage(cairo_t* cr, const Stage& stage, int width, int height,
     cairo_save(cr);
     cairo_identity_matrix(cr);
     if (only) {
-        for (const PixelBox& b : *only) cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+        for (const PixelBox& b : *only) {
+            cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+            repainting_.push_back(Rect{double(b.x), double(b.y), double(b.w), double(b.h)});
+        }
         cairo_clip(cr);
     }
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    if (const Clip* root = stage.root()) {
-        const Affine dev = stageToDevice(width, height);
-        // Nothing of the stage spills onto the bars (parked clips, art wider than the stage).
-        const double x0 = std::round(dev.e), y0 = std::round(dev.f);
-        const double x1 = std::round(dev.e + Stage::kWidth * dev.a), y1 = std::round(dev.f + Stage::kHeight * dev.d);
+    const Clip* root = stage.root();
+    const Affine dev = stageToDevice(width, height);
+    // Nothing of the stage spills onto the bars (parked clips, art wider than the stage).
+    const double x0 = std::round(dev.e), y0 = std::round(dev.f);
+    const double x1 = std::round(dev.e + Stage::kWidth * dev.a), y1 = std::round(dev.f + Stage::kHeight * dev.d);
+    const Rect on_stage{x0, y0, x1 - x0, y1 - y0};
+    const Pass pass{.device_sx = dev.a, .device_sy = dev.d, .look = root ? stage.pointerLook() : Stage::PointerLook{}};
+    // A cover of what is repainted is enough: all of the stage's, or the boxes' when only they are.
+    Rect area = on_stage;
+    bool all_on_stage = false;
+    if (only && !repainting_.empty()) {
+        Rect around = repainting_.front();
+        for (const Rect& r : repainting_) around = unite(around, r);
+        area = intersect(on_stage, around);
+        all_on_stage = area.x == around.x && area.y == around.y && area.w == around.w && area.h == around.h;
+    }
+    if (root && !area.empty()) {
+        cover_ = topCover(*root, dev, pass, area);
+        for (const Clip* p = cover_; p; p = p->parent()) cover_path_.push_back(p);
+    }
+    // The cover paints every pixel of the boxes in full: nothing to clear under it.
+    if (!cover_ || !all_on_stage) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    }
+    if (root) {
+        // (The layers over the stage are kept off the bars too.)
         cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
         cairo_clip(cr);
-        const Pass pass{.device_sx = dev.a, .device_sy = dev.d, .look = stage.pointerLook()};
-        cover_ = topCover(*root, dev, pass, Rect{x0, y0, x1 - x0, y1 - y0});
         covered_ = cover_ != nullptr;
-        draw(cr, *root, dev, pass);
-        cover_ = nullptr;
-        covered_ = false;
+        if (!area.empty()) draw(cr, *root, dev, pass);
     }
+    cover_ = nullptr;
+    covered_ = false;
+    cover_path_.clear();
     for (const Clip* layer : {stage.indicatorLayerIfAny(), stage.platformLayerIfAny()}) {
-        if (!layer) continue;
-        const Affine dev = stageToDevice(width, height);
-        draw(cr, *layer, dev, Pass{.device_sx = dev.a, .device_sy = dev.d});
+        if (layer) draw(cr, *layer, dev, Pass{.device_sx = dev.a, .device_sy = dev.d});
     }
+    repainting_.clear();
     cairo_restore(cr);
     if ((width != last_width_ || height != last_height_) && last_width_ != 0) art_.dropRastersUnusedThisFrame();
     last_width_ = width;
@@ -205,6 +226,8 @@ const Clip* Painter::topCover(const Clip& c, const Affine& parent, const Pass& p
     if (!c.visible() || c.alpha() != 1 || c.mask() || c.glow() || pass.look.control == &c) return nullptr;
     const Affine m = localAffine(c).then(parent);
     if (!m.invertible() || m.b != 0 || m.c != 0) return nullptr;
+    // Nothing that paints outside the area can cover it.
+    if (!mayPaint(c, m, pass, &area)) return nullptr;
     const auto& kids = c.children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
         if (const Clip* cover = topCover(**it, m, pass, area)) return cover;
@@ -219,14 +242,32 @@ const Clip* Painter::topCover(const Clip& c, const Affine& parent, const Pass& p
     const double want_x = pass.device_sx * rasterLevel(m.a / pass.device_sx);
     const double want_y = pass.device_sy * rasterLevel(m.d / pass.device_sy);
     const Raster r = art_.raster(id, want_x, want_y);
-    if (!r || !r.opaque) return nullptr;
-    // Drawn pixel for pixel (as drawArt snaps it), the raster must reach
-    // every edge of the area; scaled, its edges would be blended.
+    if (!r) return nullptr;
+    // Drawn pixel for pixel (as drawArt snaps it), the raster must paint
+    // every pixel of the area fully; scaled, its pixels would be blended.
     if (std::abs(m.a / r.scale_x - 1) >= 1e-6 || std::abs(m.d / r.scale_y - 1) >= 1e-6) return nullptr;
     const double x0 = std::round(m.e + m.a * r.bounds.x), y0 = std::round(m.f + m.d * r.bounds.y);
-    const double w = r.wholeWidth(), h = r.wholeHeight();
-    if (x0 > area.x || y0 > area.y || x0 + w < area.x + area.w || y0 + h < area.y + area.h) return nullptr;
+    // (A picture see-through at its edges, a pill under a text, still covers a box inside it.)
+    if (!r.opaqueOver(static_cast<int>(std::floor(area.x - x0)), static_cast<int>(std::floor(area.y - y0)),
+                      static_cast<int>(std::ceil(area.x + area.w - x0)), static_cast<int>(std::ceil(area.y + area.h - y0))))
+        return nullptr;
     return &c;
+}
+
+bool Painter::mayPaint(const Clip& c, const Affine& m, const Pass& pass, const Rect* area) {
+    if (!area && repainting_.empty()) return true;
+    const Clip::PaintExtent& e = c.paintExtent(art_);
+    if (!e.box) return false;
+    // Edge pixels (art snapped to whole pixels, smoothed edges), the glows'
+    // rings and the groups' margins around them.
+    constexpr double kEdgePixels = 3;
+    const Rect b = grown(boxAround(m, *e.box), e.glow * std::max(pass.device_sx, pass.device_sy) + kEdgePixels);
+    if (area) return !intersect(b, *area).empty();
+    return std::any_of(repainting_.begin(), repainting_.end(), [&](const Rect& r) { return !intersect(b, r).empty(); });
+}
+
+bool Painter::holdsCover(const Clip& c) const {
+    return std::find(cover_path_.begin(), cover_path_.end(), &c) != cover_path_.end();
 }
 
 void Painter::paintClip(cairo_t* cr, const Clip& clip, const Affine& parent_to_device) {
@@ -267,6 +308,15 @@ void Painter::draw(cairo_t* cr, const Clip& c, const Affine& parent_in, const Pa
     if (looked && pass.look.pressed) parent = parent.then(Affine{1, 0, 0, 1, 0, kPressedDrop * pass.device_sy});
     const Affine m = localAffine(c).then(parent);
     if (!m.invertible()) return;  // scaled to nothing
+    // What is drawn before the cover is hidden by it, and a branch that
+    // paints none of the boxes being repainted changes nothing there.
+    if (covered_ && !holdsCover(c)) return;
+    if (!pass.silhouette && !mayPaint(c, m, pass)) {
+        // (The cover paints all the boxes; should it be passed over all the
+        // same, what follows it must not be taken as hidden.)
+        if (holdsCover(c)) covered_ = false;
+        return;
+    }
     const cairo_matrix_t cm = toCairo(m);
 
     cairo_save(cr);
@@ -280,11 +330,6 @@ void Painter::draw(cairo_t* cr, const Clip& c, const Affine& parent_in, const Pa
     // A see-through clip with several layers is flattened first, so its
     // children do not show through each other.
     const bool group = glow || looked || (alpha < 1 && (!c.children().empty() || (has_art && has_text)));
-    // A group never holds the cover: one drawn before it is hidden whole.
-    if (group && covered_) {
-        cairo_restore(cr);
-        return;
-    }
     if (group) {
         const auto bounds = deviceBounds(art_, c, parent);
         if (!bounds) {

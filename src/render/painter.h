@@ -71,6 +71,12 @@ private:
     // Adds to `boxes` the whole group of every glowing clip (Stage::glowing)
     // whose group touches one of them.
     void growToGlows(const Stage& stage, const Affine& dev, double device_scale, std::vector<PixelBox>& boxes);
+    // Whether the clip (mapped by m to the target) or anything it holds may
+    // paint inside `area`, or inside one of the boxes being repainted when no
+    // area is given (always, when the whole target is repainted).
+    bool mayPaint(const Clip& c, const Affine& m, const Pass& pass, const Rect* area = nullptr);
+    // The cover or one of its ancestors: what draw() must look into while covered.
+    bool holdsCover(const Clip& c) const;
 
     ArtLibrary& art_;
     int last_width_ = 0, last_height_ = 0;  // of the previous paintStage()
@@ -80,6 +86,9 @@ private:
     // all (neither rasterised nor kept), as it could not be seen.
     const Clip* cover_ = nullptr;
     bool covered_ = false;
+    std::vector<const Clip*> cover_path_;  // the cover and its ancestors
+    // While repainting some boxes of the stage: those boxes, in target pixels.
+    std::vector<Rect> repainting_;
 };
 
 }  // namespace et

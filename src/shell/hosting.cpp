@@ -82,7 +82,9 @@ void Ads::ListenerFun() {
         if (name == "loadbtn" && !(doc->currentFrame() == GameDocument::kPlayPage && c->currentFrame() == 1)) continue;
         if (name == "again_btn" && !doc->atFinalPage()) continue;
         c->handCursor = true;
-        c->on(row.event, *this, row.handler, [this, fn = row.fn](const Event&) { (this->*fn)(); });
+        // Asked again every second: the handler is only made the first time.
+        if (!c->hasListener(row.event, *this, row.handler))
+            c->on(row.event, *this, row.handler, [this, fn = row.fn](const Event&) { (this->*fn)(); });
     }
     syncSoundButton();
 }

@@ -193,6 +193,36 @@ TEST(Input, PointerLookFollowsAMouseAndAFinger) {
     }
 }
 
+TEST(Input, ThePointerLookFollowsWhatChangesUnderAStillPointer) {
+    // The pointer rests on btn's left half (stage 60,60), away from the cover.
+    struct Row {
+        const char* what;
+        std::function<void(InputScene&)> change;
+        const char* control;  // "" for none
+    };
+    const Row rows[] = {
+        {"nothing changes", [](InputScene&) {}, "btn"},
+        {"btn's input is switched off", [](InputScene& s) { s.btn->setInputEnabled(false); }, ""},
+        {"its panel is locked", [](InputScene& s) { s.panel->setInputLocked(true); }, ""},
+        {"its panel lets no child take input", [](InputScene& s) { s.panel->setChildrenInputEnabled(false); }, ""},
+        {"btn is hidden", [](InputScene& s) { s.btn->setVisible(false); }, ""},
+        {"the cover moves over it", [](InputScene& s) { s.cover->setX(-20); }, "cover"},
+        {"the cover gets a hit area over it", [](InputScene& s) { s.cover->setHitArea(Rect{0, 0, 25, 50}); }, "cover"},
+        {"the cover gets a text in a text box over it", [](InputScene& s) { s.cover->setText("x"); }, "cover"},
+        {"btn stops being a control", [](InputScene& s) { s.btn->handCursor = false; }, ""},
+    };
+    for (const Row& row : rows) {
+        InputScene s;
+        s.btn->handCursor = s.cover->handCursor = true;
+        s.cover->setTextBox(Rect{0, 0, 25, 50});  // empty: it takes no taps yet
+        s.rt.stage.pointerMove({60, 60});
+        ASSERT_EQ(s.rt.stage.pointerLook().control, s.btn) << row.what;
+        row.change(s);
+        const Stage::PointerLook look = s.rt.stage.pointerLook();
+        EXPECT_EQ(look.control ? look.control->name() : std::string(), row.control) << row.what;
+    }
+}
+
 TEST(Input, ActivatingAControlIsAClickThatALockOrAHiddenAncestorRefuses) {
     struct Row {
         const char* what;

@@ -10,17 +10,20 @@ namespace et::test {
 namespace {
 
 // A still scene over a full-stage picture: squares, a text, a clip with two
-// frames, a see-through group, a glowing clip with a child, a masked clip.
+// frames, a see-through group, a glowing clip with a child, a masked clip, a
+// scaled clip with a child far outside its own art, a text on a picture
+// painted in its top half only.
 struct DamageScene : RenderFixture {
     Clip *a = nullptr, *b = nullptr, *hidden = nullptr, *label = nullptr, *frames = nullptr, *group = nullptr,
-         *glowing = nullptr, *gem = nullptr, *masked = nullptr, *button = nullptr;
+         *glowing = nullptr, *gem = nullptr, *masked = nullptr, *button = nullptr, *outlier = nullptr,
+         *banner = nullptr, *backdrop = nullptr;
 
     DamageScene() {
         svg("t/backdrop",
             "<svg xmlns='http://www.w3.org/2000/svg' width='960' height='640' viewBox='0 0 960 640'>"
             "<rect width='960' height='640' fill='#204060'/><rect x='0' y='320' width='960' height='320' "
             "fill='#604020'/><circle cx='480' cy='320' r='200' fill='#80a040'/></svg>");
-        add(*root, "backdrop", "t/backdrop");
+        backdrop = &add(*root, "backdrop", "t/backdrop");
         a = &add(*root, "a", "t/two_tone", 100, 100);
         b = &add(*root, "b", "t/blue", 160, 140);
         hidden = &add(*root, "hidden", "t/red", 600, 60);
@@ -44,6 +47,15 @@ struct DamageScene : RenderFixture {
         masked->setMask(Rect{20, 20, 60, 60});
         button = &add(*root, "button", "t/ring", 860, 120);
         button->handCursor = true;
+        outlier = &add(*root, "outlier", "t/red", 40, 260);
+        outlier->setScale(0.5);
+        add(*outlier, "far", "t/blue", 300, 120);  // 190-240 x 320-370 on the stage
+        svg("t/banner", "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100' viewBox='0 0 200 100'>"
+                        "<rect width='200' height='50' fill='#e0e0e0'/></svg>");
+        banner = &add(*root, "banner", "t/banner", 560, 180);
+        banner->setTextBox(Rect{20, 5, 160, 40});
+        banner->setTextStyle(TextStyle{.size = 20, .rgb = 0x202020, .align = TextStyle::Align::Centre});
+        banner->setText("111");
     }
 
     void TestBody() override {}  // made per row, not run as a test
@@ -104,6 +116,20 @@ const ChangeRow kChanges[] = {
          s.add(s.root->addChild(std::move(c)), "gem2", "t/green_centred", 50, 50).setScale(0.5);
      }},
     {"mask moved", [](DamageScene& s) { s.masked->setMask(Rect{0, 0, 50, 90}); }},
+    // A repaint passes over what paints none of the damage: not what only a child or a text's ink reaches.
+    {"a clip moved under a child far outside its scaled parent's art",
+     [](DamageScene& s) { s.hidden->setVisible(true); s.hidden->setPosition(200, 330); }},
+    {"a clip moved under a text's ink outside its box and art",
+     [](DamageScene& s) { s.hidden->setVisible(true); s.hidden->setPosition(300, 50); },
+     [](DamageScene& s) { s.label->setText("12345678"); }},
+    // Only what is drawn before a picture that paints all of the damage is left out.
+    {"a new text inside the painted half of a picture", [](DamageScene& s) { s.banner->setText("222"); }},
+    {"a new text across the painted and the empty half of a picture", [](DamageScene& s) { s.banner->setText("222"); },
+     [](DamageScene& s) { s.banner->setTextBox(Rect{20, 30, 160, 40}); }},
+    {"moved off the bare stage", [](DamageScene& s) { s.a->setPosition(130, 90); },
+     [](DamageScene& s) { s.backdrop->setVisible(false); }},
+    {"a text given to a clip that showed nothing", [](DamageScene& s) { s.root->child("caption")->setText("Hello"); },
+     [](DamageScene& s) { s.add(*s.root, "caption", "", 40, 560).setTextBox(Rect{0, 0, 200, 40}); }},
     {"hovered", [](DamageScene& s) { s.rt->stage.pointerMove(Point{897, 120}); }},
     {"pressed", [](DamageScene& s) { s.rt->stage.pointerMove(Point{897, 120}); s.rt->stage.pointerDown(Point{897, 120}); }},
     {"a clip put over the hovered control, the pointer still",

@@ -296,6 +296,9 @@ const ArtLibrary::Entry* ArtLibrary::hitTile(const std::string& art_id, const In
 bool ArtLibrary::contains(const std::string& art_id, double x, double y) {
     const Info& inf = info(art_id);
     if (!inf.ok || !inf.bounds.contains(x, y)) return false;
+    // A mask is made at 1x, where a picture wider or taller than an image can
+    // be has no pixels to test (nor pixel numbers that fit an int): it takes no tap.
+    if (inf.bounds.w > kMaxHitSide || inf.bounds.h > kMaxHitSide) return false;
     const int px = static_cast<int>(std::floor(x - inf.bounds.x));
     const int py = static_cast<int>(std::floor(y - inf.bounds.y));
     if (px < 0 || py < 0) return false;

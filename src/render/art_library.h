@@ -170,6 +170,7 @@ private:
     std::size_t evictOverBudget();
     // Hit masks are made a square of 1x pixels at a time, as taps ask for them.
     static constexpr int kHitTile = 64;
+    static constexpr double kMaxHitSide = 32767;  // the largest image side cairo makes
     const Entry* hitTile(const std::string& art_id, const Info& inf, int tile_x, int tile_y);
     // Logs a problem with an id the first time only: a broken picture shown
     // every frame must not flood the log.

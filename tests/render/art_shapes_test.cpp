@@ -63,6 +63,15 @@ TEST_F(ArtShapesFromPictures, ATapOnABigPictureDrawsOnlyATileOfIt) {
     EXPECT_LT(art->stats().cached_bytes, 10'000u) << "a large mask was kept for hit-testing";
 }
 
+TEST_F(ArtShapesFromPictures, APictureTooLargeForAnImageTakesNoTapAndBreaksNothing) {
+    svg("t/huge", rectSvg(0, 0, 1e10, 1e10, "#336699"));
+    svg("t/wide", rectSvg(-40000, 0, 80000, 10, "#336699"));
+    EXPECT_FALSE(art->contains("t/huge", 5e9, 5e9));
+    EXPECT_FALSE(art->contains("t/huge", 10.5, 10.5));
+    EXPECT_FALSE(art->contains("t/wide", 39999.5, 5));
+    EXPECT_EQ(art->stats().rendered_pixels, 0u);
+}
+
 TEST_F(ArtShapesFromPictures, HitTestingThroughTheStageUsesTheRealShape) {
     Clip& ring = add(*root, "ring", "t/ring", 300, 300);
     ring.setScale(2);

@@ -131,19 +131,31 @@ void KeyboardPlay::release(Key k) {
 
 void KeyboardPlay::eyePressed() {
     Stage* s = stage();
-    if (!s) return;
+    Runtime* rt = shell_.runtime();
+    if (!s || !rt) return;
+    rt->scheduler.cancel(eye_timer_);
     eye_held_ = true;
+    eye_pressed_at_ = rt->now_ms();
     s->on(EventType::Release, shell_, "eye_released", [this](const Event&) {
-        eye_held_ = false;
         if (Stage* st = stage()) st->off(EventType::Release, shell_, "eye_released");
-        refresh();
+        Runtime* r = shell_.runtime();
+        const TimeMs shown = r ? r->now_ms() - eye_pressed_at_ : kEyeClickShowMs;
+        // A reveal that ended as the finger lifted would show a click nothing.
+        if (shown >= kEyeClickShowMs) return endEyeReveal();
+        eye_timer_ = r->scheduler.once(kEyeClickShowMs - shown, [this] { endEyeReveal(); }, alive_);
     });
+    refresh();
+}
+
+void KeyboardPlay::endEyeReveal() {
+    eye_held_ = false;
     refresh();
 }
 
 void KeyboardPlay::focusLost() {
     space_held_ = eye_held_ = false;
     if (Stage* s = stage()) s->off(EventType::Release, shell_, "eye_released");
+    if (Runtime* rt = shell_.runtime()) rt->scheduler.cancel(eye_timer_);
     refresh();
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/keys.h"
 #include "platform/reach.h"
+#include "platform/scheduler.h"
 
 namespace et {
 
@@ -25,8 +26,10 @@ public:
     // A key went down (not a repeat) or up; Escape is the shell's own.
     void press(Key k);
     void release(Key k);
-    // The eye button was pressed: the reveal lasts until the pointer is released.
+    // The eye button was pressed: the reveal lasts until the pointer is
+    // released, and at least kEyeClickShowMs, so that a click shows it too.
     void eyePressed();
+    static constexpr TimeMs kEyeClickShowMs = 2000;
     // The window lost focus or the app went to the background: a held reveal ends.
     void focusLost();
 
@@ -51,10 +54,14 @@ private:
     void refresh();
     void drawMarks();
     Stage* stage() const;
+    void endEyeReveal();
 
     Clip& shell_;
     bool space_held_ = false;
     bool eye_held_ = false;
+    TimeMs eye_pressed_at_ = 0;
+    TimerHandle eye_timer_;  // ends a clicked eye's reveal
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     bool following_ = false;
     Clip* focus_ = nullptr;
     std::weak_ptr<void> focus_alive_;

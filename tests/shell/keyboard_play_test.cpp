@@ -90,12 +90,39 @@ TEST(KeyboardPlay, HeldRevealEndsWithTheFocusAndTheEyeWithItsRelease) {
     b.keys->focusLost();
     EXPECT_TRUE(b.outlined().empty()) << "a Space released while the window was away never comes";
 
+    // Held past the click time: letting go anywhere ends the eye's reveal.
     b.keys->eyePressed();
     EXPECT_EQ(b.outlined(), (std::vector<std::string>{"a"}));
     b.rt.stage.pointerDown({500, 500});
+    b.wait(KeyboardPlay::kEyeClickShowMs + 500);
     EXPECT_EQ(b.outlined(), (std::vector<std::string>{"a"}));
     b.rt.stage.pointerUp({500, 500});
-    EXPECT_TRUE(b.outlined().empty()) << "letting go anywhere ends the eye's reveal";
+    EXPECT_TRUE(b.outlined().empty()) << "a held eye's reveal outlasted its release";
+}
+
+TEST(KeyboardPlay, AClickOnTheEyeShowsTheRevealAWhile) {
+    Board b;
+    b.add("a", 20, 20);
+    b.keys->eyePressed();
+    b.rt.stage.pointerUp({500, 500});  // a click: let go at once
+    EXPECT_EQ(b.outlined(), (std::vector<std::string>{"a"})) << "a click on the eye showed nothing";
+    b.wait(KeyboardPlay::kEyeClickShowMs - 1);
+    EXPECT_EQ(b.outlined(), (std::vector<std::string>{"a"}));
+    b.wait(1);
+    EXPECT_TRUE(b.outlined().empty()) << "a clicked reveal stayed on";
+
+    // A second click while one shows starts its time again; a focus loss ends it.
+    b.keys->eyePressed();
+    b.rt.stage.pointerUp({500, 500});
+    b.wait(1500);
+    b.keys->eyePressed();
+    b.rt.stage.pointerUp({500, 500});
+    b.wait(1500);
+    EXPECT_EQ(b.outlined(), (std::vector<std::string>{"a"})) << "the first click's time ended the second's reveal";
+    b.keys->focusLost();
+    EXPECT_TRUE(b.outlined().empty());
+    b.wait(KeyboardPlay::kEyeClickShowMs);
+    EXPECT_TRUE(b.outlined().empty());
 }
 
 TEST(KeyboardPlay, TabGoesOverFocusableControlsInReadingOrderAndEnterTapsThroughHitTesting) {

@@ -15,8 +15,9 @@ stay_in_window "$work/out.txt" "$work/stderr.txt" "$app" --script "$work/to_stud
   --log "$work/log.txt" || fail "the study's first scene was not reached"
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 
-# The scene below the top row, where only the reveal changes anything.
-shot() { import -window "$wid" -crop 960x440+0+100 +repage "$work/$1.png"; }
+# The scene's walls below the top row, where only the reveal changes anything
+# (over seconds the pick-up on the rug glints).
+shot() { import -window "$wid" -crop 960x280+0+100 +repage "$work/$1.png"; }
 same() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" = 0 ]; }
 # Shot NAME, again until it looks like (or, with "differs", unlike) picture
 # LIKE, for up to 5 s: the app answers an input on its next frame, and a
@@ -41,6 +42,17 @@ shot_until released plain
 same plain held1 && fail "holding Space outlined nothing"
 same held1 held2 && same held2 held3 || fail "the outlines changed while Space was held (key repeat)"
 same plain released || fail "the outlines stayed after Space was let go"
+
+# A click on the eye shows the outlines a while (2 s on the wall clock), then they go by themselves.
+xdotool mousemove --window "$wid" 290 38 click 1
+shot_until eye_clicked plain differs
+same plain eye_clicked && fail "a click on the eye outlined nothing"
+sleep 1
+shot eye_later
+same plain eye_later && fail "a click's reveal ended within a second"
+shot_until eye_after plain
+same plain eye_after || fail "a click's reveal stayed on"
+xdotool mousemove --window "$wid" 480 600
 
 # Held, then the window loses the focus: the reveal ends without the key's release.
 xdotool keydown space

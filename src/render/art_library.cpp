@@ -42,6 +42,10 @@ std::string rasterKey(const std::string& id, double sx, double sy) {
     return key;
 }
 
+// The pixels a raster needs for an extent of this many device pixels: an edge
+// mid-pixel takes the pixel it falls in.
+int pixelsAcross(double extent) { return std::max(1, static_cast<int>(std::ceil(extent - 1e-6))); }
+
 // Over the w x h whole pixels at the top left: a picture whose edge falls
 // mid-pixel leaves a partly painted last column or row, which says nothing
 // about what the picture covers.
@@ -180,8 +184,10 @@ Rect ArtLibrary::textBounds(const Clip& c) {
     return texts_.place(c.text(), c.textStyle(), c.textBox()).painted;
 }
 
-CairoSurface ArtLibrary::renderArea(RsvgHandle* doc, const std::string& art_id, const Info& inf, double sx, double sy,
-                                    int left, int top, int w, int h) {
+CairoSurface ArtLibrary::renderArea(const std::string& art_id, const Info& inf, double sx, double sy, int left, int top,
+                                    int w, int h) {
+    RsvgHandle* doc = document(art_id);
+    if (!doc) return CairoSurface();
     CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
         complain(art_id, "cannot make a " + std::to_string(w) + "x" + std::to_string(h) + " raster");
@@ -206,11 +212,8 @@ CairoSurface ArtLibrary::renderArea(RsvgHandle* doc, const std::string& art_id, 
 }
 
 Raster ArtLibrary::render(const std::string& art_id, const Info& inf, double sx, double sy) {
-    RsvgHandle* doc = document(art_id);
-    if (!doc) return {};
-    const int w = std::max(1, static_cast<int>(std::ceil(inf.bounds.w * sx - 1e-6)));
-    const int h = std::max(1, static_cast<int>(std::ceil(inf.bounds.h * sy - 1e-6)));
-    CairoSurface surface = renderArea(doc, art_id, inf, sx, sy, 0, 0, w, h);
+    const int w = pixelsAcross(inf.bounds.w * sx), h = pixelsAcross(inf.bounds.h * sy);
+    CairoSurface surface = renderArea(art_id, inf, sx, sy, 0, 0, w, h);
     if (!surface) return {};
     Raster out{.surface = std::move(surface), .bounds = inf.bounds, .scale_x = sx, .scale_y = sy, .width = w, .height = h};
     const int whole_w = out.wholeWidth(), whole_h = out.wholeHeight();
@@ -251,8 +254,7 @@ Raster ArtLibrary::raster(const std::string& art_id, double scale_x, double scal
 const ArtLibrary::Entry* ArtLibrary::hitTile(const std::string& art_id, const Info& inf, int tile_x, int tile_y) {
     const std::string key = art_id + "#hit" + std::to_string(tile_x) + "," + std::to_string(tile_y);
     if (Entry* e = find(key)) return e;
-    const int art_w = std::max(1, static_cast<int>(std::ceil(inf.bounds.w - 1e-6)));
-    const int art_h = std::max(1, static_cast<int>(std::ceil(inf.bounds.h - 1e-6)));
+    const int art_w = pixelsAcross(inf.bounds.w), art_h = pixelsAcross(inf.bounds.h);
     const int left = tile_x * kHitTile, top = tile_y * kHitTile;
     const int w = std::min(kHitTile, art_w - left), h = std::min(kHitTile, art_h - top);
     if (w <= 0 || h <= 0) return nullptr;
@@ -263,9 +265,7 @@ const ArtLibrary::Entry* ArtLibrary::hitTile(const std::string& art_id, const In
     if (Entry* e = find(rasterKey(art_id, 1, 1))) whole = e->raster;
     CairoSurface tile;
     if (!whole) {
-        RsvgHandle* doc = document(art_id);
-        if (!doc) return nullptr;
-        tile = renderArea(doc, art_id, inf, 1, 1, left, top, w, h);
+        tile = renderArea(art_id, inf, 1, 1, left, top, w, h);
         if (!tile) return nullptr;
     }
     const Raster::Pixels px = whole ? whole.pixels()

@@ -161,8 +161,8 @@ private:
     RsvgHandle* document(const std::string& art_id);  // parsed, from a small cache
     Raster render(const std::string& art_id, const Info& inf, double scale_x, double scale_y);
     // The w x h device pixels from (left, top) of the art drawn at the scale.
-    CairoSurface renderArea(RsvgHandle* doc, const std::string& art_id, const Info& inf, double scale_x, double scale_y,
-                            int left, int top, int w, int h);
+    CairoSurface renderArea(const std::string& art_id, const Info& inf, double scale_x, double scale_y, int left, int top,
+                            int w, int h);
     Entry* find(const std::string& key);
     Entry& insert(Entry e);
     // Drops least recently used entries until within the bound or only the

@@ -133,23 +133,23 @@ void KeyboardPlay::eyePressed() {
     Stage* s = stage();
     Runtime* rt = shell_.runtime();
     if (!s || !rt) return;
-    rt->scheduler.cancel(eye_timer_);
     eye_held_ = true;
-    eye_pressed_at_ = rt->now_ms();
+    // A reveal that ended as the finger lifted would show a click nothing:
+    // it lasts while held or while this runs, whichever ends later.
+    rt->scheduler.cancel(eye_timer_);
+    eye_timer_ = rt->scheduler.once(kEyeClickShowMs, [this] { refresh(); }, alive_);
     s->on(EventType::Release, shell_, "eye_released", [this](const Event&) {
+        eye_held_ = false;
         if (Stage* st = stage()) st->off(EventType::Release, shell_, "eye_released");
-        Runtime* r = shell_.runtime();
-        const TimeMs shown = r ? r->now_ms() - eye_pressed_at_ : kEyeClickShowMs;
-        // A reveal that ended as the finger lifted would show a click nothing.
-        if (shown >= kEyeClickShowMs) return endEyeReveal();
-        eye_timer_ = r->scheduler.once(kEyeClickShowMs - shown, [this] { endEyeReveal(); }, alive_);
+        refresh();
     });
     refresh();
 }
 
-void KeyboardPlay::endEyeReveal() {
-    eye_held_ = false;
-    refresh();
+bool KeyboardPlay::revealing() const {
+    if (space_held_ || eye_held_) return true;
+    const Runtime* rt = shell_.runtime();
+    return rt && rt->scheduler.pending(eye_timer_);
 }
 
 void KeyboardPlay::focusLost() {

@@ -49,18 +49,16 @@ private:
     bool tapNamed(const std::vector<std::string>& names);
     bool tapItemInSlot(int n);
     std::vector<Reachable> slots() const;
-    bool revealing() const { return space_held_ || eye_held_; }
+    bool revealing() const;
     // Starts or stops following the stage frame by frame, and redraws the marks.
     void refresh();
     void drawMarks();
     Stage* stage() const;
-    void endEyeReveal();
 
     Clip& shell_;
     bool space_held_ = false;
     bool eye_held_ = false;
-    TimeMs eye_pressed_at_ = 0;
-    TimerHandle eye_timer_;  // ends a clicked eye's reveal
+    TimerHandle eye_timer_;  // pending for the eye's shortest reveal
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     bool following_ = false;
     Clip* focus_ = nullptr;

@@ -31,6 +31,7 @@ struct Rect {
     double x = 0, y = 0, w = 0, h = 0;
     bool contains(double px, double py) const { return px >= x && py >= y && px < x + w && py < y + h; }
     bool empty() const { return w <= 0 || h <= 0; }
+    bool operator==(const Rect&) const = default;
 };
 
 // Where a timeline puts a named child, on which frames, and how.

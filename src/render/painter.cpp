@@ -186,7 +186,7 @@ void Painter::paintStage(cairo_t* cr, const Stage& stage, int width, int height,
         Rect around = repainting_.front();
         for (const Rect& r : repainting_) around = unite(around, r);
         area = intersect(on_stage, around);
-        all_on_stage = area.x == around.x && area.y == around.y && area.w == around.w && area.h == around.h;
+        all_on_stage = area == around;
     }
     if (root && !area.empty()) {
         cover_ = topCover(*root, dev, pass, area);

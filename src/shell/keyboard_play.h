@@ -67,9 +67,7 @@ private:
     struct Mark {
         const Clip* clip;
         Rect box;
-        bool operator==(const Mark& o) const {
-            return clip == o.clip && box.x == o.box.x && box.y == o.box.y && box.w == o.box.w && box.h == o.box.h;
-        }
+        bool operator==(const Mark&) const = default;
     };
     std::vector<Mark> outline_marks_;
     std::vector<Mark> focus_marks_;

@@ -316,7 +316,7 @@ const Clip::PaintExtent& Clip::paintExtent(ArtShapes& shapes) const {
         for (const auto& k : children_) {
             const PaintExtent& ke = k->paintExtent(shapes);
             if (!ke.box) continue;
-            grow(boxAround(Affine::of(k->x_, k->y_, k->sx_, k->sy_, k->rot_), *ke.box));
+            grow(boxAround(k->toParent(), *ke.box));
             inner_glow = std::max(inner_glow, ke.glow);
         }
         if (e.box) e.glow = inner_glow + (glow_ ? glow_->size : 0);

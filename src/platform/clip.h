@@ -19,6 +19,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/affine.h"
 #include "platform/scheduler.h"
 
 namespace et {
@@ -175,6 +176,8 @@ public:
     void setScaleXY(double sx, double sy);
     double rotation() const { return rot_; }  // degrees, clockwise
     void setRotation(double deg);
+    // From the clip's own coordinates to its parent's: scale, rotate, move.
+    Affine toParent() const { return Affine::of(x_, y_, sx_, sy_, rot_); }
     double alpha() const { return alpha_; }
     void setAlpha(double a);
     const std::optional<Glow>& glow() const { return glow_; }

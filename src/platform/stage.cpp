@@ -42,9 +42,9 @@ void Stage::clear() {
 }
 
 Affine Stage::toStage(const Clip& c) {
-    Affine m = Affine::of(c.x(), c.y(), c.scaleX(), c.scaleY(), c.rotation());
+    Affine m = c.toParent();
     for (const Clip* p = c.parent(); p; p = p->parent())
-        m = m.then(Affine::of(p->x(), p->y(), p->scaleX(), p->scaleY(), p->rotation()));
+        m = m.then(p->toParent());
     return m;
 }
 
@@ -74,7 +74,7 @@ bool Stage::ownPaintContains(const Clip& c, Point lp) const {
 Clip* Stage::find(const Clip& c, const Affine& parent, Point p, Clip* eligible, bool children_allowed,
                   bool any_input) const {
     if (!c.visible()) return nullptr;
-    const Affine m = Affine::of(c.x(), c.y(), c.scaleX(), c.scaleY(), c.rotation()).then(parent);
+    const Affine m = c.toParent().then(parent);
     if (!m.invertible()) return nullptr;
     const Point lp = m.inverse().apply(p);
     if (c.mask() && !c.mask()->contains(lp.x, lp.y)) return nullptr;

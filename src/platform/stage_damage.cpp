@@ -17,7 +17,7 @@ void grow(std::optional<Rect>& out, const Rect& r) {
 // glow rings what the clip holds, and its own mask cuts all of it.
 void growPainted(const Clip& c, const Affine& parent, ArtShapes* shapes, std::optional<Rect>& out) {
     if (!c.visible() || c.alpha() <= 0) return;
-    const Affine m = Affine::of(c.x(), c.y(), c.scaleX(), c.scaleY(), c.rotation()).then(parent);
+    const Affine m = c.toParent().then(parent);
     if (!m.invertible()) return;
     std::optional<Rect> mine;
     const std::string& art = c.art();

@@ -16,7 +16,6 @@ cairo_matrix_t toCairo(const Affine& m) {
     return cm;
 }
 
-Affine localAffine(const Clip& c) { return Affine::of(c.x(), c.y(), c.scaleX(), c.scaleY(), c.rotation()); }
 
 // A clip's own size relative to the stage, rounded up to a quarter octave:
 // a clip being scaled by a tween then reuses a handful of rasters instead of
@@ -42,7 +41,7 @@ void setRgb(cairo_t* cr, std::uint32_t rgb, double alpha) {
 
 std::optional<Rect> deviceBounds(ArtLibrary& art, const Clip& c, const Affine& parent_to_device) {
     if (!c.visible()) return std::nullopt;
-    const Affine m = localAffine(c).then(parent_to_device);
+    const Affine m = c.toParent().then(parent_to_device);
     std::optional<Rect> out;
     auto grow = [&out](const Rect& r) { out = out ? unite(*out, r) : r; };
     const std::string& id = c.art();
@@ -112,7 +111,7 @@ std::optional<Affine> shownParentToDevice(const Stage& stage, const Clip& c, con
     if (top != stage.root() && top != stage.platformLayerIfAny() && top != stage.indicatorLayerIfAny())
         return std::nullopt;
     const Affine parent = c.parent() ? Stage::toStage(*c.parent()).then(dev) : dev;
-    if (!localAffine(c).then(parent).invertible()) return std::nullopt;
+    if (!c.toParent().then(parent).invertible()) return std::nullopt;
     return parent;
 }
 
@@ -224,7 +223,7 @@ const Clip* Painter::topCover(const Clip& c, const Affine& parent, const Pass& p
     // a group, under the pointer's look, masked or turned is never a cover,
     // nor is anything inside it (so draw() always comes to the cover).
     if (!c.visible() || c.alpha() != 1 || c.mask() || c.glow() || pass.look.control == &c) return nullptr;
-    const Affine m = localAffine(c).then(parent);
+    const Affine m = c.toParent().then(parent);
     if (!m.invertible() || m.b != 0 || m.c != 0) return nullptr;
     // Nothing that paints outside the area can cover it.
     if (!mayPaint(c, m, pass, &area)) return nullptr;
@@ -285,7 +284,7 @@ void Painter::paintSilhouette(cairo_t* cr, const Clip& clip, const Affine& stage
     cairo_save(cr);
     Affine m = stage_to_device;
     for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) {
-        m = localAffine(**it).then(m);
+        m = (*it)->toParent().then(m);
         if (const auto& mask = (*it)->mask()) {
             const cairo_matrix_t cm = toCairo(m);
             cairo_set_matrix(cr, &cm);
@@ -306,7 +305,7 @@ void Painter::draw(cairo_t* cr, const Clip& c, const Affine& parent_in, const Pa
     const bool looked = !pass.silhouette && pass.look.control == &c;
     Affine parent = parent_in;
     if (looked && pass.look.pressed) parent = parent.then(Affine{1, 0, 0, 1, 0, kPressedDrop * pass.device_sy});
-    const Affine m = localAffine(c).then(parent);
+    const Affine m = c.toParent().then(parent);
     if (!m.invertible()) return;  // scaled to nothing
     // What is drawn before the cover is hidden by it, and a branch that
     // paints none of the boxes being repainted changes nothing there.
